@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Runbolt needs to build, test and run; does nothing when all are present.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config clang-format
+    qt6-base-dev libgl-dev
+    libsqlite3-dev sqlite3 libicu-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth imagemagick poppler-utils fonts-liberation2
+)
+# Extra package sets named on the command line (e.g. "windows") are added here.
+for extra in "$@"; do
+    case "$extra" in
+        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine) ;;
+        fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        *) echo "install-deps: unknown package set '$extra'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,35 @@
+// Every modal dialog the windows open, behind one interface so tests can answer them.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace runbolt {
+
+enum class Answer { Yes, No, Closed }; // Closed: the dialog was closed without an answer
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Title "Runbolt", no icon, OK.
+    virtual void Plain(const QString& text) = 0;
+    // Title "Information", information icon, OK.
+    virtual void Information(const QString& text) = 0;
+    // Title "Confirm", question icon, Yes (default) and No (Escape).
+    virtual Answer Confirmation(const QString& text) = 0;
+    // Title "Error", error icon, OK.
+    virtual void Error(const QString& text) = 0;
+    // The program-wide error report: title "Runbolt", error icon, OK.
+    virtual void Report(const QString& text) = 0;
+    // One-line entry of at most 255 characters, pre-filled with text and all of it selected;
+    // the edited text when OK is pressed, nothing otherwise.
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& text) = 0;
+    // The print dialog for printer; false when the user cancels it.
+    virtual bool Print(QPrinter& printer, QWidget* parent) = 0;
+};
+
+} // namespace runbolt

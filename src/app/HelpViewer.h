@@ -1,0 +1,38 @@
+// The program's own help viewer: a help file name and topic jumps, shown in a help window of the program.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTextBrowser;
+
+namespace runbolt {
+
+class HelpViewer : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QObject* parent = nullptr);
+    ~HelpViewer() override;
+
+    // A bare name such as "rbt95.hlp"; the document read is the HTML file of the same base name.
+    void SetHelpFile(const QString& name);
+    QString HelpFile() const { return helpFile_; }
+    // Folders searched for the help document, in order (beside the program, then the installed data folder).
+    void SetSearchPath(const QStringList& folders) { searchPath_ = folders; }
+    // Opens the document at its contents, then at the anchor named topic.
+    // Throws std::runtime_error naming the file when no help document is found.
+    void JumpToTopic(const QString& topic);
+    // The help window, once a topic has been shown.
+    QTextBrowser* Window() const { return window_.get(); }
+
+private:
+    QString FindDocument() const;
+
+    QString helpFile_;
+    QStringList searchPath_;
+    std::unique_ptr<QTextBrowser> window_;
+};
+
+} // namespace runbolt

@@ -1,0 +1,57 @@
+// The one conversion of text to a number that every window uses, with its message.
+#include "NumberText.h"
+
+namespace runbolt {
+
+namespace {
+
+int DigitValue(char c, int base) {
+    int digit = -1;
+    if (c >= '0' && c <= '9')
+        digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+    return digit;
+}
+
+} // namespace
+
+std::int32_t StrToInt(const std::string& text) {
+    const auto fail = [&text]() { return ConvertError("'" + text + "' is not a valid integer value"); };
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == text.size())
+        throw fail();
+    // Accumulate as a magnitude so that -2147483648 fits; hexadecimal may fill all 32 bits.
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], base);
+        if (digit < 0)
+            throw fail();
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            throw fail();
+    }
+    if (base == 16) {
+        const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+        return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(bits)) : bits;
+    }
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<std::int32_t>(magnitude);
+}
+
+std::string IntToStr(std::int64_t number) { return std::to_string(number); }
+
+} // namespace runbolt

@@ -1,0 +1,51 @@
+// Program entry: the title, the four windows in their order, the event loop.
+#include "ActivationTracker.h"
+#include "ErrorReport.h"
+#include "Grps.h"
+#include "HelpViewer.h"
+#include "QtDialogs.h"
+#include "Services.h"
+#include "SqliteKeyStore.h"
+#include "about.h"
+#include "odr.h"
+#include "sel.h"
+
+#include <QApplication>
+#include <memory>
+
+using namespace runbolt;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Runbolt"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Runbolt"));
+
+    QtDialogs dialogs;
+    ErrorReport errors(dialogs);
+
+    std::unique_ptr<KeyStore> hive;
+    const std::string storeFile = SqliteKeyStore::DefaultPath();
+    try {
+        hive = std::make_unique<SqliteKeyStore>(storeFile);
+    } catch (const std::exception& failure) {
+        dialogs.Error(QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));
+        return 1;
+    }
+
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{*hive, dialogs, errors, activation, help};
+
+    TForm2 Form2(services);
+    TForm1 Form1(services);
+    TAboutBox AboutBox(services);
+    TOrder Order(services);
+
+    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
+    QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
+    QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.show(); });
+    QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));
+
+    Form2.show();
+    return app.exec();
+}

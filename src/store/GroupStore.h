@@ -1,0 +1,51 @@
+// The named groups of program files under one root key: one subkey per group, string values "1" … "n" and "Nos".
+#pragma once
+
+#include "KeyStore.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// A failure the user reads, with its message exactly as shown.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GroupStore {
+public:
+    static constexpr const char* kRootPath = "Software\\PLW";
+
+    // Opens the root key of hive, creating it when absent. The hive must outlive the store.
+    explicit GroupStore(KeyStore& hive, const std::string& rootPath = kRootPath);
+    ~GroupStore();
+    GroupStore(const GroupStore&) = delete;
+    GroupStore& operator=(const GroupStore&) = delete;
+
+    // Replaces list with the name of every group, in the store's enumeration order. Never fails.
+    void ListGroups(std::vector<std::string>& list);
+    // Whether root\name can be opened; the empty name is the root itself. Never fails.
+    bool GroupExists(const std::string& name);
+    // Creates the group when absent and sets ident to text.
+    // Throws StoreError "Failed to create key %s" or "Failed to set data for '%s'".
+    void WriteEntry(const std::string& group, const std::string& ident, const std::string& text);
+    // The text of ident in group, or fallback when either is missing.
+    // Throws StoreError "Failed to get data for '%s'" or "Invalid data type for '%s'".
+    std::string ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback);
+    // Deletes the group and everything beneath it; false when nothing was deleted.
+    bool EraseGroup(const std::string& name);
+    // Copies old to a new key named newName (values byte-exact, subkeys recursively) and deletes old;
+    // changes nothing when old is missing or newName already exists. Throws StoreError as above.
+    void MoveGroup(const std::string& oldName, const std::string& newName);
+    // Releases the handle on the root key; later calls fail as on a deleted key.
+    void Close();
+
+private:
+    std::unique_ptr<Key> root_;
+};
+
+} // namespace runbolt

@@ -1,0 +1,92 @@
+// A small registry-like hierarchy of keys and typed values, as the group store needs it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// The registry's own type numbers, so stored data means the same on every backend.
+enum class ValueType : std::uint32_t {
+    None = 0,
+    String = 1,       // REG_SZ: text, stored with its terminating NUL
+    ExpandString = 2, // REG_EXPAND_SZ
+    Binary = 3,       // REG_BINARY
+    DWord = 4,        // REG_DWORD: 4 bytes, little-endian
+    MultiString = 7,  // REG_MULTI_SZ: NUL-separated, ending in two NULs
+};
+
+// A value as the registry holds it: its type and its exact bytes.
+struct Value {
+    ValueType type = ValueType::None;
+    std::vector<std::uint8_t> data;
+
+    bool operator==(const Value& other) const { return type == other.type && data == other.data; }
+
+    // A REG_SZ value holding text plus its terminating NUL.
+    static Value string(const std::string& text);
+    static Value dword(std::uint32_t number);
+    // The bytes up to the first NUL, as a text reader sees them.
+    std::string text() const;
+};
+
+// Why a key-store call failed; the registry's own outcomes, so both backends report alike.
+enum class KeyStatus {
+    NotFound,         // ERROR_FILE_NOT_FOUND
+    AccessDenied,     // ERROR_ACCESS_DENIED, e.g. deleting a key that has subkeys
+    KeyDeleted,       // ERROR_KEY_DELETED: the handle's key was deleted through another handle
+    InvalidParameter, // ERROR_INVALID_PARAMETER, e.g. a name over the length limit
+    BadPathName,      // ERROR_BAD_PATHNAME, e.g. a path starting with "\"
+    IoError,          // the backing file could not be read or written
+};
+
+class KeyStoreError : public std::runtime_error {
+public:
+    KeyStoreError(KeyStatus status, const std::string& what) : std::runtime_error(what), status_(status) {}
+    KeyStatus status() const { return status_; }
+
+private:
+    KeyStatus status_;
+};
+
+// An open handle on one key. Names compare without regard to case and keep the case they were created with.
+// Paths are relative to this key, with "\" between components; the empty path is the key itself.
+class Key {
+public:
+    virtual ~Key() = default;
+
+    // Opens the key at path, creating every missing level.
+    virtual std::unique_ptr<Key> createKey(const std::string& path) = 0;
+    // Opens the key at path; throws KeyStoreError(NotFound) when it does not exist.
+    virtual std::unique_ptr<Key> openKey(const std::string& path) = 0;
+    // Names of the immediate subkeys, in the registry's case-insensitive order.
+    virtual std::vector<std::string> subkeyNames() = 0;
+    // Names of the values, the default value as "" (callers must not rely on the order).
+    virtual std::vector<std::string> valueNames() = 0;
+    // The value named name ("" is the default value), or nothing when there is none.
+    virtual std::optional<Value> readValue(const std::string& name) = 0;
+    // Sets the value, replacing its data and type; an existing name keeps its stored case.
+    virtual void writeValue(const std::string& name, const Value& value) = 0;
+    // Deletes the value; throws KeyStoreError(NotFound) when there is none.
+    virtual void deleteValue(const std::string& name) = 0;
+    // Deletes the subkey at path; it must have no subkeys of its own (AccessDenied otherwise).
+    virtual void deleteKey(const std::string& path) = 0;
+};
+
+// One user's hive. Every call reads or writes the backend: nothing is cached.
+class KeyStore {
+public:
+    virtual ~KeyStore() = default;
+    // Opens the key at path from the top of the hive, creating every missing level.
+    virtual std::unique_ptr<Key> createKey(const std::string& path) = 0;
+};
+
+// Registry limits both backends hold to.
+constexpr std::size_t kMaxKeyNameLength = 255;     // UTF-16 code units in one key name
+constexpr std::size_t kMaxValueNameLength = 16383; // UTF-16 code units in one value name
+
+} // namespace runbolt

@@ -1,0 +1,29 @@
+// The key store in one SQLite database file: the default wherever there is no system registry.
+#pragma once
+
+#include "KeyStore.h"
+
+#include <memory>
+#include <string>
+
+namespace runbolt {
+
+class SqliteKeyStore : public KeyStore {
+public:
+    // Opens (creating when absent, owner-only) the database at file.
+    // Throws KeyStoreError(IoError) naming the file and the reason when it cannot be opened or is not a store.
+    explicit SqliteKeyStore(const std::string& file);
+    ~SqliteKeyStore() override;
+
+    // $XDG_CONFIG_HOME/PLW/registry.db, ~/.config when the variable is unset or empty.
+    static std::string DefaultPath();
+
+    std::unique_ptr<Key> createKey(const std::string& path) override;
+
+    struct Database; // shared with the key handles, so a handle outliving the store stays safe
+
+private:
+    std::shared_ptr<Database> db_;
+};
+
+} // namespace runbolt

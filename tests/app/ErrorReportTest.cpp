@@ -1,0 +1,52 @@
+// The error report: the full-stop rule and the guard that keeps failures out of Qt's frames.
+#include "ErrorReport.h"
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace runbolt;
+
+TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } rows[] = {
+        {"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+        {"Failed to set data for 'Nos'", "Failed to set data for 'Nos'"},
+        {"Failed to create key Games", "Failed to create key Games."},
+        {"Disk full!", "Disk full!"},
+        {"(see above)", "(see above)"},
+        {"Done.", "Done."},
+        {"Count 7", "Count 7."},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        EXPECT_EQ(ErrorReport::WithFullStop(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown));
+    }
+}
+
+TEST(ErrorReport, GuardShowsTheFailureAndStopsTheHandlerThere) {
+    test::ScriptedDialogs dialogs;
+    ErrorReport report(dialogs);
+    bool reachedEnd = false;
+    report.Guard([&] {
+        throw std::runtime_error("Failed to get data for '1'");
+        reachedEnd = true;
+    });
+    EXPECT_FALSE(reachedEnd);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0], (test::Shown{"report", "Failed to get data for '1'"}));
+}
+
+TEST(ErrorReport, GuardedSlotRunsQuietlyWhenNothingFails) {
+    test::ScriptedDialogs dialogs;
+    ErrorReport report(dialogs);
+    int runs = 0;
+    auto slot = report.Guarded([&] { ++runs; });
+    slot();
+    slot();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(dialogs.shown.empty());
+}

@@ -1,0 +1,72 @@
+// Dialogs for tests: records every message and answers from a script, so no test waits on a real modal loop.
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace runbolt::test {
+
+struct Shown {
+    QString kind; // "plain", "information", "confirmation", "error", "report", "input", "print"
+    QString text; // for "input": the caption, a newline, the prompt and a newline, then the pre-filled text
+
+    bool operator==(const Shown& other) const { return kind == other.kind && text == other.text; }
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    std::vector<Shown> shown;
+    std::deque<Answer> confirmations;                // answers to Confirmation, in order; none left fails the test
+    std::deque<std::optional<QString>> inputs;       // answers to InputQuery: text for OK, nullopt for Cancel
+    std::deque<bool> prints;                         // answers to Print: true prints, false cancels
+    std::function<void(QPrinter&)> preparePrinter;   // set up the printer (e.g. a PDF file) before a print answer
+
+    void Plain(const QString& text) override { shown.push_back({"plain", text}); }
+    void Information(const QString& text) override { shown.push_back({"information", text}); }
+    void Error(const QString& text) override { shown.push_back({"error", text}); }
+    void Report(const QString& text) override { shown.push_back({"report", text}); }
+    Answer Confirmation(const QString& text) override {
+        shown.push_back({"confirmation", text});
+        if (confirmations.empty())
+            throw std::logic_error("unscripted confirmation: " + text.toStdString());
+        const Answer answer = confirmations.front();
+        confirmations.pop_front();
+        return answer;
+    }
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& text) override {
+        shown.push_back({"input", caption + "\n" + prompt + "\n" + text});
+        if (inputs.empty())
+            throw std::logic_error("unscripted text entry: " + caption.toStdString());
+        auto answer = inputs.front();
+        inputs.pop_front();
+        return answer;
+    }
+    bool Print(QPrinter& printer, QWidget*) override {
+        shown.push_back({"print", QString()});
+        if (prints.empty())
+            throw std::logic_error("unscripted print dialog");
+        const bool answer = prints.front();
+        prints.pop_front();
+        if (answer && preparePrinter)
+            preparePrinter(printer);
+        return answer;
+    }
+
+    // The texts shown, in order, for compact assertions.
+    QStringList Texts() const {
+        QStringList texts;
+        for (const auto& s : shown)
+            texts << s.text;
+        return texts;
+    }
+    void Clear() { shown.clear(); }
+};
+
+} // namespace runbolt::test
