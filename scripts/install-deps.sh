@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libsqlite3-dev sqlite3 libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick poppler-utils fonts-liberation2
+    xvfb xauth imagemagick poppler-utils fonts-liberation2 librsvg2-bin
 )
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "Grps.h"
 #include "HelpViewer.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "Services.h"
 #include "SqliteKeyStore.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Runbolt"));
     QApplication::setApplicationDisplayName(QStringLiteral("Runbolt"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     QtDialogs dialogs;
     ErrorReport errors(dialogs);
@@ -28,7 +30,8 @@ int main(int argc, char* argv[]) {
     try {
         hive = std::make_unique<SqliteKeyStore>(storeFile);
     } catch (const std::exception& failure) {
-        dialogs.Error(QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));
+        dialogs.Error(
+            QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));
         return 1;
     }
 
