@@ -1,18 +1,291 @@
 // The Groups window, the main window: lists the groups and the programs of the one clicked.
 #include "Grps.h"
 
+#include "ui_Grps.h"
+
+#include "ActivationTracker.h"
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "GroupStore.h"
+#include "HelpViewer.h"
+#include "KeyStore.h"
+#include "NumberText.h"
 #include "Services.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace runbolt {
 
-TForm2::TForm2(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
-    setWindowTitle(QStringLiteral("RBT............Groups"));
+namespace {
+
+const QString kHelpFile = QStringLiteral("rbt95.hlp");
+const QString kSameName = QStringLiteral("You may not have 2 Groups with the same name !");
+
+// The file-name part of a stored path, whether it was written with Windows or Unix separators.
+QString FileNamePart(const QString& path) {
+    const auto cut = std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')),
+                               path.lastIndexOf(QLatin1Char(':'))});
+    return path.mid(cut + 1);
+}
+
+// The store compares group names by simple case folding; so does the window.
+bool SameIgnoringCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+std::string ToStd(const QString& text) { return text.toStdString(); }
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+TForm2::TForm2(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), ui(std::make_unique<Ui::TForm2>()) {
+    ui->setupUi(this);
+    ApplyLook();
+
+    auto& errors = services_.errors;
+    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, errors.Guarded([this] { ListBox1Click(); }));
+    connect(ui->AddGroup, &QPushButton::clicked, this, errors.Guarded([this] { AddGroupClick(); }));
+    connect(ui->DeleteGroup, &QPushButton::clicked, this, errors.Guarded([this] { DeleteGroupClick(); }));
+    connect(ui->rename, &QPushButton::clicked, this, errors.Guarded([this] { renameClick(); }));
+    connect(ui->Button1, &QPushButton::clicked, this, errors.Guarded([this] { Button1Click(); }));
+    connect(ui->Contents1, &QAction::triggered, this, errors.Guarded([this] { Contents1Click(); }));
+    connect(ui->Support1, &QAction::triggered, this, errors.Guarded([this] { Support1Click(); }));
+    connect(ui->About1, &QAction::triggered, this, errors.Guarded([this] { About1Click(); }));
+    connect(ui->Order1, &QAction::triggered, this, errors.Guarded([this] { Order1Click(); }));
+    services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
+
+    // Without a store the window still opens, so the user reads why; every later store action reports it again.
+    errors.Guard([this] { FormCreate(); });
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormActivate() {}
+void TForm2::ApplyLook() {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(207, 96);
 
-void TForm2::GetKeys() {}
+    const QColor navy(0, 0, 128);
+    QPalette closePalette = ui->Button1->palette();
+    closePalette.setColor(QPalette::ButtonText, navy);
+    ui->Button1->setPalette(closePalette);
+
+    QPalette titlePalette = ui->Panel1->palette();
+    titlePalette.setColor(QPalette::WindowText, navy);
+    ui->Panel1->setPalette(titlePalette);
+    QFont titleFont = ui->Panel1->font();
+    titleFont.setPixelSize(13);
+    ui->Panel1->setFont(titleFont);
+}
+
+void TForm2::FormCreate() {
+    store_ = std::make_unique<GroupStore>(services_.hive);
+    services_.help.SetHelpFile(kHelpFile);
+}
+
+GroupStore& TForm2::Groups() {
+    if (!store_)
+        throw StoreError("The group store is not open");
+    return *store_;
+}
+
+void TForm2::FormActivate() { GetKeys(); }
+
+void TForm2::GetKeys() {
+    std::vector<std::string> names;
+    Groups().ListGroups(names);
+
+    // QListWidget's own sorting is case-sensitive and slow on long lists, so the names are ordered here.
+    std::vector<std::pair<QString, QString>> keyed; // folded name, name
+    keyed.reserve(names.size());
+    for (const auto& name : names) {
+        QString text = FromStd(name);
+        keyed.emplace_back(text.toCaseFolded(), std::move(text));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(keyed.size()));
+    for (auto& entry : keyed)
+        items << std::move(entry.second);
+
+    {
+        // Reloading is not a selection by the user: the details list keeps what it shows.
+        const QSignalBlocker quiet(ui->ListBox1);
+        ui->ListBox1->clear();
+        ui->ListBox1->addItems(items);
+    }
+    if (ui->ListBox1->count() == 0)
+        services_.dialogs.Information(QStringLiteral("There are no groups to show !"));
+}
+
+void TForm2::ListBox1Click() { ShowValues(); }
+
+void TForm2::ShowValues() {
+    ui->ShowProgs->clear();
+    const QList<QListWidgetItem*> selected = ui->ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string group = ToStd(selected.front()->text());
+
+    const std::int32_t count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
+
+    // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
+    const std::string missing(1, '\0');
+    QStringList lines;
+    std::int32_t found = 0;
+    std::int32_t missingInARow = 0;
+    std::int32_t last = 0;
+    try {
+        for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
+            const std::string path = Groups().ReadEntry(group, IntToStr(i), missing);
+            last = i;
+            if (path == missing) {
+                lines << QStringLiteral("Error");
+                ++missingInARow;
+            } else {
+                lines << FileNamePart(FromStd(path));
+                ++found;
+                missingInARow = 0;
+            }
+        }
+    } catch (...) {
+        // The lines read before a store failure stay shown.
+        ui->ShowProgs->setPlainText(lines.join(QLatin1Char('\n')));
+        throw;
+    }
+    ui->ShowProgs->setPlainText(lines.join(QLatin1Char('\n')));
+
+    if (last < count)
+        services_.dialogs.Error(
+            QStringLiteral("The group \"%1\" says it holds %2 entries, but only %3 of them were found. "
+                           "The list stops after %4 missing entries in a row.")
+                .arg(FromStd(group))
+                .arg(count)
+                .arg(found)
+                .arg(kMaxMissingInARow));
+}
+
+void TForm2::AddGroupClick() { emit AddGroupRequested(); }
+
+void TForm2::DeleteGroupClick() {
+    bool found = false;
+    const int count = ui->ListBox1->count();
+    for (int i = 0; i < count; ++i) {
+        QListWidgetItem* item = ui->ListBox1->item(i);
+        if (!item || !item->isSelected())
+            continue;
+        found = true;
+        const QString name = item->text();
+        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + name) !=
+            Answer::Yes)
+            continue;
+        // A group that is gone by now, through this handle or another, counts as deleted.
+        if (!Groups().EraseGroup(ToStd(name)) && Groups().GroupExists(ToStd(name))) {
+            services_.dialogs.Error(QStringLiteral("The group %1 could not be deleted.").arg(name));
+            return;
+        }
+        services_.dialogs.Information(name + QStringLiteral(" has been deleted sucessfully"));
+        ui->ShowProgs->clear();
+        ui->ListBox1->clear();
+        GetKeys();
+        return;
+    }
+    if (!found)
+        services_.dialogs.Information(QStringLiteral("You must select a Group to Delete"));
+}
+
+QString TForm2::NameRefusal(const QString& old, const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("You must have a name for this Group");
+    if (name.contains(QLatin1Char('\\')) || static_cast<std::size_t>(name.size()) > kMaxKeyNameLength)
+        return QStringLiteral("A group name may not hold \"\\\" and may be at most %1 characters long")
+            .arg(kMaxKeyNameLength);
+    // Another group in another case is the same key to the store, listed or not (another copy may have made it).
+    if (!SameIgnoringCase(name, old)) {
+        for (int i = 0; i < ui->ListBox1->count(); ++i)
+            if (SameIgnoringCase(ui->ListBox1->item(i)->text(), name))
+                return kSameName;
+        if (Groups().GroupExists(ToStd(name)))
+            return kSameName;
+    }
+    return {};
+}
+
+void TForm2::renameClick() {
+    bool found = false;
+    if (ui->ListBox1->count() == 0) {
+        services_.dialogs.Information(QStringLiteral("There are no Groups to rename!"));
+        return;
+    }
+    const int count = ui->ListBox1->count();
+    for (int i = 0; i < count; ++i) {
+        QListWidgetItem* item = ui->ListBox1->item(i);
+        if (!item || !item->isSelected())
+            continue;
+        found = true;
+        const QString old = item->text();
+        const std::optional<QString> answer =
+            services_.dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
+        if (!answer)
+            return;
+        const QString name = *answer;
+        for (int j = 0; j < ui->ListBox1->count(); ++j) {
+            if (ui->ListBox1->item(j)->text() == name) {
+                services_.dialogs.Error(kSameName);
+                return;
+            }
+        }
+        if (const QString refusal = NameRefusal(old, name); !refusal.isEmpty()) {
+            services_.dialogs.Error(refusal);
+            return;
+        }
+        if (services_.dialogs.Confirmation(QStringLiteral("Rename ") + old + QStringLiteral(" to ") + name +
+                                           QStringLiteral(" ?")) == Answer::No)
+            return;
+        // The store takes a name in another case for the same key, so a change of case alone needs its own step.
+        if (SameIgnoringCase(old, name))
+            RenameGroupCase(ToStd(old), ToStd(name));
+        else
+            Groups().MoveGroup(ToStd(old), ToStd(name));
+        ui->ShowProgs->clear();
+        ui->ListBox1->clear();
+        GetKeys();
+    }
+    if (!found)
+        services_.dialogs.Information(QStringLiteral("You must select a Group to rename"));
+}
+
+void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
+    std::string parking = "~rename";
+    for (int n = 1; Groups().GroupExists(parking); ++n)
+        parking = "~rename" + IntToStr(n);
+    Groups().MoveGroup(old, parking);
+    Groups().MoveGroup(parking, name);
+}
+
+void TForm2::Button1Click() { close(); }
+
+void TForm2::Contents1Click() { services_.help.JumpToTopic(QStringLiteral("Contents")); }
+
+void TForm2::Support1Click() { services_.help.JumpToTopic(QStringLiteral("Support")); }
+
+void TForm2::About1Click() { emit AboutRequested(); }
+
+void TForm2::Order1Click() { emit OrderRequested(); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    services_.errors.Guard([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+void TForm2::FormCloseQuery() {
+    store_.reset();
+    QCoreApplication::quit();
+}
 
 } // namespace runbolt

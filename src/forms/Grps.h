@@ -2,10 +2,19 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <string>
+
+class QCloseEvent;
+
+namespace Ui {
+class TForm2;
+}
 
 namespace runbolt {
 
 struct Services;
+class GroupStore;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -16,14 +25,42 @@ public:
     void FormActivate();
     void GetKeys();
 
+    // A count that runs this many entries past the last one found is taken as not matching the group.
+    static constexpr int kMaxMissingInARow = 100;
+
 signals:
     // The program answers these by showing the other windows.
     void AddGroupRequested();
     void AboutRequested();
     void OrderRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void FormCreate();
+    void FormCloseQuery();
+    void ListBox1Click();
+    void ShowValues();
+    void AddGroupClick();
+    void DeleteGroupClick();
+    void renameClick();
+    void Button1Click();
+    void Contents1Click();
+    void Support1Click();
+    void About1Click();
+    void Order1Click();
+
+    // The window's store handle; throws when it has been released.
+    GroupStore& Groups();
+    // Why a new name cannot be used for the group old, or an empty text when it can.
+    QString NameRefusal(const QString& old, const QString& name);
+    void ApplyLook();
+    void RenameGroupCase(const std::string& old, const std::string& name);
+
     Services& services_;
+    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<GroupStore> store_;
 };
 
 } // namespace runbolt
