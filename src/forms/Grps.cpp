@@ -29,16 +29,22 @@ const QString kSameName = QStringLiteral("You may not have 2 Groups with the sam
 
 // The file-name part of a stored path, whether it was written with Windows or Unix separators.
 QString FileNamePart(const QString& path) {
-    const auto cut = std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')),
-                               path.lastIndexOf(QLatin1Char(':'))});
+    const auto cut = std::max(
+        {path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char(':'))});
     return path.mid(cut + 1);
 }
 
 // The store compares group names by simple case folding; so does the window.
-bool SameIgnoringCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+bool SameIgnoringCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
-std::string ToStd(const QString& text) { return text.toStdString(); }
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text) {
+    return text.toStdString();
+}
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -94,7 +100,9 @@ GroupStore& TForm2::Groups() {
     return *store_;
 }
 
-void TForm2::FormActivate() { GetKeys(); }
+void TForm2::FormActivate() {
+    GetKeys();
+}
 
 void TForm2::GetKeys() {
     std::vector<std::string> names;
@@ -123,7 +131,9 @@ void TForm2::GetKeys() {
         services_.dialogs.Information(QStringLiteral("There are no groups to show !"));
 }
 
-void TForm2::ListBox1Click() { ShowValues(); }
+void TForm2::ListBox1Click() {
+    ShowValues();
+}
 
 void TForm2::ShowValues() {
     ui->ShowProgs->clear();
@@ -170,7 +180,9 @@ void TForm2::ShowValues() {
                 .arg(kMaxMissingInARow));
 }
 
-void TForm2::AddGroupClick() { emit AddGroupRequested(); }
+void TForm2::AddGroupClick() {
+    emit AddGroupRequested();
+}
 
 void TForm2::DeleteGroupClick() {
     bool found = false;
@@ -268,15 +280,25 @@ void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
     Groups().MoveGroup(parking, name);
 }
 
-void TForm2::Button1Click() { close(); }
+void TForm2::Button1Click() {
+    close();
+}
 
-void TForm2::Contents1Click() { services_.help.JumpToTopic(QStringLiteral("Contents")); }
+void TForm2::Contents1Click() {
+    services_.help.JumpToTopic(QStringLiteral("Contents"));
+}
 
-void TForm2::Support1Click() { services_.help.JumpToTopic(QStringLiteral("Support")); }
+void TForm2::Support1Click() {
+    services_.help.JumpToTopic(QStringLiteral("Support"));
+}
 
-void TForm2::About1Click() { emit AboutRequested(); }
+void TForm2::About1Click() {
+    emit AboutRequested();
+}
 
-void TForm2::Order1Click() { emit OrderRequested(); }
+void TForm2::Order1Click() {
+    emit OrderRequested();
+}
 
 void TForm2::closeEvent(QCloseEvent* event) {
     services_.errors.Guard([this] { FormCloseQuery(); });
