@@ -1,0 +1,99 @@
+// Hint timing, carried by a proxy style (the wake-up delay Qt asks the style for) and an application event
+// filter (the time a hint stays, which Qt otherwise works out from the hint's length).
+#include "Hints.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWidget>
+
+namespace runbolt {
+
+namespace {
+
+constexpr int kDefaultHintPause = 500;
+constexpr int kDefaultHintHidePause = 2500;
+
+class HintStyle : public QProxyStyle {
+public:
+    explicit HintStyle(QStyle* base) : QProxyStyle(base) {}
+
+    int pause = kDefaultHintPause;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return pause;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class HintHider : public QObject {
+public:
+    explicit HintHider(QObject* parent) : QObject(parent) {}
+
+    int hidePause = kDefaultHintHidePause;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // A control that chose its own duration keeps it; one without a hint lets the event go on to its parent.
+        if (widget->toolTip().isEmpty() || widget->toolTipDuration() > 0)
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), hidePause);
+        event->accept();
+        return true;
+    }
+};
+
+HintStyle& Style() {
+    if (auto* style = dynamic_cast<HintStyle*>(QApplication::style()))
+        return *style;
+    // A fresh copy of the current style as the base: the application deletes the style it replaces.
+    auto* style = new HintStyle(QStyleFactory::create(QApplication::style()->name()));
+    QApplication::setStyle(style);
+    return *style;
+}
+
+QPointer<HintHider>& InstalledHider() {
+    static QPointer<HintHider> hider;
+    return hider;
+}
+
+HintHider& Hider() {
+    QPointer<HintHider>& hider = InstalledHider();
+    if (!hider) {
+        hider = new HintHider(qApp);
+        qApp->installEventFilter(hider);
+    }
+    return *hider;
+}
+
+} // namespace
+
+void SetHintPause(int ms) {
+    Style().pause = ms;
+    Hider();
+}
+
+int HintPause() {
+    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
+
+void SetHintHidePause(int ms) {
+    Style();
+    Hider().hidePause = ms;
+}
+
+int HintHidePause() {
+    const QPointer<HintHider>& hider = InstalledHider();
+    return hider ? hider->hidePause : -1;
+}
+
+} // namespace runbolt

@@ -1,0 +1,64 @@
+// Hint timing on a real control: the hint waits for the pause, then stays for the hide pause.
+#include "Hints.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace runbolt;
+
+namespace {
+
+// Polls until the hint's visibility is wanted or the bound runs out; the time waited, in ms.
+qint64 WaitForHint(bool visible, qint64 boundMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (QToolTip::isVisible() != visible && clock.elapsed() < boundMs)
+        QTest::qWait(10);
+    return clock.elapsed();
+}
+
+} // namespace
+
+TEST(Hints, AHintShowsOnlyAfterThePauseAndHidesAfterTheHidePause) {
+    SetHintPause(2000);
+    EXPECT_EQ(HintPause(), 2000);
+    EXPECT_EQ(HintHidePause(), 2500);
+
+    QWidget window;
+    window.resize(200, 100);
+    QPushButton button(QStringLiteral("&Add Group"), &window);
+    button.setGeometry(20, 20, 100, 24);
+    button.setToolTip(QStringLiteral("Add the application files for a new group"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::mouseMove(&button, button.rect().center());
+    const qint64 shownAfter = WaitForHint(true, 8000);
+    ASSERT_TRUE(QToolTip::isVisible()) << "no hint within 8 s";
+    EXPECT_EQ(QToolTip::text(), "Add the application files for a new group");
+    // Qt's coarse timers may fire up to 5% early.
+    EXPECT_GE(shownAfter, 1900);
+
+    const qint64 hiddenAfter = WaitForHint(false, 12000);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_GE(hiddenAfter, 2300);
+    // Left to itself Qt keeps a hint of this length up for 10 s.
+    EXPECT_LT(hiddenAfter, 8000);
+}
+
+TEST(Hints, SettingThePauseAgainReplacesItWithoutStackingStyles) {
+    SetHintPause(2000);
+    QStyle* installed = QApplication::style();
+    SetHintPause(750);
+    EXPECT_EQ(HintPause(), 750);
+    EXPECT_EQ(QApplication::style(), installed);
+    SetHintHidePause(4000);
+    EXPECT_EQ(HintHidePause(), 4000);
+    EXPECT_EQ(HintPause(), 750);
+}

@@ -1,0 +1,264 @@
+// The real dialogs, driven offscreen: titles, icons, buttons, Enter, Escape, the close box and the text entry.
+#include "QtDialogs.h"
+#include "ModalDriver.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace runbolt;
+using runbolt::test::ModalDriver;
+
+namespace runbolt {
+void PrintTo(Answer answer, std::ostream* out) {
+    *out << (answer == Answer::Yes ? "Yes" : answer == Answer::No ? "No" : "Closed");
+}
+} // namespace runbolt
+
+namespace {
+
+// Keys go where the user's typing would: the focused control, else the dialog itself.
+void Press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, key, modifiers);
+}
+
+QStringList Captions(const QMessageBox& box) {
+    QStringList captions;
+    for (QAbstractButton* button : box.buttons())
+        captions << button->text();
+    return captions;
+}
+
+QPushButton* ButtonCaptioned(QWidget& dialog, const QString& caption) {
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+// What a message box looked like when it was shown.
+struct Seen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;
+    QString defaultCaption, escapeCaption;
+    bool modal = false;
+};
+
+Seen Look(QDialog& dialog) {
+    Seen seen;
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box == nullptr) {
+        ADD_FAILURE() << "the dialog is not a message box";
+        return seen;
+    }
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.format = box->textFormat();
+    seen.captions = Captions(*box);
+    seen.defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+    seen.escapeCaption = box->escapeButton() ? box->escapeButton()->text() : QString();
+    seen.modal = box->isModal();
+    return seen;
+}
+
+} // namespace
+
+TEST(QtDialogs, EachOkMessageHasItsTitleAndIconAndClosesOnEnterAndOnEscape) {
+    QtDialogs dialogs;
+    const struct {
+        const char* kind;
+        std::function<void(const QString&)> show;
+        const char* title;
+        QMessageBox::Icon icon;
+    } kinds[] = {
+        {"plain", [&](const QString& t) { dialogs.Plain(t); }, "Runbolt", QMessageBox::NoIcon},
+        {"information", [&](const QString& t) { dialogs.Information(t); }, "Information", QMessageBox::Information},
+        {"error", [&](const QString& t) { dialogs.Error(t); }, "Error", QMessageBox::Critical},
+        {"report", [&](const QString& t) { dialogs.Report(t); }, "Runbolt", QMessageBox::Critical},
+    };
+    for (const auto& kind : kinds) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(kind.kind) + (key == Qt::Key_Return ? " / Enter" : " / Escape"));
+            Seen seen;
+            ModalDriver driver([&](QDialog& dialog) {
+                seen = Look(dialog);
+                Press(dialog, key);
+            });
+            kind.show(QStringLiteral("There are no groups to show !"));
+            ASSERT_TRUE(driver.Acted());
+            EXPECT_EQ(seen.title, kind.title);
+            EXPECT_EQ(seen.text, "There are no groups to show !");
+            EXPECT_EQ(seen.icon, kind.icon);
+            EXPECT_EQ(seen.captions, QStringList{"OK"});
+            EXPECT_EQ(seen.defaultCaption, "OK");
+            EXPECT_EQ(seen.escapeCaption, "OK");
+            EXPECT_TRUE(seen.modal);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+}
+
+TEST(QtDialogs, ConfirmationAnswersYesNoOrClosedByHowItWasEnded) {
+    const struct {
+        const char* how;
+        std::function<void(QDialog&)> end;
+        Answer answer;
+    } rows[] = {
+        {"Enter", [](QDialog& d) { Press(d, Qt::Key_Return); }, Answer::Yes},
+        {"Escape", [](QDialog& d) { Press(d, Qt::Key_Escape); }, Answer::No},
+        {"Alt+Y", [](QDialog& d) { Press(d, Qt::Key_Y, Qt::AltModifier); }, Answer::Yes},
+        {"Alt+N", [](QDialog& d) { Press(d, Qt::Key_N, Qt::AltModifier); }, Answer::No},
+        {"click Yes", [](QDialog& d) { QTest::mouseClick(ButtonCaptioned(d, "&Yes"), Qt::LeftButton); }, Answer::Yes},
+        {"click No", [](QDialog& d) { QTest::mouseClick(ButtonCaptioned(d, "&No"), Qt::LeftButton); }, Answer::No},
+        {"close box", [](QDialog& d) { d.close(); }, Answer::Closed},
+    };
+    QtDialogs dialogs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        Seen seen;
+        ModalDriver driver([&](QDialog& dialog) {
+            seen = Look(dialog);
+            row.end(dialog);
+        });
+        const Answer answer = dialogs.Confirmation(QStringLiteral("Are you happy with these settings ?"));
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(seen.title, "Confirm");
+        EXPECT_EQ(seen.text, "Are you happy with these settings ?");
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.captions, (QStringList{"&Yes", "&No"}));
+        EXPECT_EQ(seen.defaultCaption, "&Yes");
+        EXPECT_EQ(seen.escapeCaption, "&No");
+    }
+}
+
+TEST(QtDialogs, MessagesShowMarkupAsTypedAndSitInTheMiddleOfTheScreen) {
+    // A window off to one side is active, as the Groups window is when it asks.
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 150);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+    QtDialogs dialogs;
+    Seen seen;
+    QPoint centre;
+    ModalDriver driver([&](QDialog& dialog) {
+        seen = Look(dialog);
+        centre = dialog.frameGeometry().center();
+        Press(dialog, Qt::Key_Return);
+    });
+    dialogs.Information(QStringLiteral("<b>Games</b> has been deleted sucessfully"));
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    const QPoint screenCentre = owner.screen()->availableGeometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 4) << centre.x() << "," << centre.y();
+}
+
+TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
+    QtDialogs dialogs;
+    QString title, prompt, prefilled, selected;
+    int maxLength = 0;
+    bool okIsDefault = false;
+    ModalDriver driver([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        for (auto* label : dialog.findChildren<QLabel*>())
+            prompt += label->text();
+        auto* edit = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        prefilled = edit->text();
+        selected = edit->selectedText();
+        maxLength = edit->maxLength();
+        QPushButton* ok = ButtonCaptioned(dialog, "OK");
+        okIsDefault = ok && ok->isDefault();
+        ASSERT_EQ(dialog.focusWidget(), edit);
+        Press(dialog, Qt::Key_End);
+        QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
+        Press(dialog, Qt::Key_Return);
+    });
+    const auto answer =
+        dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), QStringLiteral("Games"));
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_EQ(title, "Rename Group");
+    EXPECT_EQ(prompt, "New Name");
+    EXPECT_EQ(prefilled, "Games");
+    EXPECT_EQ(selected, "Games");
+    EXPECT_EQ(maxLength, 255);
+    EXPECT_TRUE(okIsDefault);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, "Games" + QString(250, QLatin1Char('x')));
+}
+
+TEST(QtDialogs, InputQueryGivesTheTextOnlyWhenOkIsPressed) {
+    const struct {
+        const char* how;
+        std::function<void(QDialog&)> end;
+        std::optional<QString> answer;
+    } rows[] = {
+        {"type over the selection, Enter",
+         [](QDialog& d) {
+             QTest::keyClicks(d.focusWidget(), "Tools");
+             Press(d, Qt::Key_Return);
+         },
+         QString("Tools")},
+        {"click OK", [](QDialog& d) { QTest::mouseClick(ButtonCaptioned(d, "OK"), Qt::LeftButton); }, QString("Games")},
+        {"type, then Escape",
+         [](QDialog& d) {
+             QTest::keyClicks(d.focusWidget(), "Tools");
+             Press(d, Qt::Key_Escape);
+         },
+         std::nullopt},
+        {"type, then click Cancel",
+         [](QDialog& d) {
+             QTest::keyClicks(d.focusWidget(), "Tools");
+             QTest::mouseClick(ButtonCaptioned(d, "Cancel"), Qt::LeftButton);
+         },
+         std::nullopt},
+        {"close box", [](QDialog& d) { d.close(); }, std::nullopt},
+    };
+    QtDialogs dialogs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        ModalDriver driver(row.end);
+        const auto answer =
+            dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), QStringLiteral("Games"));
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_EQ(answer, row.answer);
+    }
+}
+
+TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDialogs dialogs;
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QPrinter printer;
+        printer.setOutputFileName(folder.filePath("order.pdf"));
+        bool wasPrintDialog = false;
+        ModalDriver driver([&](QDialog& dialog) {
+            wasPrintDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+            if (accept)
+                dialog.accept();
+            else
+                Press(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialogs.Print(printer, nullptr), accept);
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_TRUE(wasPrintDialog);
+    }
+}
