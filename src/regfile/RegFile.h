@@ -1,0 +1,57 @@
+// Registry Editor's .reg text: the root key written out as a file, and a file read back as the changes it asks for.
+#pragma once
+
+#include "KeyStore.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// The two forms Registry Editor reads.
+enum class RegFormat {
+    Unicode, // "Windows Registry Editor Version 5.00": UTF-16LE with a byte-order mark, text data as UTF-16LE
+    Ansi,    // "REGEDIT4": Windows-1252, text data as Windows-1252
+};
+
+// Why a file cannot be written or read; the message is the one the user reads.
+class RegFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The key every group lives under, as a .reg file names it; nothing outside it is ever written or read.
+inline constexpr const char* kRegRootKey = "HKEY_CURRENT_USER\\Software\\PLW";
+
+// One change a .reg file asks for, in the order the file gives them.
+struct RegChange {
+    enum class Kind {
+        CreateKey,   // [KEY]: the key and every missing level above it
+        DeleteKey,   // [-KEY]: the key with everything beneath it; the root key itself is emptied, not removed
+        SetValue,    // "name"=data, @=data
+        DeleteValue, // "name"=-
+    };
+    Kind kind = Kind::CreateKey;
+    std::vector<std::string> path; // key names below the root key, UTF-8; empty for the root key itself
+    std::string valueName;         // "" is the key's default value
+    Value value;                   // for SetValue; text types hold UTF-8 as the store does
+    int line = 0;                  // where the file asks for it, from 1
+};
+
+// The root key with every value and subkey, as a file Registry Editor imports.
+// Throws RegFileError naming the key or value that the format cannot carry faithfully; nothing is half written.
+std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format);
+
+// Every change the file asks for. Throws RegFileError "line N: ..." for the first fault found:
+// a bad header or encoding, malformed text, or any key outside kRegRootKey.
+std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes);
+
+// Carries out the changes beneath root in order. A key or value the file deletes but that is absent is no fault.
+void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes);
+
+// Deletes parent's subkey name and everything beneath it, depth first.
+void DeleteKeyTree(Key& parent, const std::string& name);
+
+} // namespace runbolt

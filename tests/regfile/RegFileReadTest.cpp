@@ -1,0 +1,213 @@
+// Reading .reg files: what Registry Editor writes, in both forms, and every fault that must refuse the whole file.
+#include "RegFile.h"
+#include "RegFileTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace runbolt {
+namespace {
+
+using test::ByteFile;
+using test::Bytes;
+using test::Utf16File;
+using ::testing::HasSubstr;
+using Kind = RegChange::Kind;
+
+std::string Utf8(const std::vector<std::uint8_t>& data) {
+    return std::string(data.begin(), data.end());
+}
+
+// A file typed the way Registry Editor saves one, with the hand edits a person makes: comments, a deleted key and a
+// deleted value, a value continued over three lines.
+TEST(RegFileRead, ReadsAFileAsRegistryEditorWritesIt) {
+    const auto changes = ReadRegFile(Utf16File(u"Windows Registry Editor Version 5.00\r\n"
+                                               u"\r\n"
+                                               u"; Groups carried over from the old machine\r\n"
+                                               u"[HKEY_CURRENT_USER\\Software\\PLW]\r\n"
+                                               u"\r\n"
+                                               u"[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"
+                                               u"@=\"default \\\"text\\\"\"\r\n"
+                                               u"\"1\"=\"c:\\\\games\\\\doom.exe\"\r\n"
+                                               u"\"Nos\"=\"1\"\r\n"
+                                               u"\"Flags\"=dword:0000002a\r\n"
+                                               u"\"Path\"=hex(2):25,00,50,00,41,00,54,00,48,00,25,00,5c,00,61,00,2e,"
+                                               u"00,65,00,78,00,\\\r\n"
+                                               u"  65,00,00,00\r\n"
+                                               u"  ; a comment between values\r\n"
+                                               u"\"Old\"=-\r\n"
+                                               u"\r\n"
+                                               u"[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
+                                               u"\r\n"));
+    ASSERT_EQ(changes.size(), 9u);
+
+    EXPECT_EQ(changes[0].kind, Kind::CreateKey);
+    EXPECT_TRUE(changes[0].path.empty());
+    EXPECT_EQ(changes[0].line, 4);
+
+    EXPECT_EQ(changes[1].kind, Kind::CreateKey);
+    EXPECT_EQ(changes[1].path, std::vector<std::string>{"Games"});
+
+    EXPECT_EQ(changes[2].kind, Kind::SetValue);
+    EXPECT_EQ(changes[2].valueName, "");
+    EXPECT_EQ(changes[2].value, Value::string("default \"text\""));
+
+    EXPECT_EQ(changes[3].valueName, "1");
+    EXPECT_EQ(changes[3].value, Value::string("c:\\games\\doom.exe"));
+    EXPECT_EQ(changes[3].path, std::vector<std::string>{"Games"});
+
+    EXPECT_EQ(changes[4].value, Value::string("1"));
+    EXPECT_EQ(changes[5].value, Value::dword(42));
+
+    EXPECT_EQ(changes[6].valueName, "Path");
+    EXPECT_EQ(changes[6].value.type, ValueType::ExpandString);
+    EXPECT_EQ(Utf8(changes[6].value.data), std::string("%PATH%\\a.exe\0", 13)) << "UTF-16LE data becomes UTF-8";
+    EXPECT_EQ(changes[6].line, 11);
+
+    EXPECT_EQ(changes[7].kind, Kind::DeleteValue);
+    EXPECT_EQ(changes[7].valueName, "Old");
+    EXPECT_EQ(changes[7].line, 14);
+
+    EXPECT_EQ(changes[8].kind, Kind::DeleteKey);
+    EXPECT_EQ(changes[8].path, std::vector<std::string>{"Stale"});
+    EXPECT_EQ(changes[8].line, 16);
+}
+
+TEST(RegFileRead, ReadsTheAnsiFormInWindows1252) {
+    // "Caf\xE9" and "\xA3" are Windows-1252 bytes: é and the pound sign.
+    const auto changes = ReadRegFile(ByteFile("REGEDIT4\r\n"
+                                              "\r\n"
+                                              "[HKEY_CURRENT_USER\\Software\\PLW\\Caf\xE9]\r\n"
+                                              "\"Price\"=\"\xA3"
+                                              "5\"\r\n"
+                                              "\"Multi\"=hex(7):61,00,e9,00,00\r\n"));
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].path, std::vector<std::string>{"Caf\u00e9"});
+    EXPECT_EQ(changes[1].value, Value::string("\u00a3"
+                                              "5"));
+    EXPECT_EQ(changes[2].value.type, ValueType::MultiString);
+    EXPECT_EQ(Utf8(changes[2].value.data), std::string("a\0\u00e9\0\0", 6)) << "ANSI hex data becomes UTF-8";
+}
+
+TEST(RegFileRead, TakesEachEncodingTheHeaderAndMarkTell) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+    };
+    const std::string body = "[HKEY_CURRENT_USER\\Software\\PLW\\Caf\u00e9]\n\"a\"=\"\u00e9\"\n";
+    const Case cases[] = {
+        {"UTF-16LE with its mark", Utf16File(u"Windows Registry Editor Version 5.00\n"
+                                             u"[HKEY_CURRENT_USER\\Software\\PLW\\Caf\u00e9]\n\"a\"=\"\u00e9\"\n")},
+        {"UTF-8 with its mark", ByteFile("\xEF\xBB\xBFWindows Registry Editor Version 5.00\n" + body)},
+        {"UTF-8 without a mark", ByteFile("Windows Registry Editor Version 5.00\n" + body)},
+        {"Windows-1252 REGEDIT4, LF line ends", ByteFile("REGEDIT4\n[HKEY_CURRENT_USER\\Software\\PLW\\Caf\xE9]\n"
+                                                         "\"a\"=\"\xE9\"\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto changes = ReadRegFile(c.file);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].path, std::vector<std::string>{"Caf\u00e9"});
+        EXPECT_EQ(changes[1].value, Value::string("\u00e9"));
+    }
+}
+
+TEST(RegFileRead, ReadsEveryValueForm) {
+    const auto changes = ReadRegFile(ByteFile("REGEDIT4\r\n"
+                                              "[hkey_current_user\\SOFTWARE\\plw\\g]\r\n"
+                                              "\"dw\" = dword:FFFFFFFF ; a comment after a value\r\n"
+                                              "\"short\"=dword:7\r\n"
+                                              "\"empty\"=\"\"\r\n"
+                                              "\"nodata\"=hex:\r\n"
+                                              "\"none\"=hex(0):\r\n"
+                                              "\"qword\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+                                              "\"sz\"=hex(1):61,62,00\r\n"
+                                              "\"a \\\\ \\\"b\\\"\"=\"x\"\r\n"));
+    ASSERT_EQ(changes.size(), 9u);
+    EXPECT_EQ(changes[0].path, std::vector<std::string>{"g"}) << "the root names compare without regard to case";
+    EXPECT_EQ(changes[1].value, Value::dword(0xFFFFFFFF));
+    EXPECT_EQ(changes[2].value, Value::dword(7));
+    EXPECT_EQ(changes[3].value, Value::string(""));
+    EXPECT_EQ(changes[4].value, (Value{ValueType::Binary, {}}));
+    EXPECT_EQ(changes[5].value, (Value{ValueType::None, {}}));
+    EXPECT_EQ(changes[6].value, (Value{static_cast<ValueType>(11), {1, 2, 3, 4, 5, 6, 7, 8}}));
+    EXPECT_EQ(changes[7].value, Value::string("ab"));
+    EXPECT_EQ(changes[8].valueName, "a \\ \"b\"");
+}
+
+TEST(RegFileRead, RefusesTheWholeFileForTheFirstFault) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        const char* message;
+    };
+    const std::string header = "Windows Registry Editor Version 5.00\r\n\r\n";
+    const std::string key = "[HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n";
+    const Case cases[] = {
+        {"another root key", ByteFile(header + key + "[HKEY_LOCAL_MACHINE\\Software\\PLW]\r\n"),
+         "line 4: the key \"HKEY_LOCAL_MACHINE\\Software\\PLW\" is outside HKEY_CURRENT_USER\\Software\\PLW"},
+        {"a key beside the root", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLWX\\G]\r\n"), "line 3: the key"},
+        {"the root's parent", ByteFile(header + "[-HKEY_CURRENT_USER\\Software]\r\n"), "is outside"},
+        {"a path climbing with ..", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\..\\Other]\r\n"),
+         "line 3: the key \"HKEY_CURRENT_USER\\Software\\PLW\\..\\Other\" names \"..\""},
+        {"a . in the path", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\G\\.]\r\n"), "names \".\""},
+        {"an empty name in the path", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\\\G]\r\n"),
+         "has an empty name between two '\\'"},
+        {"a key name too long", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\" + std::string(256, 'k') + "]"),
+         "line 3: a key name is longer than 255 characters"},
+        {"a key line without ]", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\G\r\n"), "no closing ']'"},
+        {"a bad header", ByteFile("Windows Registry Editor Version 6.00\r\n" + key), "line 1: not a .reg file"},
+        {"an empty file", ByteFile(""), "line 1: not a .reg file"},
+        {"UTF-16 big-endian", Bytes({0xFE, 0xFF, 0, 'R'}), "big-endian"},
+        {"an unterminated string", ByteFile(header + key + "\"1\"=\"c:\\\\games\r\n"), "line 4: unterminated string"},
+        {"an unterminated name", ByteFile(header + key + "\"1=\"x\r\n"), "line 4: "},
+        {"a bad dword", ByteFile(header + key + "\"n\"=dword:12x4\r\n"), "line 4: bad dword: value \"12x4\""},
+        {"a dword of nine digits", ByteFile(header + key + "\"n\"=dword:123456789\r\n"), "line 4: bad dword:"},
+        {"an empty dword", ByteFile(header + key + "\"n\"=dword:\r\n"), "line 4: bad dword:"},
+        {"a bad hex byte", ByteFile(header + key + "\"b\"=hex:01,\\\r\n  02,zz\r\n"), "line 5: bad hex byte \"zz\""},
+        {"a hex byte of three digits", ByteFile(header + key + "\"b\"=hex:001\r\n"), "bad hex byte \"001\""},
+        {"hex data ending in a comma", ByteFile(header + key + "\"b\"=hex:01,02,\r\n"), "ends in ','"},
+        {"a continuation at the end", ByteFile(header + key + "\"b\"=hex:01,\\"), "the file ends"},
+        {"a bad hex type", ByteFile(header + key + "\"b\"=hex(zz):01\r\n"), "bad hex(N): type"},
+        {"odd UTF-16 text data", ByteFile(header + key + "\"b\"=hex(2):41,00,42\r\n"), "odd number of bytes"},
+        {"unknown data", ByteFile(header + key + "\"b\"=qword:1\r\n"), "line 4: unknown value data \"qword:1\""},
+        {"a missing =", ByteFile(header + key + "\"b\" \"x\"\r\n"), "expected '='"},
+        {"text after a value", ByteFile(header + key + "\"b\"=\"x\" y\r\n"), "unexpected text"},
+        {"an unknown escape", ByteFile(header + key + "\"b\"=\"c:\\temp\"\r\n"), "\"\\t\" is not an escape"},
+        {"a value before any key", ByteFile(header + "\"b\"=\"x\"\r\n"), "line 3: a value comes before any [key]"},
+        {"a value under a deleted key", ByteFile(header + "[-HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n\"b\"=\"x\"\r\n"),
+         "line 4: a value under a key that the file deletes"},
+        {"a stray line", ByteFile(header + key + "hello\r\n"), "line 4: expected a [key]"},
+        {"an empty quoted name", ByteFile(header + key + "\"\"=\"x\"\r\n"), "cannot be empty"},
+        {"a NUL in a line", ByteFile(header + key + std::string("\"b\"=\"x\0y\"\r\n", 11)),
+         "line 4: the line holds a NUL"},
+        {"text that is not UTF-8", ByteFile(header + key + "\"b\"=\"\xE9\"\r\n"),
+         "line 4: the text is not valid UTF-8"},
+        {"a truncated UTF-16 file",
+         [] {
+             auto file =
+                 Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\G]");
+             file.pop_back();
+             return file;
+         }(),
+         "line 3: the file ends in the middle of a UTF-16 character"},
+        {"an unpaired surrogate",
+         Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                   u"[HKEY_CURRENT_USER\\Software\\PLW\\G\xD800]"),
+         "line 3: the text is not valid UTF-16"},
+        {"UTF-16 text data with an unpaired surrogate", ByteFile(header + key + "\"b\"=hex(1):00,d8\r\n"),
+         "line 4: hex(1) data is not valid UTF-16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ReadRegFile(c.file);
+            ADD_FAILURE() << "the file was taken";
+        } catch (const RegFileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+}
+
+} // namespace
+} // namespace runbolt
