@@ -1,14 +1,179 @@
-// Placeholder until the group store lands.
+// The group operations over one root key, with the messages the user reads when they fail.
 #include "GroupStore.h"
 
 namespace runbolt {
+
+namespace {
+
+// A group is one key directly under the root: a name the backend would take as a path, or could not hold, is
+// never passed on, so nothing outside the root is reached and nothing is stored under a different name.
+bool IsGroupName(const std::string& name) {
+    return name.find('\\') == std::string::npos && Utf16Length(name) <= kMaxKeyNameLength;
+}
+
+[[noreturn]] void FailCreate(const std::string& name) {
+    throw StoreError("Failed to create key " + name);
+}
+[[noreturn]] void FailSet(const std::string& ident) {
+    throw StoreError("Failed to set data for '" + ident + "'");
+}
+[[noreturn]] void FailGet(const std::string& ident) {
+    throw StoreError("Failed to get data for '" + ident + "'");
+}
+
+} // namespace
+
 GroupStore::GroupStore(KeyStore& hive, const std::string& rootPath) : root_(hive.createKey(rootPath)) {}
+
 GroupStore::~GroupStore() = default;
-void GroupStore::ListGroups(std::vector<std::string>& list) { list.clear(); }
-bool GroupStore::GroupExists(const std::string&) { return false; }
-void GroupStore::WriteEntry(const std::string&, const std::string&, const std::string&) {}
-std::string GroupStore::ReadEntry(const std::string&, const std::string&, const std::string& fallback) { return fallback; }
-bool GroupStore::EraseGroup(const std::string&) { return false; }
-void GroupStore::MoveGroup(const std::string&, const std::string&) {}
-void GroupStore::Close() { root_.reset(); }
+
+void GroupStore::ListGroups(std::vector<std::string>& list) {
+    list.clear();
+    if (!root_)
+        return;
+    try {
+        list = root_->subkeyNames();
+    } catch (const KeyStoreError&) {
+        list.clear(); // an unreadable root lists nothing
+    }
+}
+
+bool GroupStore::GroupExists(const std::string& name) {
+    if (!root_ || !IsGroupName(name))
+        return false;
+    try {
+        root_->openKey(name);
+        return true;
+    } catch (const KeyStoreError&) {
+        return false;
+    }
+}
+
+void GroupStore::WriteEntry(const std::string& group, const std::string& ident, const std::string& text) {
+    if (!root_ || !IsGroupName(group))
+        FailCreate(group);
+    std::unique_ptr<Key> key;
+    try {
+        key = root_->createKey(group);
+    } catch (const KeyStoreError&) {
+        FailCreate(group);
+    }
+    try {
+        key->writeValue(ident, Value::string(text));
+    } catch (const KeyStoreError&) {
+        FailSet(ident);
+    }
+}
+
+std::string GroupStore::ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback) {
+    if (!root_ || !IsGroupName(group))
+        return fallback;
+    std::unique_ptr<Key> key;
+    try {
+        key = root_->openKey(group);
+    } catch (const KeyStoreError&) {
+        return fallback;
+    }
+    std::optional<Value> value;
+    try {
+        value = key->readValue(ident);
+    } catch (const KeyStoreError&) {
+        FailGet(ident);
+    }
+    if (!value)
+        return fallback;
+    if (value->data.empty())
+        return std::string();
+    if (value->type != ValueType::String && value->type != ValueType::ExpandString)
+        throw StoreError("Invalid data type for '" + ident + "'");
+    return value->text();
+}
+
+namespace {
+
+// Deletes key's subkeys and everything beneath them, depth first. The names are collected before deleting,
+// since deleting while enumerating would skip keys.
+void DeleteSubkeys(Key& key) {
+    for (const auto& name : key.subkeyNames()) {
+        DeleteSubkeys(*key.openKey(name));
+        key.deleteKey(name);
+    }
+}
+
+// Copies every value and, recursively, every subkey of from into to, byte-exact.
+void CopyTree(Key& from, Key& to) {
+    for (const auto& name : from.valueNames()) {
+        std::optional<Value> value;
+        try {
+            value = from.readValue(name);
+        } catch (const KeyStoreError&) {
+            FailGet(name);
+        }
+        if (!value)
+            FailGet(name); // listed a moment ago, gone now: the copy would be incomplete
+        try {
+            to.writeValue(name, *value);
+        } catch (const KeyStoreError&) {
+            FailSet(name);
+        }
+    }
+    for (const auto& name : from.subkeyNames()) {
+        std::unique_ptr<Key> source;
+        std::unique_ptr<Key> target;
+        try {
+            source = from.openKey(name);
+            target = to.createKey(name);
+        } catch (const KeyStoreError&) {
+            FailCreate(name);
+        }
+        CopyTree(*source, *target);
+    }
+}
+
+} // namespace
+
+bool GroupStore::EraseGroup(const std::string& name) {
+    // The empty name is the root itself: erasing it would delete every group.
+    if (!root_ || name.empty() || !IsGroupName(name))
+        return false;
+    try {
+        DeleteSubkeys(*root_->openKey(name));
+        root_->deleteKey(name);
+        return true;
+    } catch (const KeyStoreError&) {
+        return false;
+    }
+}
+
+void GroupStore::MoveGroup(const std::string& oldName, const std::string& newName) {
+    // Moving the root (the empty name) into one of its own groups would copy it into itself and then delete it.
+    if (!root_ || oldName.empty() || !IsGroupName(oldName) || !IsGroupName(newName))
+        return;
+    if (!GroupExists(oldName) || GroupExists(newName))
+        return;
+    std::unique_ptr<Key> source;
+    try {
+        source = root_->openKey(oldName);
+    } catch (const KeyStoreError&) {
+        return; // gone since it was seen: nothing to move
+    }
+    std::unique_ptr<Key> target;
+    try {
+        target = root_->createKey(newName);
+    } catch (const KeyStoreError&) {
+        FailCreate(newName);
+    }
+    try {
+        CopyTree(*source, *target);
+    } catch (const KeyStoreError&) {
+        FailGet(oldName); // the old group vanished while it was being copied
+    }
+    source.reset();
+    EraseGroup(oldName);
+}
+
+void GroupStore::Close() {
+    root_.reset();
+}
+
 } // namespace runbolt

@@ -1,7 +1,9 @@
 // A small registry-like hierarchy of keys and typed values, as the group store needs it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -83,10 +85,18 @@ public:
     virtual ~KeyStore() = default;
     // Opens the key at path from the top of the hive, creating every missing level.
     virtual std::unique_ptr<Key> createKey(const std::string& path) = 0;
+    // Runs work so that its changes, through any key of this hive, are kept all together or not at all:
+    // when work throws, everything it changed is undone and the exception goes on to the caller.
+    // A call made inside work joins the outer one; its own failure undoes only its own changes.
+    virtual void RunAtomically(const std::function<void()>& work) = 0;
 };
 
 // Registry limits both backends hold to.
 constexpr std::size_t kMaxKeyNameLength = 255;     // UTF-16 code units in one key name
 constexpr std::size_t kMaxValueNameLength = 16383; // UTF-16 code units in one value name
+
+// How many UTF-16 code units the UTF-8 text takes, the unit the registry's limits count in.
+// A byte that is not part of well-formed UTF-8 counts as one unit.
+std::size_t Utf16Length(const std::string& utf8);
 
 } // namespace runbolt

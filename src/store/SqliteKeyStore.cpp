@@ -1,10 +1,675 @@
-// Placeholder until the SQLite backend lands.
+// The key store in one SQLite database: keys and values in two tables, names compared through an upper-cased column.
 #include "SqliteKeyStore.h"
 
+#include <sqlite3.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace runbolt {
-struct SqliteKeyStore::Database {};
-SqliteKeyStore::SqliteKeyStore(const std::string&) {}
+
+namespace {
+
+// Marks a database as a Runbolt store ("RBLT"), so that another program's database is never taken for one.
+constexpr int kApplicationId = 0x52424C54;
+constexpr int kFormatVersion = 1;
+// Small pages keep each commit's write to the log short: a value write touches one or two pages.
+constexpr int kPageSize = 1024;
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE keys (
+    id     INTEGER PRIMARY KEY AUTOINCREMENT,
+    parent INTEGER REFERENCES keys(id),
+    name   TEXT NOT NULL,
+    fold   TEXT NOT NULL
+);
+CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);
+CREATE TABLE vals (
+    key  INTEGER NOT NULL REFERENCES keys(id),
+    name TEXT NOT NULL,
+    fold TEXT NOT NULL,
+    type INTEGER NOT NULL,
+    data BLOB NOT NULL,
+    PRIMARY KEY (key, fold)
+) WITHOUT ROWID;
+INSERT INTO keys(id, parent, name, fold) VALUES (1, NULL, '', '');
+)sql";
+
+constexpr std::int64_t kTopKeyId = 1;
+
+// Every statement the store runs, prepared once per connection and reused.
+enum class Sql {
+    Begin,
+    BeginImmediate,
+    Commit,
+    Rollback,
+    Savepoint,
+    Release,
+    RollbackTo,
+    KeyIsTop,
+    FindChild,
+    InsertKey,
+    ListChildren,
+    HasChild,
+    DeleteKeyValues,
+    DeleteKey,
+    ListValues,
+    ReadValue,
+    WriteValue,
+    DeleteValue,
+    Count
+};
+
+constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT op",
+    "RELEASE op",
+    "ROLLBACK TO op",
+    "SELECT parent IS NULL FROM keys WHERE id = ?1",
+    "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2",
+    "INSERT INTO keys(parent, name, fold) VALUES (?1, ?2, ?3)",
+    "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold",
+    "SELECT 1 FROM keys WHERE parent = ?1 LIMIT 1",
+    "DELETE FROM vals WHERE key = ?1",
+    "DELETE FROM keys WHERE id = ?1",
+    "SELECT name FROM vals WHERE key = ?1 ORDER BY fold",
+    "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
+    "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
+};
+
+struct ConnectionCloser {
+    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The name as the registry compares it: each code point upper-cased on its own (simple case mapping), so that
+// "é" matches "É" but "ß" does not become "SS". Bytes that are not well-formed UTF-8 are kept as they are.
+std::string Fold(const std::string& name) {
+    std::string folded;
+    folded.reserve(name.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    const auto length = static_cast<std::int32_t>(name.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        if (bytes[i] < 0x80) {
+            const char c = static_cast<char>(bytes[i++]);
+            folded.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            continue;
+        }
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            folded.append(name, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
+            continue;
+        }
+        std::uint8_t buffer[U8_MAX_LENGTH];
+        std::int32_t written = 0;
+        U8_APPEND_UNSAFE(buffer, written, u_toupper(c)); // a mapped code point is always a valid one
+        folded.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(written));
+    }
+    return folded;
+}
+
+[[noreturn]] void Throw(KeyStatus status, const std::string& what) {
+    throw KeyStoreError(status, what);
+}
+
+// One key name: no NUL (the registry's text API cannot carry one) and within the length limit.
+void CheckKeyName(const std::string& name) {
+    if (name.find('\0') != std::string::npos)
+        Throw(KeyStatus::InvalidParameter, "invalid parameter: a key name cannot hold a NUL character");
+    if (Utf16Length(name) > kMaxKeyNameLength)
+        Throw(KeyStatus::InvalidParameter, "invalid parameter: a key name is longer than 255 characters");
+}
+
+// The components of a path relative to a key: "\" separates, doubled and trailing ones count once, a leading
+// one is refused, and the empty path is the key itself.
+std::vector<std::string> SplitPath(const std::string& path) {
+    if (!path.empty() && path.front() == '\\')
+        Throw(KeyStatus::BadPathName, "bad path name: \"" + path + "\" starts with \"\\\"");
+    std::vector<std::string> components;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > start) {
+            components.push_back(path.substr(start, end - start));
+            CheckKeyName(components.back());
+        }
+        start = end + 1;
+    }
+    return components;
+}
+
+bool ValueNameFits(const std::string& name) {
+    return name.find('\0') == std::string::npos && Utf16Length(name) <= kMaxValueNameLength;
+}
+
+// The reason a person reads for an SQLite failure.
+std::string Reason(sqlite3* connection, int code) {
+    std::string reason;
+    switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+        reason = "it is not a database file";
+        break;
+    case SQLITE_CORRUPT:
+        reason = "the database is damaged";
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        reason = "another program has kept it locked for too long";
+        break;
+    case SQLITE_READONLY:
+        reason = "it cannot be written";
+        break;
+    case SQLITE_FULL:
+        reason = "the disk is full";
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        reason = "permission denied";
+        break;
+    default:
+        reason = sqlite3_errstr(code);
+        break;
+    }
+    const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    if (systemError != 0 && ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_IOERR))
+        reason += std::string(" (") + std::strerror(systemError) + ")";
+    return reason;
+}
+
+} // namespace
+
+struct SqliteKeyStore::Database {
+    std::string file;
+    Connection connection; // declared first so that it closes after the statements are finalized
+    std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
+    int depth = 0; // transactions and savepoints open on the connection
+
+    [[noreturn]] void Fail(int code, const std::string& doing) const {
+        Throw(KeyStatus::IoError,
+              "Cannot " + doing + " the group store \"" + file + "\": " + Reason(connection.get(), code) + ".");
+    }
+    void Check(int code, const char* doing = "use") const {
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+            Fail(code, doing);
+    }
+
+    sqlite3_stmt* Prepare(Sql which) {
+        auto& slot = statements[static_cast<std::size_t>(which)];
+        if (!slot) {
+            sqlite3_stmt* statement = nullptr;
+            Check(sqlite3_prepare_v3(connection.get(), kSql[static_cast<std::size_t>(which)], -1,
+                                     SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+            slot.reset(statement);
+        }
+        return slot.get();
+    }
+
+    // Runs a statement that returns no rows; true when it succeeded.
+    bool TryRun(Sql which) noexcept {
+        sqlite3_stmt* statement = nullptr;
+        try {
+            statement = Prepare(which);
+        } catch (...) {
+            return false;
+        }
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return code == SQLITE_DONE;
+    }
+    void Run(Sql which, const char* doing) {
+        sqlite3_stmt* statement = Prepare(which);
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (code != SQLITE_DONE)
+            Fail(code, doing);
+    }
+    // Runs SQL text once, outside the cache: set-up only.
+    void Execute(const char* sql, const char* doing) {
+        char* message = nullptr;
+        const int code = sqlite3_exec(connection.get(), sql, nullptr, nullptr, &message);
+        sqlite3_free(message);
+        if (code != SQLITE_OK)
+            Fail(code, doing);
+    }
+};
+
+namespace {
+
+using Database = SqliteKeyStore::Database;
+
+// One use of a cached statement; leaves it reset and unbound for the next.
+class Query {
+public:
+    Query(Database& db, Sql which) : db_(db), statement_(db.Prepare(which)) {}
+    ~Query() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Query& Bind(int index, std::int64_t number) {
+        db_.Check(sqlite3_bind_int64(statement_, index, number));
+        return *this;
+    }
+    Query& Bind(int index, const std::string& text) {
+        db_.Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Query& BindBytes(int index, const std::vector<std::uint8_t>& bytes) {
+        if (bytes.empty())
+            db_.Check(sqlite3_bind_zeroblob(statement_, index, 0)); // a null pointer would bind NULL
+        else
+            db_.Check(
+                sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while there is a row to read.
+    bool Step() {
+        const int code = sqlite3_step(statement_);
+        db_.Check(code);
+        return code == SQLITE_ROW;
+    }
+    std::int64_t Number(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                    : std::string();
+    }
+    std::vector<std::uint8_t> Bytes(int column) const {
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+        return bytes ? std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(statement_, column))
+                     : std::vector<std::uint8_t>();
+    }
+    int Changes() const { return sqlite3_changes(db_.connection.get()); }
+
+private:
+    Database& db_;
+    sqlite3_stmt* statement_;
+};
+
+// One operation's transaction, or a savepoint inside an open one; undone unless committed.
+class Transaction {
+public:
+    enum Kind { Read, Write };
+    Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 0) {
+        db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
+                kind == Write ? "write to" : "read");
+        ++db_.depth;
+    }
+    ~Transaction() {
+        if (done_)
+            return;
+        --db_.depth;
+        if (sqlite3_get_autocommit(db_.connection.get()))
+            return; // SQLite already undid it
+        if (outer_)
+            db_.TryRun(Sql::Rollback);
+        else if (db_.TryRun(Sql::RollbackTo))
+            db_.TryRun(Sql::Release);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit() {
+        db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
+        done_ = true;
+        --db_.depth;
+    }
+
+private:
+    Database& db_;
+    bool outer_;
+    bool done_ = false;
+};
+
+class SqliteKey : public Key {
+public:
+    SqliteKey(std::shared_ptr<Database> db, std::int64_t id) : db_(std::move(db)), id_(id) {}
+
+    std::unique_ptr<Key> createKey(const std::string& path) override {
+        const auto components = SplitPath(path);
+        {
+            // Most calls open a key that exists: find it without taking the write lock.
+            Transaction transaction(*db_, Transaction::Read);
+            CheckAlive();
+            const auto found = Walk(components, false);
+            transaction.Commit();
+            if (found)
+                return std::make_unique<SqliteKey>(db_, *found);
+        }
+        Transaction transaction(*db_, Transaction::Write);
+        CheckAlive();
+        const auto made = Walk(components, true);
+        transaction.Commit();
+        return std::make_unique<SqliteKey>(db_, *made);
+    }
+
+    std::unique_ptr<Key> openKey(const std::string& path) override {
+        const auto components = SplitPath(path);
+        Transaction transaction(*db_, Transaction::Read);
+        CheckAlive();
+        const auto found = Walk(components, false);
+        transaction.Commit();
+        if (!found)
+            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+        return std::make_unique<SqliteKey>(db_, *found);
+    }
+
+    std::vector<std::string> subkeyNames() override { return Names(Sql::ListChildren); }
+    std::vector<std::string> valueNames() override { return Names(Sql::ListValues); }
+
+    std::optional<Value> readValue(const std::string& name) override {
+        Transaction transaction(*db_, Transaction::Read);
+        CheckAlive();
+        std::optional<Value> value;
+        if (ValueNameFits(name)) {
+            Query query(*db_, Sql::ReadValue);
+            query.Bind(1, id_).Bind(2, Fold(name));
+            if (query.Step())
+                value = Value{static_cast<ValueType>(query.Number(0)), query.Bytes(1)};
+        }
+        transaction.Commit();
+        return value;
+    }
+
+    void writeValue(const std::string& name, const Value& value) override {
+        if (!ValueNameFits(name))
+            Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
+        Transaction transaction(*db_, Transaction::Write);
+        CheckAlive();
+        {
+            Query query(*db_, Sql::WriteValue);
+            query.Bind(1, id_).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(value.type));
+            query.BindBytes(5, value.data);
+            query.Step();
+        }
+        transaction.Commit();
+    }
+
+    void deleteValue(const std::string& name) override {
+        Transaction transaction(*db_, Transaction::Write);
+        CheckAlive();
+        int deleted = 0;
+        if (ValueNameFits(name)) {
+            Query query(*db_, Sql::DeleteValue);
+            query.Bind(1, id_).Bind(2, Fold(name));
+            query.Step();
+            deleted = query.Changes();
+        }
+        if (deleted == 0)
+            Throw(KeyStatus::NotFound, "file not found: no value \"" + name + "\"");
+        transaction.Commit();
+    }
+
+    void deleteKey(const std::string& path) override {
+        const auto components = SplitPath(path);
+        Transaction transaction(*db_, Transaction::Write);
+        CheckAlive();
+        const auto found = Walk(components, false);
+        if (!found)
+            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+        if (IsTop(*found))
+            Throw(KeyStatus::AccessDenied, "access denied: the top of the hive cannot be deleted");
+        {
+            Query children(*db_, Sql::HasChild);
+            children.Bind(1, *found);
+            if (children.Step())
+                Throw(KeyStatus::AccessDenied, "access denied: key \"" + path + "\" still has subkeys");
+        }
+        {
+            Query values(*db_, Sql::DeleteKeyValues);
+            values.Bind(1, *found).Step();
+        }
+        {
+            Query key(*db_, Sql::DeleteKey);
+            key.Bind(1, *found).Step();
+        }
+        transaction.Commit();
+    }
+
+private:
+    // Whether the key id is the top of the hive; throws KeyDeleted when it no longer exists.
+    bool IsTop(std::int64_t id) {
+        Query query(*db_, Sql::KeyIsTop);
+        query.Bind(1, id);
+        if (!query.Step())
+            Throw(KeyStatus::KeyDeleted, "key deleted: the key was deleted through another handle");
+        return query.Number(0) != 0;
+    }
+    void CheckAlive() { IsTop(id_); }
+
+    // The id of the key at the components below this one; creates missing levels when asked, else nothing.
+    std::optional<std::int64_t> Walk(const std::vector<std::string>& components, bool create) {
+        std::int64_t current = id_;
+        for (const auto& component : components) {
+            const std::string folded = Fold(component);
+            std::optional<std::int64_t> child;
+            {
+                Query find(*db_, Sql::FindChild);
+                find.Bind(1, current).Bind(2, folded);
+                if (find.Step())
+                    child = find.Number(0);
+            }
+            if (!child) {
+                if (!create)
+                    return std::nullopt;
+                Query insert(*db_, Sql::InsertKey);
+                insert.Bind(1, current).Bind(2, component).Bind(3, folded).Step();
+                child = sqlite3_last_insert_rowid(db_->connection.get());
+            }
+            current = *child;
+        }
+        return current;
+    }
+
+    std::vector<std::string> Names(Sql which) {
+        Transaction transaction(*db_, Transaction::Read);
+        CheckAlive();
+        std::vector<std::string> names;
+        {
+            Query query(*db_, which);
+            query.Bind(1, id_);
+            while (query.Step())
+                names.push_back(query.Text(0));
+        }
+        transaction.Commit();
+        return names;
+    }
+
+    std::shared_ptr<Database> db_;
+    std::int64_t id_;
+};
+
+[[noreturn]] void FailOpen(const std::string& file, const std::string& reason) {
+    Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason + ".");
+}
+
+#ifndef _WIN32
+// Creates each missing folder above the store owner-only, as a configuration folder should be.
+void MakeFolders(const std::filesystem::path& folder, const std::string& file) {
+    std::error_code error;
+    if (folder.empty() || std::filesystem::exists(folder, error))
+        return;
+    MakeFolders(folder.parent_path(), file);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        FailOpen(file, "the folder \"" + folder.string() + "\" cannot be created (" + std::strerror(errno) + ")");
+}
+
+// Creates the file owner-only when it is absent; an existing file is left exactly as it is.
+void CreateOwnerOnly(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return;
+        FailOpen(file, std::string("the file cannot be created (") + std::strerror(errno) + ")");
+    }
+    const bool modeSet = ::fchmod(fd, 0600) == 0; // the umask may have taken the owner's write bit
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!modeSet)
+        FailOpen(file, std::string("its permissions cannot be set (") + std::strerror(savedErrno) + ")");
+}
+#else
+void MakeFolders(const std::filesystem::path& folder, const std::string& file) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        FailOpen(file, "the folder \"" + folder.string() + "\" cannot be created (" + error.message() + ")");
+}
+void CreateOwnerOnly(const std::string&) {}
+#endif
+
+// One number a pragma answers with.
+std::int64_t PragmaNumber(Database& db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK)
+        db.Fail(code, "open");
+    const int step = sqlite3_step(raw);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        db.Fail(step, "open");
+    return step == SQLITE_ROW ? sqlite3_column_int64(raw, 0) : 0;
+}
+
+std::string PragmaText(Database& db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK)
+        db.Fail(code, "open");
+    const int step = sqlite3_step(raw);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        db.Fail(step, "open");
+    const auto* text = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)) : nullptr;
+    return text ? text : "";
+}
+
+bool IsStore(Database& db) {
+    return PragmaNumber(db, "PRAGMA application_id") == kApplicationId;
+}
+bool IsEmpty(Database& db) {
+    return PragmaNumber(db, "SELECT count(*) FROM sqlite_schema") == 0;
+}
+
+// Refuses, before anything is written, a database that is not a store this program can use.
+void CheckIsUsable(Database& db) {
+    if (IsStore(db)) {
+        if (PragmaNumber(db, "PRAGMA user_version") > kFormatVersion)
+            FailOpen(db.file, "it was written by a newer version of Runbolt");
+    } else if (!IsEmpty(db)) {
+        FailOpen(db.file, "it is a database of another program, not a Runbolt group store");
+    }
+}
+
+// Makes an empty database a store; another copy of the program may be doing the same at this moment.
+void CreateSchema(Database& db) {
+    if (IsStore(db))
+        return;
+    Transaction transaction(db, Transaction::Write);
+    CheckIsUsable(db);
+    if (!IsStore(db)) {
+        db.Execute(kSchema, "create");
+        db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), "create");
+        db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), "create");
+    }
+    transaction.Commit();
+}
+
+} // namespace
+
+SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<Database>()) {
+    db_->file = file;
+    if (file.empty())
+        FailOpen(file, "no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
+    MakeFolders(std::filesystem::path(file).parent_path(), file);
+    CreateOwnerOnly(file);
+
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+#ifdef _WIN32
+    flags |= SQLITE_OPEN_CREATE;
+#endif
+    const int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    db_->connection.reset(raw);
+    if (code != SQLITE_OK)
+        db_->Fail(code, "open");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    // Everything that could refuse the file only reads it: a file that is not ours is left exactly as it was.
+    PragmaNumber(*db_, "PRAGMA application_id"); // reading the header tells a file that is not a database
+    const std::string check = PragmaText(*db_, "PRAGMA quick_check");
+    if (check != "ok")
+        FailOpen(file, "the database is damaged (" + check + ")");
+    CheckIsUsable(*db_);
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        FailOpen(file, "it cannot be written");
+
+    PragmaNumber(*db_, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
+    if (PragmaText(*db_, "PRAGMA journal_mode = WAL") != "wal")
+        FailOpen(file, "its folder does not allow the write-ahead log beside it");
+    PragmaNumber(*db_, "PRAGMA synchronous = NORMAL");
+    CreateSchema(*db_);
+}
+
 SqliteKeyStore::~SqliteKeyStore() = default;
-std::string SqliteKeyStore::DefaultPath() { return {}; }
-std::unique_ptr<Key> SqliteKeyStore::createKey(const std::string&) { throw KeyStoreError(KeyStatus::IoError, "not yet built"); }
+
+std::string SqliteKeyStore::DefaultPath() {
+    const std::string tail = "PLW/registry.db";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && std::filesystem::path(config).is_absolute()) // ignored when empty or relative
+        return (std::filesystem::path(config) / tail).string();
+#ifdef _WIN32
+    const char* appData = std::getenv("APPDATA");
+    return appData && *appData ? (std::filesystem::path(appData) / tail).string() : std::string();
+#else
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return home && *home ? (std::filesystem::path(home) / ".config" / tail).string() : std::string();
+#endif
+}
+
+std::unique_ptr<Key> SqliteKeyStore::createKey(const std::string& path) {
+    return SqliteKey(db_, kTopKeyId).createKey(path);
+}
+
+void SqliteKeyStore::RunAtomically(const std::function<void()>& work) {
+    Transaction transaction(*db_, Transaction::Write);
+    work();
+    transaction.Commit();
+}
+
 } // namespace runbolt

@@ -8,6 +8,7 @@
 
 namespace runbolt {
 
+// Not for use from several threads at once; several processes may share the file.
 class SqliteKeyStore : public KeyStore {
 public:
     // Opens (creating when absent, owner-only) the database at file.
@@ -19,6 +20,8 @@ public:
     static std::string DefaultPath();
 
     std::unique_ptr<Key> createKey(const std::string& path) override;
+    // One SQLite transaction (a savepoint when nested); another process waits for it to end.
+    void RunAtomically(const std::function<void()>& work) override;
 
     struct Database; // shared with the key handles, so a handle outliving the store stays safe
 

@@ -1,0 +1,379 @@
+// The conformance cases: what a real registry does, shown over any KeyStore backend.
+#include "KeyStoreConformance.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace runbolt {
+
+void PrintTo(KeyStatus status, std::ostream* out) {
+    static const char* const names[] = {"NotFound",         "AccessDenied", "KeyDeleted",
+                                        "InvalidParameter", "BadPathName",  "IoError"};
+    *out << names[static_cast<int>(status)];
+}
+
+} // namespace runbolt
+
+namespace runbolt::test {
+
+namespace {
+
+constexpr const char* kScratchParent = "Software\\RunboltConformance";
+
+using Names = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// Deletes the subkeys of key depth first, collecting the names before deleting any.
+void DeleteTree(Key& key) {
+    for (const auto& name : key.subkeyNames()) {
+        DeleteTree(*key.openKey(name));
+        key.deleteKey(name);
+    }
+}
+
+} // namespace
+
+std::string BackendName(const ::testing::TestParamInfo<KeyStoreBackend>& info) {
+    return info.param.name;
+}
+
+void KeyStoreConformance::SetUp() {
+    if (GetParam().setUp)
+        GetParam().setUp();
+    std::random_device random;
+    rootPath_ = std::string(kScratchParent) + "\\run" + std::to_string(random()) + std::to_string(random());
+    hive_ = OpenHive();
+    root_ = hive_->createKey(rootPath_);
+}
+
+void KeyStoreConformance::TearDown() {
+    if (root_) {
+        StatusOf([&] {
+            DeleteTree(*root_);
+            root_.reset();
+            hive_->createKey(kScratchParent)->deleteKey(rootPath_.substr(std::string(kScratchParent).size() + 1));
+            hive_->createKey("Software")->deleteKey("RunboltConformance"); // refused while another run is there
+        });
+    }
+    root_.reset();
+    hive_.reset();
+    if (GetParam().cleanup)
+        GetParam().cleanup();
+}
+
+std::unique_ptr<KeyStore> KeyStoreConformance::OpenHive() const {
+    return GetParam().open();
+}
+
+std::unique_ptr<Key> KeyStoreConformance::OpenScratch(KeyStore& hive) const {
+    return hive.createKey(rootPath_);
+}
+
+// --- Key names ---
+
+TEST_P(KeyStoreConformance, KeyNamesIgnoreCaseAndKeepTheCaseTheyWereCreatedWith) {
+    root_->createKey("Games")->writeValue("Nos", Value::string("2"));
+
+    auto again = root_->createKey("games"); // opens "Games": nothing new is made
+    EXPECT_EQ(again->readValue("Nos"), Value::string("2"));
+    EXPECT_EQ(root_->openKey("GAMES")->readValue("Nos"), Value::string("2"));
+    EXPECT_EQ(root_->subkeyNames(), Names{"Games"});
+
+    again.reset();
+    root_->deleteKey("gAmEs");
+    root_->createKey("GAMES");
+    EXPECT_EQ(root_->subkeyNames(), Names{"GAMES"});
+}
+
+TEST_P(KeyStoreConformance, CaseIsIgnoredOneCharacterAtATimeBeyondAscii) {
+    struct Case {
+        std::string created, asked;
+        bool same;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", true}, // été / ÉTÉ
+        {"\xC3\xBF", "\xC5\xB8", true},                   // ÿ / Ÿ
+        {"\xC3\xA4rger", "\xC3\x84RGER", true},           // ärger / ÄRGER
+        {"\xC5\x93uvre", "\xC5\x92UVRE", true},           // œuvre / ŒUVRE
+        {"Stra\xC3\x9F"
+         "e",
+         "STRASSE", false}, // Straße / STRASSE: no one-to-many mapping
+        {"Stra\xC3\x9F"
+         "e",
+         "stra\xC3\x9F"
+         "e",
+         true},                         // Straße / straße
+        {"caf\xC3\xA9", "cafe", false}, // accents are not ignored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.created + " / " + c.asked);
+        root_->createKey(c.created);
+        EXPECT_EQ(StatusOf([&] { root_->openKey(c.asked); }) == std::nullopt, c.same);
+        root_->createKey(c.asked);
+        EXPECT_EQ(root_->subkeyNames(), (c.same ? Names{c.created} : Names{c.asked, c.created}));
+        for (const auto& name : root_->subkeyNames())
+            root_->deleteKey(name);
+    }
+}
+
+TEST_P(KeyStoreConformance, SpacesDotsAndPunctuationAreOrdinaryNameCharacters) {
+    const Names names = {" sp ", "sp", ".", "..", "a/b", "*?:<>\"|,;=%$!~", "tab\there", "sp "};
+    for (const auto& name : names)
+        root_->createKey(name)->writeValue("", Value::string(name));
+    Names listed = root_->subkeyNames();
+    Names expected = names;
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    for (const auto& name : names) {
+        SCOPED_TRACE("[" + name + "]");
+        EXPECT_EQ(root_->openKey(name)->readValue(""), Value::string(name));
+    }
+}
+
+TEST_P(KeyStoreConformance, BackslashSeparatesPathComponents) {
+    root_->createKey("a\\b");
+    EXPECT_EQ(root_->subkeyNames(), Names{"a"});
+    EXPECT_EQ(root_->openKey("a")->subkeyNames(), Names{"b"});
+
+    root_->createKey("m\\n\\o"); // both missing levels
+    EXPECT_EQ(root_->openKey("m\\n")->subkeyNames(), Names{"o"});
+
+    root_->createKey("t\\")->writeValue("v", Value::string("trailing")); // a trailing "\" is ignored
+    EXPECT_EQ(root_->openKey("t")->readValue("v"), Value::string("trailing"));
+
+    root_->createKey("x\\\\y"); // a doubled "\" counts as one
+    EXPECT_EQ(root_->openKey("x")->subkeyNames(), Names{"y"});
+
+    EXPECT_EQ(StatusOf([&] { root_->openKey("a\\missing\\c"); }), KeyStatus::NotFound);
+    EXPECT_EQ(root_->openKey("a")->subkeyNames(), Names{"b"});
+}
+
+TEST_P(KeyStoreConformance, ALeadingBackslashFailsAndChangesNothing) {
+    EXPECT_EQ(StatusOf([&] { root_->createKey("\\lead"); }), KeyStatus::BadPathName);
+    EXPECT_EQ(StatusOf([&] { root_->createKey("\\lead\\deeper"); }), KeyStatus::BadPathName);
+    EXPECT_TRUE(root_->subkeyNames().empty());
+}
+
+TEST_P(KeyStoreConformance, TheEmptyPathIsTheKeyItself) {
+    root_->createKey("")->writeValue("here", Value::string("1"));
+    root_->openKey("")->writeValue("also", Value::string("2"));
+    EXPECT_EQ(root_->readValue("here"), Value::string("1"));
+    EXPECT_EQ(root_->readValue("also"), Value::string("2"));
+    EXPECT_TRUE(root_->subkeyNames().empty());
+}
+
+TEST_P(KeyStoreConformance, AKeyNameHoldsAtMost255Characters) {
+    const std::string longest(255, 'k');
+    root_->createKey(longest)->writeValue("v", Value::string("kept"));
+    EXPECT_EQ(root_->openKey(longest)->readValue("v"), Value::string("kept"));
+    // 255 characters of two bytes each are still 255 characters
+    std::string accented;
+    for (int i = 0; i < 255; ++i)
+        accented += "\xC3\xA9";
+    root_->createKey(accented);
+
+    EXPECT_EQ(StatusOf([&] { root_->createKey(std::string(257, 'k')); }), KeyStatus::InvalidParameter);
+    EXPECT_EQ(StatusOf([&] { root_->createKey("ok\\" + std::string(257, 'k')); }), KeyStatus::InvalidParameter);
+    Names expected = {longest, accented};
+    EXPECT_EQ(root_->subkeyNames(), expected);
+}
+
+TEST_P(KeyStoreConformance, SubkeysAreListedInCaseInsensitiveOrder) {
+    for (const char* name : {"gamma", "Zed", "alpha2", "beta", "Alpha", "2", "10", "1", "!"})
+        root_->createKey(name);
+    EXPECT_EQ(root_->subkeyNames(), (Names{"!", "1", "10", "2", "Alpha", "alpha2", "beta", "gamma", "Zed"}));
+}
+
+// --- Values ---
+
+TEST_P(KeyStoreConformance, ValueNamesIgnoreCaseAndKeepTheFirstCase) {
+    auto key = root_->createKey("g");
+    key->writeValue("Nos", Value::string("2"));
+    key->writeValue("NOS", Value::string("3"));
+    EXPECT_EQ(key->valueNames(), Names{"Nos"});
+    EXPECT_EQ(key->readValue("nOs"), Value::string("3"));
+
+    key->writeValue("\xC3\xA9t\xC3\xA9", Value::string("accent"));
+    EXPECT_EQ(key->readValue("\xC3\x89T\xC3\x89"), Value::string("accent"));
+
+    key->deleteValue("NOS");
+    EXPECT_EQ(key->readValue("Nos"), std::nullopt);
+}
+
+TEST_P(KeyStoreConformance, TheDefaultValueHasTheEmptyNameAndANewKeyHasNone) {
+    auto key = root_->createKey("g");
+    EXPECT_EQ(key->readValue(""), std::nullopt);
+    EXPECT_TRUE(key->valueNames().empty());
+    key->writeValue("", Value::string("default"));
+    EXPECT_EQ(key->readValue(""), Value::string("default"));
+    EXPECT_EQ(key->valueNames(), Names{""});
+}
+
+TEST_P(KeyStoreConformance, BackslashIsOrdinaryInAValueName) {
+    auto key = root_->createKey("g");
+    key->writeValue("a\\b", Value::string("v"));
+    EXPECT_EQ(key->valueNames(), Names{"a\\b"});
+    EXPECT_TRUE(key->subkeyNames().empty());
+    EXPECT_EQ(key->readValue("a\\b"), Value::string("v"));
+}
+
+TEST_P(KeyStoreConformance, AValueNameHoldsAtMost16383Characters) {
+    auto key = root_->createKey("g");
+    const std::string longest(16383, 'v');
+    key->writeValue(longest, Value::string("kept"));
+    EXPECT_EQ(key->readValue(longest), Value::string("kept"));
+    EXPECT_EQ(StatusOf([&] { key->writeValue(std::string(16384, 'v'), Value::string("no")); }),
+              KeyStatus::InvalidParameter);
+    EXPECT_EQ(key->valueNames(), Names{longest});
+}
+
+TEST_P(KeyStoreConformance, StringsKeepTheirBytesAndReadUpToTheFirstNul) {
+    struct Case {
+        const char* label;
+        Bytes stored;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"with its NUL", BytesOf(std::string("abc", 4)), "abc"},
+        {"without a NUL", BytesOf("abc"), "abc"},
+        {"empty text", Bytes{0}, ""},
+        {"size zero", Bytes{}, ""},
+        {"embedded NUL", BytesOf(std::string("ab\0cd\0", 6)), "ab"},
+        {"beyond ASCII",
+         BytesOf(std::string("\xC2\xA3"
+                             "5 caf\xC3\xA9\0",
+                             10)),
+         "\xC2\xA3"
+         "5 caf\xC3\xA9"},
+    };
+    auto key = root_->createKey("g");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const ValueType type : {ValueType::String, ValueType::ExpandString}) {
+            key->writeValue(c.label, Value{type, c.stored});
+            const auto read = key->readValue(c.label);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->type, type);
+            EXPECT_EQ(read->data, c.stored);
+            EXPECT_EQ(read->text(), c.text);
+        }
+    }
+    EXPECT_EQ(Value::string("abc").data.size(), 4u);
+}
+
+TEST_P(KeyStoreConformance, EveryTypeIsKeptByteExact) {
+    const Value values[] = {
+        Value::dword(0x12345678),
+        Value{ValueType::DWord, {0xFF, 0xFF, 0xFF, 0xFF}},
+        Value{ValueType::Binary, {0x00, 0xFF, 0x00, 0x7F, 0x80}},
+        Value{ValueType::Binary, {}},
+        Value{ValueType::MultiString, BytesOf(std::string("one\0two\0\0", 9))},
+        Value{ValueType::ExpandString, BytesOf(std::string("%PATH%\\x\0", 9))},
+    };
+    EXPECT_EQ(Value::dword(0x12345678).data, (Bytes{0x78, 0x56, 0x34, 0x12}));
+    auto key = root_->createKey("g");
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        key->writeValue(std::to_string(i), values[i]);
+    auto reader = OpenScratch(*OpenHive())->openKey("g");
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reader->readValue(std::to_string(i)), values[i]);
+    }
+}
+
+TEST_P(KeyStoreConformance, ANumberReadWhereTextIsExpectedKeepsItsTypeAndBytes) {
+    auto key = root_->createKey("g");
+    key->writeValue("Nos", Value::dword(3));
+    const auto read = key->readValue("Nos");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->type, ValueType::DWord); // a text reader refuses it by this, not by parsing the bytes
+    EXPECT_EQ(read->data, (Bytes{3, 0, 0, 0}));
+}
+
+TEST_P(KeyStoreConformance, SettingAValueReplacesItsDataAndItsType) {
+    auto key = root_->createKey("g");
+    key->writeValue("Nos", Value::dword(7));
+    key->writeValue("Nos", Value::string("3"));
+    EXPECT_EQ(key->readValue("Nos"), Value::string("3"));
+    key->writeValue("Nos", Value{ValueType::Binary, {1, 2}});
+    EXPECT_EQ(key->readValue("Nos"), (Value{ValueType::Binary, {1, 2}}));
+    EXPECT_EQ(key->valueNames(), Names{"Nos"});
+}
+
+TEST_P(KeyStoreConformance, MissingKeysAndValuesAreNotFound) {
+    auto key = root_->createKey("g");
+    EXPECT_EQ(StatusOf([&] { root_->openKey("missing"); }), KeyStatus::NotFound);
+    EXPECT_EQ(StatusOf([&] { root_->deleteKey("missing"); }), KeyStatus::NotFound);
+    EXPECT_EQ(StatusOf([&] { key->deleteValue("missing"); }), KeyStatus::NotFound);
+    EXPECT_EQ(key->readValue("missing"), std::nullopt);
+    EXPECT_EQ(root_->subkeyNames(), Names{"g"});
+}
+
+// --- Deleting ---
+
+TEST_P(KeyStoreConformance, AKeyWithSubkeysCannotBeDeleted) {
+    root_->createKey("parent\\child")->writeValue("v", Value::string("kept"));
+    EXPECT_EQ(StatusOf([&] { root_->deleteKey("parent"); }), KeyStatus::AccessDenied);
+    EXPECT_EQ(root_->openKey("parent\\child")->readValue("v"), Value::string("kept"));
+}
+
+TEST_P(KeyStoreConformance, ATreeIsDeletedDepthFirst) {
+    for (const char* path : {"tree\\a\\x", "tree\\a\\y", "tree\\b", "tree\\c\\z\\deep", "other"})
+        root_->createKey(path)->writeValue("v", Value::string(path));
+    auto tree = root_->openKey("tree");
+    DeleteTree(*tree);
+    EXPECT_TRUE(tree->subkeyNames().empty());
+    tree.reset();
+    root_->deleteKey("tree");
+    EXPECT_EQ(root_->subkeyNames(), Names{"other"});
+    // a key made again under the old name starts empty
+    EXPECT_TRUE(root_->createKey("tree")->valueNames().empty());
+    EXPECT_EQ(StatusOf([&] { root_->openKey("tree\\a"); }), KeyStatus::NotFound);
+}
+
+// --- Several handles ---
+
+TEST_P(KeyStoreConformance, AWriteThroughOneHandleIsReadThroughAnotherAtOnce) {
+    auto otherHive = OpenHive();
+    auto mine = root_->createKey("g");
+    auto theirs = OpenScratch(*otherHive)->openKey("G"); // opened before the writes
+    auto sameHive = root_->openKey("g");
+
+    mine->writeValue("1", Value::string("c:\\games\\chess.exe"));
+    EXPECT_EQ(theirs->readValue("1"), Value::string("c:\\games\\chess.exe"));
+    EXPECT_EQ(sameHive->readValue("1"), Value::string("c:\\games\\chess.exe"));
+
+    theirs->writeValue("1", Value::string("changed"));
+    theirs->createKey("sub");
+    EXPECT_EQ(mine->readValue("1"), Value::string("changed"));
+    EXPECT_EQ(mine->subkeyNames(), Names{"sub"});
+    EXPECT_EQ(OpenScratch(*otherHive)->subkeyNames(), Names{"g"});
+}
+
+TEST_P(KeyStoreConformance, AHandleOnAKeyDeletedElsewhereFailsWithKeyDeleted) {
+    auto held = root_->createKey("victim");
+    held->writeValue("v", Value::string("1"));
+    auto otherHive = OpenHive();
+    OpenScratch(*otherHive)->deleteKey("VICTIM");
+
+    EXPECT_EQ(StatusOf([&] { held->readValue("v"); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->writeValue("v", Value::string("2")); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->valueNames(); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->subkeyNames(); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->createKey("sub"); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->openKey(""); }), KeyStatus::KeyDeleted);
+
+    // a new key of the same name is another key: the old handle stays dead, and nothing it tried was written
+    auto fresh = root_->createKey("victim");
+    EXPECT_EQ(StatusOf([&] { held->readValue("v"); }), KeyStatus::KeyDeleted);
+    EXPECT_TRUE(fresh->valueNames().empty());
+    EXPECT_TRUE(fresh->subkeyNames().empty());
+}
+
+} // namespace runbolt::test

@@ -1,0 +1,24 @@
+// The conformance suite over the SQLite backend, each test in a fresh temporary database.
+#include "KeyStoreConformance.h"
+#include "SqliteKeyStore.h"
+#include "TempStore.h"
+
+#include <optional>
+
+namespace runbolt::test {
+namespace {
+
+KeyStoreBackend SqliteBackend() {
+    auto dir = std::make_shared<std::optional<TempDir>>();
+    return KeyStoreBackend{
+        "Sqlite",
+        [dir] { dir->emplace(); },
+        [dir] { return std::make_unique<SqliteKeyStore>(((*dir)->path() / "registry.db").string()); },
+        [dir] { dir->reset(); },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, KeyStoreConformance, ::testing::Values(SqliteBackend()), BackendName);
+
+} // namespace
+} // namespace runbolt::test

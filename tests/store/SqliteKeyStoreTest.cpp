@@ -1,0 +1,349 @@
+// The SQLite backend's own promises: where the file lives, its permissions, refusing files it must not touch,
+// durability, a second process, and atomic groups of operations.
+#include "SqliteKeyStore.h"
+#include "ChildProcess.h"
+#include "KeyStoreConformance.h"
+#include "TempStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runbolt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// Sets an environment variable for the scope, restoring the earlier value afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+unsigned Mode(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Runs SQL on the file through a connection of its own, as the sqlite3 shell would.
+void Sql(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &raw);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    char* message = nullptr;
+    if (opened != SQLITE_OK || sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string reason = message ? message : sqlite3_errmsg(raw);
+        sqlite3_free(message);
+        throw std::runtime_error(reason);
+    }
+}
+
+std::string OpenFailure(const fs::path& file) {
+    try {
+        SqliteKeyStore store(file.string());
+    } catch (const KeyStoreError& failure) {
+        EXPECT_EQ(failure.status(), KeyStatus::IoError);
+        return failure.what();
+    }
+    return "opened";
+}
+
+TEST(SqliteKeyStoreTest, TheDefaultFileIsInTheUsersConfigurationFolder) {
+    ScopedEnv home("HOME", "/home/someone");
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", "/tmp/config");
+        EXPECT_EQ(SqliteKeyStore::DefaultPath(), "/tmp/config/PLW/registry.db");
+    }
+    for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/config"}) {
+        SCOPED_TRACE(unusable ? unusable : "(unset)");
+        ScopedEnv config("XDG_CONFIG_HOME", unusable);
+        EXPECT_EQ(SqliteKeyStore::DefaultPath(), "/home/someone/.config/PLW/registry.db");
+    }
+}
+
+TEST(SqliteKeyStoreTest, ANewStoreIsOwnerOnlyAndUsesTheWriteAheadLog) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "config" / "PLW";
+    const fs::path file = folder / "registry.db";
+    const mode_t oldMask = ::umask(0);
+    {
+        SqliteKeyStore store(file.string());
+        store.createKey("Software\\PLW\\g")->writeValue("1", Value::string("x"));
+        ::umask(oldMask);
+        EXPECT_EQ(Mode(file), 0600u);
+        EXPECT_EQ(Mode(folder), 0700u);
+        EXPECT_EQ(Mode(dir.path() / "config"), 0700u);
+        EXPECT_EQ(Mode(fs::path(file.string() + "-wal")), 0600u);
+
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+        sqlite3_finalize(statement);
+    }
+    ::umask(oldMask);
+}
+
+TEST(SqliteKeyStoreTest, GroupsSurviveReopening) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    SqliteKeyStore(file).createKey("Software\\PLW\\Games")->writeValue("Nos", Value::string("2"));
+    SqliteKeyStore again(file);
+    EXPECT_EQ(again.createKey("Software\\PLW")->subkeyNames(), Names{"Games"});
+    EXPECT_EQ(again.createKey("Software\\PLW\\games")->readValue("Nos"), Value::string("2"));
+}
+
+TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a text file", [](const fs::path& f) { WriteFile(f, "C:\\games\\chess.exe\n"); }, "not a database"},
+        {"another program's database",
+         [](const fs::path& f) { Sql(f, "CREATE TABLE notes(text); INSERT INTO notes VALUES ('mine');"); },
+         "another program"},
+        {"a store of a newer version",
+         [](const fs::path& f) {
+             SqliteKeyStore{f.string()};
+             Sql(f, "PRAGMA user_version = 99");
+         },
+         "newer version"},
+        {"a damaged store",
+         [](const fs::path& f) {
+             {
+                 SqliteKeyStore store(f.string());
+                 auto root = store.createKey("Software\\PLW");
+                 store.RunAtomically([&] {
+                     for (int i = 0; i < 300; ++i)
+                         root->createKey("group " + std::to_string(i))->writeValue("1", Value::string("x"));
+                 });
+             }
+             std::string bytes = ReadFile(f);
+             ASSERT_GT(bytes.size(), 8192u);
+             for (std::size_t i = 2048; i < 8192; ++i)
+                 bytes[i] = static_cast<char>(0xA5);
+             WriteFile(f, bytes);
+         },
+         "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const fs::path file = dir.path() / "registry.db";
+        c.make(file);
+        const std::string before = ReadFile(file);
+
+        const std::string message = OpenFailure(file);
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    }
+}
+
+TEST(SqliteKeyStoreTest, AFolderThatCannotBeMadeIsReportedWithItsName) {
+    TempDir dir;
+    WriteFile(dir.path() / "config", "a file where the folder should be");
+    const fs::path file = dir.path() / "config" / "PLW" / "registry.db";
+    const std::string message = OpenFailure(file);
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("cannot be created"), std::string::npos) << message;
+}
+
+TEST(SqliteKeyStoreTest, AFolderWithoutWritePermissionIsReported) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "PLW";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(folder.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "this user may write anywhere (root)";
+    const std::string message = OpenFailure(folder / "registry.db");
+    EXPECT_NE(message.find((folder / "registry.db").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+}
+
+TEST(SqliteKeyStoreTest, NamesBeyondTheDocumentedLimitOrHoldingNulAreRefused) {
+    TempDir dir;
+    SqliteKeyStore store((dir.path() / "registry.db").string());
+    auto root = store.createKey("Software\\PLW");
+    EXPECT_EQ(StatusOf([&] { root->createKey(std::string(256, 'k')); }), KeyStatus::InvalidParameter);
+    EXPECT_EQ(StatusOf([&] { root->createKey(std::string("a\0b", 3)); }), KeyStatus::InvalidParameter);
+    EXPECT_EQ(StatusOf([&] { root->writeValue(std::string("a\0b", 3), Value::string("")); }),
+              KeyStatus::InvalidParameter);
+    EXPECT_TRUE(root->subkeyNames().empty());
+    EXPECT_TRUE(root->valueNames().empty());
+}
+
+TEST(SqliteKeyStoreTest, NamesThatAreNotUtf8AreKeptByteForByte) {
+    TempDir dir;
+    SqliteKeyStore store((dir.path() / "registry.db").string());
+    auto root = store.createKey("Software\\PLW");
+    const std::string latin1 = "Caf\xE9 \xA3"; // Windows-1252 bytes, not UTF-8
+    root->createKey(latin1)->writeValue(latin1, Value::string(latin1));
+    EXPECT_EQ(root->subkeyNames(), Names{latin1});
+    EXPECT_EQ(root->openKey("CAF\xE9 \xA3")->readValue("caf\xE9 \xA3"), Value::string(latin1));
+}
+
+TEST(SqliteKeyStoreTest, TheTopOfTheHiveCannotBeDeleted) {
+    TempDir dir;
+    SqliteKeyStore store((dir.path() / "registry.db").string());
+    EXPECT_EQ(StatusOf([&] { store.createKey("")->deleteKey(""); }), KeyStatus::AccessDenied);
+    auto leaf = store.createKey("Software\\PLW\\leaf");
+    leaf->deleteKey(""); // a key may delete itself
+    EXPECT_EQ(StatusOf([&] { leaf->valueNames(); }), KeyStatus::KeyDeleted);
+}
+
+TEST(SqliteKeyStoreTest, AKeyHandleOutlivesItsStore) {
+    TempDir dir;
+    std::unique_ptr<Key> key;
+    {
+        SqliteKeyStore store((dir.path() / "registry.db").string());
+        key = store.createKey("Software\\PLW\\g");
+    }
+    key->writeValue("1", Value::string("still works"));
+    EXPECT_EQ(key->readValue("1"), Value::string("still works"));
+}
+
+// --- Another process ---
+
+TEST(SqliteKeyStoreTest, WhatAProgramWroteSurvivesItsBeingKilled) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    ChildProcess helper({"crash", file, "Games", "10"});
+    EXPECT_EQ(helper.Wait(), 128 + SIGKILL);
+
+    SqliteKeyStore store(file);
+    auto games = store.createKey("Software\\PLW\\Games");
+    EXPECT_EQ(games->readValue("Nos"), Value::string("10"));
+    EXPECT_EQ(games->readValue("10"), Value::string("entry 10"));
+}
+
+TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    SqliteKeyStore store(file);
+    auto root = store.createKey("Software\\PLW");
+
+    ChildProcess helper({"hold", file, "700"});
+    ASSERT_EQ(helper.ReadLine(), "held"); // the helper now holds the write lock
+    root->createKey("mine")->writeValue("1", Value::string("waited"));
+    EXPECT_EQ(helper.Wait(), 0);
+
+    EXPECT_EQ(root->subkeyNames(), (Names{"held", "mine"}));
+    EXPECT_EQ(root->openKey("held")->readValue("1"), Value::string("by the helper"));
+}
+
+// --- Atomic groups of operations ---
+
+class RunAtomicallyTest : public ::testing::Test {
+protected:
+    TempDir dir_;
+    SqliteKeyStore store_{(dir_.path() / "registry.db").string()};
+    std::unique_ptr<Key> root_ = store_.createKey("Software\\PLW");
+    std::unique_ptr<Key> other_ = SqliteKeyStore((dir_.path() / "registry.db").string()).createKey("Software\\PLW");
+};
+
+TEST_F(RunAtomicallyTest, KeepsEveryChangeWhenTheWorkSucceeds) {
+    store_.RunAtomically([&] {
+        root_->createKey("a")->writeValue("1", Value::string("x"));
+        store_.createKey("Software\\PLW\\b"); // through another key of the same hive
+        root_->openKey("a")->writeValue("Nos", Value::string("1"));
+    });
+    EXPECT_EQ(other_->subkeyNames(), (Names{"a", "b"}));
+    EXPECT_EQ(other_->openKey("a")->valueNames(), (Names{"1", "Nos"}));
+}
+
+TEST_F(RunAtomicallyTest, UndoesEveryChangeWhenTheWorkThrows) {
+    root_->createKey("kept")->writeValue("1", Value::string("before"));
+    EXPECT_THROW(store_.RunAtomically([&] {
+        root_->createKey("new\\deep")->writeValue("1", Value::string("x"));
+        root_->openKey("kept")->writeValue("1", Value::string("changed"));
+        root_->openKey("kept")->writeValue("2", Value::dword(2));
+        throw std::runtime_error("the import found a bad line");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(root_->subkeyNames(), Names{"kept"});
+    EXPECT_EQ(root_->openKey("kept")->valueNames(), Names{"1"});
+    EXPECT_EQ(root_->openKey("kept")->readValue("1"), Value::string("before"));
+    // the store goes on working normally afterwards
+    root_->createKey("after");
+    EXPECT_EQ(other_->subkeyNames(), (Names{"after", "kept"}));
+}
+
+TEST_F(RunAtomicallyTest, ANestedCallJoinsTheOuterOne) {
+    // the inner work's changes are undone with the outer work's
+    EXPECT_THROW(store_.RunAtomically([&] {
+        store_.RunAtomically([&] { root_->createKey("inner"); });
+        throw std::runtime_error("outer fails");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(root_->subkeyNames().empty());
+
+    // a failing inner call undoes only its own changes when the outer work goes on
+    store_.RunAtomically([&] {
+        root_->createKey("outer");
+        EXPECT_THROW(store_.RunAtomically([&] {
+            root_->createKey("inner");
+            throw std::runtime_error("inner fails");
+        }),
+                     std::runtime_error);
+    });
+    EXPECT_EQ(root_->subkeyNames(), Names{"outer"});
+}
+
+TEST_F(RunAtomicallyTest, AFailedOperationInsideLeavesTheOthersStanding) {
+    store_.RunAtomically([&] {
+        root_->createKey("p\\c");
+        EXPECT_EQ(StatusOf([&] { root_->deleteKey("p"); }), KeyStatus::AccessDenied);
+        EXPECT_EQ(StatusOf([&] { root_->createKey(std::string(300, 'x')); }), KeyStatus::InvalidParameter);
+        root_->createKey("q");
+    });
+    EXPECT_EQ(other_->subkeyNames(), (Names{"p", "q"}));
+    EXPECT_EQ(other_->openKey("p")->subkeyNames(), Names{"c"});
+}
+
+} // namespace
+} // namespace runbolt::test
