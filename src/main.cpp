@@ -19,7 +19,10 @@ using namespace runbolt;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Runbolt"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Runbolt"));
+    // No display name: the platform would append it to every title, and the captions are to show as written.
+    QApplication::setApplicationDisplayName(QString());
+    // Lets the desktop match the windows to the installed runbolt.desktop and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("runbolt"));
     QApplication::setWindowIcon(ProgramIcon());
 
     QtDialogs dialogs;

@@ -1,13 +1,92 @@
-// Placeholder until the help viewer lands.
+// The help viewer: finds the HTML document named like the help file and shows its topics in a help window.
 #include "HelpViewer.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextBrowser>
+#include <QUrl>
 #include <stdexcept>
 
+#ifndef RUNBOLT_HELP_DIR
+#error "RUNBOLT_HELP_DIR must name the installed data folder of the program"
+#endif
+#ifndef RUNBOLT_HELP_DIR_FROM_BIN
+#error "RUNBOLT_HELP_DIR_FROM_BIN must name the data folder relative to the installed program"
+#endif
+
 namespace runbolt {
-HelpViewer::HelpViewer(QObject* parent) : QObject(parent) {}
+
+HelpViewer::HelpViewer(QObject* parent) : QObject(parent), searchPath_(DefaultSearchPath()) {}
+
 HelpViewer::~HelpViewer() = default;
-void HelpViewer::SetHelpFile(const QString& name) { helpFile_ = name; }
-void HelpViewer::JumpToTopic(const QString&) { throw std::runtime_error("not yet built"); }
-QString HelpViewer::FindDocument() const { return {}; }
+
+QStringList HelpViewer::DefaultSearchPath() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList folders{programDir};
+    // An installed tree that was moved, or installed under another prefix than the one it was built for, still
+    // keeps its data folder in the same place relative to the program.
+    for (const QString& folder :
+         {QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(RUNBOLT_HELP_DIR_FROM_BIN)),
+          QDir::cleanPath(QStringLiteral(RUNBOLT_HELP_DIR))})
+        if (!folders.contains(folder))
+            folders << folder;
+    return folders;
+}
+
+void HelpViewer::SetHelpFile(const QString& name) {
+    helpFile_ = name;
+}
+
+QString HelpViewer::DocumentName() const {
+    // Only the bare name counts, as it did for the old viewer: any folder in the help file's name is ignored.
+    return QFileInfo(helpFile_).completeBaseName() + QStringLiteral(".html");
+}
+
+QString HelpViewer::FindDocument() const {
+    if (helpFile_.isEmpty())
+        return {};
+    const QString name = DocumentName();
+    for (const QString& folder : searchPath_) {
+        const QFileInfo candidate(QDir(folder), name);
+        if (candidate.isFile() && candidate.isReadable())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+void HelpViewer::JumpToTopic(const QString& topic) {
+    if (helpFile_.isEmpty())
+        throw std::runtime_error("No help file has been set");
+    const QString document = FindDocument();
+    if (document.isEmpty()) {
+        const QString folders = searchPath_.isEmpty() ? QStringLiteral("no folder") : searchPath_.join(", ");
+        throw std::runtime_error(
+            QStringLiteral("Cannot find the help file %1 (looked in %2)").arg(DocumentName(), folders).toStdString());
+    }
+
+    if (!window_) {
+        window_ = std::make_unique<QTextBrowser>();
+        window_->setObjectName(QStringLiteral("HelpWindow"));
+        window_->setWindowTitle(QStringLiteral("Runbolt Help"));
+        window_->setAccessibleName(QStringLiteral("Runbolt Help"));
+        // Links to the web and to mail open in the desktop's own programs, not in the help window.
+        window_->setOpenExternalLinks(true);
+        // The help window never keeps the program alive once the Groups window has closed.
+        window_->setAttribute(Qt::WA_QuitOnClose, false);
+        window_->document()->setDocumentMargin(12);
+        window_->resize(560, 480);
+    }
+    const QUrl contents = QUrl::fromLocalFile(document);
+    QUrl atTopic = contents;
+    atTopic.setFragment(topic);
+
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    // The contents first, then the topic, so that Back returns to the contents as it did in the old viewer.
+    window_->setSource(contents);
+    window_->setSource(atTopic);
+}
+
 } // namespace runbolt

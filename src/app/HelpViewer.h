@@ -21,6 +21,11 @@ public:
     QString HelpFile() const { return helpFile_; }
     // Folders searched for the help document, in order (beside the program, then the installed data folder).
     void SetSearchPath(const QStringList& folders) { searchPath_ = folders; }
+    QStringList SearchPath() const { return searchPath_; }
+    // Beside the program, the data folder relative to it, then the data folder the program was built for.
+    static QStringList DefaultSearchPath();
+    // The document read for the help file: its bare base name with ".html".
+    QString DocumentName() const;
     // Opens the document at its contents, then at the anchor named topic.
     // Throws std::runtime_error naming the file when no help document is found.
     void JumpToTopic(const QString& topic);

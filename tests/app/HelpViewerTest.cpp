@@ -1,0 +1,123 @@
+// The help viewer: where it looks for the document, the two topics of the shipped one, and a missing document.
+#include "HelpViewer.h"
+#include "ErrorReport.h"
+#include "ScriptedDialogs.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace runbolt;
+
+namespace {
+
+void WriteDocument(const QString& folder, const QString& title) {
+    QFile file(QDir(folder).filePath("rbt95.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<html><head><title>%1</title></head><body>"
+                              "<h1><a name=\"Contents\">Contents</a></h1><p>%1</p>"
+                              "<h1><a name=\"Support\">Support</a></h1></body></html>")
+                   .arg(title)
+                   .toUtf8());
+}
+
+// Where the top of the text holding anchor now sits in the window's viewport; nothing when there is no such anchor.
+std::optional<int> AnchorTop(QTextBrowser& browser, const QString& anchor) {
+    QTextDocument* document = browser.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            if (piece.fragment().charFormat().anchorNames().contains(anchor))
+                return static_cast<int>(document->documentLayout()->blockBoundingRect(block).top()) -
+                       browser.verticalScrollBar()->value();
+    return std::nullopt;
+}
+
+struct TwoFolders : ::testing::Test {
+    QTemporaryDir first, second;
+    HelpViewer help;
+    void SetUp() override {
+        ASSERT_TRUE(first.isValid() && second.isValid());
+        help.SetHelpFile(QStringLiteral("rbt95.hlp"));
+        help.SetSearchPath({first.path(), second.path()});
+    }
+    QString Shown() const {
+        return help.Window() ? help.Window()->source().adjusted(QUrl::RemoveFragment).toLocalFile() : QString();
+    }
+};
+
+} // namespace
+
+TEST(HelpViewer, LooksBesideTheProgramThenInTheInstalledDataFolder) {
+    const QString program = QCoreApplication::applicationDirPath();
+    const QStringList expected{program, QDir::cleanPath(program + "/" + RUNBOLT_HELP_DIR_FROM_BIN),
+                               QDir::cleanPath(RUNBOLT_HELP_DIR)};
+    EXPECT_EQ(HelpViewer::DefaultSearchPath(), expected);
+    EXPECT_EQ(HelpViewer().SearchPath(), expected);
+}
+
+TEST_F(TwoFolders, TakesTheFirstFolderThatHoldsTheDocumentOfTheHelpFilesBaseName) {
+    WriteDocument(second.path(), "second");
+    help.JumpToTopic(QStringLiteral("Contents"));
+    EXPECT_EQ(Shown(), QDir(second.path()).filePath("rbt95.html"));
+
+    WriteDocument(first.path(), "first");
+    help.JumpToTopic(QStringLiteral("Contents"));
+    EXPECT_EQ(Shown(), QDir(first.path()).filePath("rbt95.html"));
+    EXPECT_TRUE(help.Window()->toPlainText().contains("first"));
+
+    // Only the bare name counts: a folder in the help file's name is not where the document is looked for.
+    QTemporaryDir elsewhere;
+    WriteDocument(elsewhere.path(), "elsewhere");
+    help.SetHelpFile(QDir(elsewhere.path()).filePath("rbt95.hlp"));
+    help.JumpToTopic(QStringLiteral("Contents"));
+    EXPECT_EQ(Shown(), QDir(first.path()).filePath("rbt95.html"));
+}
+
+TEST_F(TwoFolders, NoDocumentIsReportedNamingTheFileAndWhereItWasSought) {
+    test::ScriptedDialogs dialogs;
+    ErrorReport errors(dialogs);
+    errors.Guard([&] { help.JumpToTopic(QStringLiteral("Contents")); });
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "report");
+    EXPECT_EQ(
+        dialogs.shown[0].text,
+        QStringLiteral("Cannot find the help file rbt95.html (looked in %1, %2)").arg(first.path(), second.path()));
+    EXPECT_EQ(help.Window(), nullptr);
+}
+
+TEST(HelpViewer, TheShippedDocumentOpensAtContentsThenAtEachTopic) {
+    HelpViewer help;
+    help.SetHelpFile(QStringLiteral("rbt95.hlp"));
+    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    const QUrl contents = QUrl::fromLocalFile(QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help/rbt95.html"));
+
+    for (const QString topic : {"Contents", "Support"}) {
+        SCOPED_TRACE(topic.toStdString());
+        help.JumpToTopic(topic);
+        QTextBrowser* window = help.Window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), "Runbolt Help");
+        EXPECT_EQ(window->source().fragment(), topic);
+        const std::optional<int> top = AnchorTop(*window, topic);
+        ASSERT_TRUE(top.has_value()) << "the document has no anchor " << topic.toStdString();
+        EXPECT_GE(*top, 0);
+        EXPECT_LT(*top, window->viewport()->height() / 2);
+        // The contents were opened first: Back leads to them.
+        ASSERT_TRUE(window->isBackwardAvailable());
+        window->backward();
+        EXPECT_EQ(window->source(), contents);
+        EXPECT_EQ(window->verticalScrollBar()->value(), 0);
+    }
+    // Support is far enough down that reaching it means the window scrolled.
+    help.JumpToTopic(QStringLiteral("Support"));
+    EXPECT_GT(help.Window()->verticalScrollBar()->value(), 0);
+}
