@@ -1,16 +1,316 @@
 // The Create Group window: pick program files and save them as a new group.
 #include "sel.h"
 
+#include "ActivationTracker.h"
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "GroupStore.h"
+#include "NumberText.h"
+#include "PickedPath.h"
 #include "Services.h"
+#include "ui_sel.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <stdexcept>
 
 namespace runbolt {
 
-TForm1::TForm1(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
-    setWindowTitle(QStringLiteral("RBT............Create Group"));
+namespace {
+
+constexpr int kCloseButtonHeight = 20;     // BitBtn2 as designed; taller means a larger font scale
+constexpr QSize kLargeScaleSize{422, 466}; // the outer size the window takes then
+
+const QColor kNavy(0x00, 0x00, 0x80);
+
+// The text of Files with every line break as "\n", one character per document position.
+QString RawText(const QTextDocument& document) {
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1Char('\n');
+        text += block.text();
+    }
+    // Shift+Enter breaks a line inside a block; the person sees a new line, so it is one.
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+// The local files among a drag's URLs; folders are not programs and are left out.
+QStringList DroppedFiles(const QMimeData* mime) {
+    QStringList files;
+    if (!mime || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isDir())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
+
+TForm1::TForm1(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(389, 98);
+    ApplyFonts();
+    // Enter on a focused button presses that button, as everywhere on the desktop; elsewhere it saves.
+    for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->Save})
+        button->setAutoDefault(true);
+    ui_->Files->viewport()->installEventFilter(this);
+
+    services_.errors.Guard([this] { FormCreate(); });
+    Wire();
+
+    const QString current = QDir::currentPath();
+    ui_->DriveComboBox1->Refresh(current);
+    ui_->DirectoryListBox1->SetDirectory(current); // its Changed brings the file list along
+
+    services_.activation.Track(this, [this] { services_.errors.Guard([this] { FormActivate(); }); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormActivate() {}
+void TForm1::ApplyFonts() {
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    QFont save = base;
+    save.setPixelSize(12);
+    ui_->Save->setFont(save);
+    QPalette savePalette = ui_->Save->palette();
+    savePalette.setColor(QPalette::ButtonText, kNavy);
+    ui_->Save->setPalette(savePalette);
+
+    ui_->BitBtn3->setFont(save);
+    QPalette clearPalette = ui_->BitBtn3->palette();
+    clearPalette.setColor(QPalette::ButtonText, Qt::black);
+    ui_->BitBtn3->setPalette(clearPalette);
+
+    QFont title = base;
+    title.setPixelSize(15);
+    ui_->Panel2->setFont(title);
+    QPalette titlePalette = ui_->Panel2->palette();
+    titlePalette.setColor(QPalette::WindowText, kNavy);
+    ui_->Panel2->setPalette(titlePalette);
+}
+
+void TForm1::Wire() {
+    ErrorReport& errors = services_.errors;
+    connect(ui_->DriveComboBox1, &DriveComboBox::Changed, this, errors.Guarded([this] { DriveComboBox1Change(); }));
+    connect(ui_->DirectoryListBox1, &DirectoryListBox::Changed, this,
+            errors.Guarded([this] { DirectoryListBox1Change(); }));
+    connect(ui_->FileListBox1, &QListWidget::itemSelectionChanged, this,
+            errors.Guarded([this] { FileListBox1Click(); }));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn1Click(); }));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn3Click(); }));
+    connect(ui_->Save, &QPushButton::clicked, this, errors.Guarded([this] { SaveClick(); }));
+}
+
+void TForm1::FormCreate() {
+    store_ = std::make_unique<GroupStore>(services_.hive);
+}
+
+GroupStore& TForm1::Store() {
+    // Reached only when opening the store at start failed, which was reported then.
+    if (!store_)
+        throw std::runtime_error("The group store is not open");
+    return *store_;
+}
+
+void TForm1::FormActivate() {
+    if (ui_->BitBtn2->height() > kCloseButtonHeight) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        resize(width(), kLargeScaleSize.height() - frame.height());
+        resize(kLargeScaleSize.width() - frame.width(), height());
+    }
+    ui_->Files->clear();
+    ui_->Edit1->clear();
+}
+
+void TForm1::DriveComboBox1Change() {
+    ui_->DirectoryListBox1->SetDrive(ui_->DriveComboBox1->Drive());
+}
+
+void TForm1::DirectoryListBox1Change() {
+    ui_->FileListBox1->SetDirectory(ui_->DirectoryListBox1->Directory());
+}
+
+void TForm1::FileListBox1Click() {
+    const QString name = ui_->FileListBox1->FileName();
+    if (name.isEmpty()) // the list was refilled and nothing is selected
+        return;
+    AppendLine(PickedPath(ui_->FileListBox1->Directory(), name));
+}
+
+void TForm1::BitBtn1Click() {
+    const QString text = RawText(*ui_->Files->document());
+    if (text.isEmpty())
+        return;
+    // The last line starts after the line break before it; a final line break belongs to it.
+    const int from = text.endsWith(QLatin1Char('\n')) ? text.size() - 2 : text.size() - 1;
+    const int start = from < 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), from) + 1;
+    QTextCursor cursor(ui_->Files->document());
+    cursor.setPosition(start);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void TForm1::BitBtn2Click() {
+    hide();
+}
+
+void TForm1::BitBtn3Click() {
+    ui_->Files->clear();
+    ui_->Edit1->clear();
+}
+
+QStringList TForm1::Lines() const {
+    const QString text = RawText(*ui_->Files->document());
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TForm1::AppendLine(const QString& text) {
+    QTextDocument& document = *ui_->Files->document();
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document.lastBlock().text().isEmpty())
+        cursor.insertText(QStringLiteral("\n"));
+    cursor.insertText(text + QLatin1Char('\n'));
+    ui_->Files->moveCursor(QTextCursor::End);
+}
+
+bool TForm1::CheckMemo() {
+    if (ui_->Files->document()->isEmpty()) {
+        services_.dialogs.Plain(QStringLiteral("You cannot have an empty Group !"));
+        return true;
+    }
+    if (Lines().size() == 1) {
+        services_.dialogs.Plain(QStringLiteral("Sorry - you cannot have a 1 program Group"));
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::NoName() {
+    if (ui_->Edit1->text().isEmpty()) {
+        services_.dialogs.Plain(QStringLiteral("You must have a name for this Group"));
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::BadName() {
+    // The store keeps each group as one key under its root: "\" would make a path of it, and keys have a length limit.
+    const QString name = ui_->Edit1->text();
+    if (name.contains(QLatin1Char('\\'))) {
+        services_.dialogs.Plain(QStringLiteral("A group name cannot contain \"\\\" - please choose another name"));
+        return true;
+    }
+    if (static_cast<std::size_t>(name.size()) > kMaxKeyNameLength) {
+        services_.dialogs.Plain(QStringLiteral("A group name cannot be longer than %1 characters - please choose "
+                                               "another name")
+                                    .arg(kMaxKeyNameLength));
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::SameName() {
+    if (Store().GroupExists(ui_->Edit1->text().toStdString())) {
+        services_.dialogs.Plain(QStringLiteral("A group with this name already exists - please choose another name"));
+        return true;
+    }
+    return false;
+}
+
+void TForm1::SaveClick() {
+    if (CheckMemo()) {
+        ui_->Files->clear();
+        return;
+    }
+    if (NoName())
+        return;
+    if (BadName() || SameName()) {
+        ui_->Edit1->clear();
+        return;
+    }
+    if (services_.dialogs.Confirmation(QStringLiteral("Are you happy with these settings ?")) == Answer::No)
+        return;
+
+    const QString name = ui_->Edit1->text();
+    const std::string group = name.toStdString();
+    const QStringList lines = Lines();
+    const std::string count = IntToStr(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        Store().WriteEntry(group, IntToStr(i + 1), lines[i].toStdString());
+        Store().WriteEntry(group, "Nos", count);
+    }
+    services_.dialogs.Plain(name + QStringLiteral(" save sucsseful"));
+    ui_->Files->clear();
+    ui_->Edit1->clear();
+    emit GroupSaved();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Save is the window's default button: Enter that no control used for itself saves.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ui_->Save->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Files->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!DroppedFiles(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList files = DroppedFiles(drop->mimeData());
+            if (files.isEmpty())
+                break;
+            services_.errors.Guard([&] {
+                for (const QString& file : files) {
+                    const QFileInfo info(file);
+                    AppendLine(PickedPath(info.absolutePath(), info.fileName()));
+                }
+            });
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 } // namespace runbolt

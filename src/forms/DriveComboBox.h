@@ -1,0 +1,52 @@
+// The drive selector: drive letters on Windows, elsewhere the mounted file systems a person would browse.
+#pragma once
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QList>
+#include <QString>
+
+namespace runbolt {
+
+// One mounted file system as the selector judges it.
+struct Volume {
+    QString root;      // mount point or drive root, "/" separated
+    QByteArray type;   // file system type, e.g. "ext4", "vfat", "proc"
+    QByteArray device; // e.g. "/dev/sda1", "proc", "//server/share"
+    QString label;     // the file system's label, may be empty
+
+    bool operator==(const Volume& other) const {
+        return root == other.root && type == other.type && device == other.device && label == other.label;
+    }
+};
+
+class DriveComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveComboBox(QWidget* parent = nullptr);
+
+    // Lists the drives again and chooses the one holding folder.
+    void Refresh(const QString& folder);
+    // Chooses the drive holding folder, without emitting Changed.
+    void SetDrive(const QString& folder);
+    // The chosen drive's root.
+    QString Drive() const;
+
+    // Of mounts, those worth browsing: the root, folders under /media, /run/media and /mnt, other disk or network
+    // file systems outside the system's own folders, and always the ones holding home and current. Pseudo file
+    // systems (proc, sysfs, tmpfs, cgroup, …) are left out. Sorted by root, "/" first; each root once.
+    static QList<Volume> Browsable(const QList<Volume>& mounts, const QString& home, const QString& current);
+    // The text a drive is shown by: its root, then its label in brackets when it has one.
+    static QString Caption(const Volume& volume);
+    // What the system has mounted now.
+    static QList<Volume> Mounted();
+
+signals:
+    // The user chose another drive.
+    void Changed();
+
+private:
+    QList<Volume> volumes_;
+};
+
+} // namespace runbolt

@@ -1,0 +1,28 @@
+// The full path stored for a picked program file.
+#include "PickedPath.h"
+
+namespace runbolt {
+
+PathCase HostPathCase() {
+#ifdef Q_OS_WIN
+    return PathCase::Insensitive;
+#else
+    return PathCase::Sensitive;
+#endif
+}
+
+QString PickedPath(const QString& folder, const QString& fileName, PathCase pathCase, const QLocale& locale) {
+    if (pathCase == PathCase::Insensitive) {
+        QString path = folder;
+        path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        if (!path.endsWith(QLatin1Char('\\')))
+            path += QLatin1Char('\\');
+        return locale.toLower(path + fileName);
+    }
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + fileName;
+}
+
+} // namespace runbolt
