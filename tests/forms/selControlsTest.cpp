@@ -1,0 +1,255 @@
+// The Create Group window's parts that stand alone: the picked path, the drive choice, the folder and file lists.
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "FileListBox.h"
+#include "PickedPath.h"
+#include "TempStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace runbolt;
+using runbolt::test::TempDir;
+
+// Readable failure messages for Qt's text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+
+QStringList Texts(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(PickedPath, WhereNamesIgnoreCaseJoinsWithBackslashAndLowerCasesByTheLocale) {
+    struct Row {
+        QString folder, name, locale, expected;
+    };
+    const Row rows[] = {
+        {"C:/Program Files/Games", "Chess.EXE", "en_GB", "c:\\program files\\games\\chess.exe"},
+        {"C:\\Tools", "RUN.COM", "en_GB", "c:\\tools\\run.com"},
+        {"C:/", "SETUP.EXE", "en_GB", "c:\\setup.exe"}, // a drive root gains no second "\"
+        {"D:\\", "Äpfel.exe", "de_DE", "d:\\äpfel.exe"},
+        {"C:/BIN", "INSTALL.EXE", "tr_TR", QString::fromUtf8("c:\\bın\\ınstall.exe")}, // the locale's own rules
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder.toStdString() + " + " + row.name.toStdString());
+        EXPECT_EQ(PickedPath(row.folder, row.name, PathCase::Insensitive, QLocale(row.locale)), row.expected);
+    }
+}
+
+TEST(PickedPath, WhereCaseMattersJoinsWithTheSystemSeparatorAndKeepsCase) {
+    struct Row {
+        QString folder, name, expected;
+    };
+    const Row rows[] = {
+        {"/home/ann/Bin", "Tool.EXE", "/home/ann/Bin/Tool.EXE"},
+        {"/", "ROOT.com", "/ROOT.com"},
+        {"/media/USB/", "Setup.exe", "/media/USB/Setup.exe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder.toStdString() + " + " + row.name.toStdString());
+        EXPECT_EQ(PickedPath(row.folder, row.name, PathCase::Sensitive, QLocale("tr_TR")), row.expected);
+    }
+#ifndef Q_OS_WIN
+    EXPECT_EQ(HostPathCase(), PathCase::Sensitive);
+#endif
+}
+
+TEST(DriveComboBox, OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes) {
+    const QList<Volume> desktop{
+        {"/", "ext4", "/dev/sda2", ""},
+        {"/proc", "proc", "proc", ""},
+        {"/sys", "sysfs", "sysfs", ""},
+        {"/sys/fs/cgroup", "cgroup2", "cgroup2", ""},
+        {"/dev", "devtmpfs", "udev", ""},
+        {"/dev/shm", "tmpfs", "tmpfs", ""},
+        {"/run", "tmpfs", "tmpfs", ""},
+        {"/run/user/1000", "tmpfs", "tmpfs", ""},
+        {"/tmp", "tmpfs", "tmpfs", ""},
+        {"/boot/efi", "vfat", "/dev/sda1", "EFI"},
+        {"/snap/core/1234", "squashfs", "/dev/loop3", ""},
+        {"/home", "ext4", "/dev/sda3", "HOME"},
+        {"/data", "xfs", "/dev/sdd1", "DATA"},
+        {"/media/ann/USB STICK", "vfat", "/dev/sdb1", "USB STICK"},
+        {"/run/media/ann/CAMERA", "exfat", "/dev/sdc1", "CAMERA"},
+        {"/mnt/nas", "nfs4", "nas:/export", ""},
+        {"/", "ext4", "/dev/sda2", ""}, // mounted twice over the same point
+    };
+    struct Row {
+        const char* what;
+        QList<Volume> mounts;
+        QString home, current;
+        QStringList roots;
+    };
+    const Row rows[] = {
+        {"desktop", desktop, "/home/ann", "/home/ann/work",
+         {"/", "/data", "/home", "/media/ann/USB STICK", "/mnt/nas", "/run/media/ann/CAMERA"}},
+        {"started in a tmpfs folder", desktop, "/home/ann", "/tmp/build",
+         {"/", "/data", "/home", "/media/ann/USB STICK", "/mnt/nas", "/run/media/ann/CAMERA", "/tmp"}},
+        {"container", {{"/", "overlay", "overlay", ""}, {"/proc", "proc", "proc", ""}, {"/dev", "tmpfs", "tmpfs", ""}},
+         "/root", "/work", {"/"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList roots;
+        for (const Volume& volume : DriveComboBox::Browsable(row.mounts, row.home, row.current))
+            roots << volume.root;
+        EXPECT_EQ(roots, row.roots);
+    }
+    EXPECT_EQ(DriveComboBox::Caption({"/media/ann/USB STICK", "vfat", "/dev/sdb1", "USB STICK"}),
+              "/media/ann/USB STICK [USB STICK]");
+    EXPECT_EQ(DriveComboBox::Caption({"/", "ext4", "/dev/sda2", ""}), "/");
+}
+
+TEST(DriveComboBox, ChoosesTheDriveHoldingTheFolderItIsGiven) {
+    TempDir dir;
+    DriveComboBox drives;
+    drives.Refresh(Q(dir.path()));
+    ASSERT_GT(drives.count(), 0);
+    const QString root = drives.Drive();
+    EXPECT_TRUE(Q(dir.path()).startsWith(root)) << root.toStdString();
+    EXPECT_EQ(drives.currentIndex(), drives.findData(root));
+}
+
+struct Folder : ::testing::Test {
+    TempDir dir;
+    std::filesystem::path top;
+
+    void SetUp() override {
+        top = std::filesystem::canonical(dir.path());
+        for (const char* name : {"a.exe", "B.EXE", "c.com", "readme.txt", "x.exe.bak", ".hidden.exe"})
+            Touch(top / name);
+        std::filesystem::create_directory(top / "d.exe"); // a folder, not a program
+        std::filesystem::create_directory(top / "Zeta");
+        std::filesystem::create_directory(top / "alpha");
+        std::filesystem::create_directory(top / ".cache");
+        std::filesystem::create_symlink(top / "nowhere.exe", top / "dead.exe");
+        std::filesystem::create_directory_symlink(top / "nowhere", top / "deadfolder");
+        std::filesystem::create_symlink(top / "c.com", top / "l.com");
+    }
+};
+
+TEST_F(Folder, FileListMatchesEachMaskPartIgnoringCaseAndSortsNames) {
+    struct Row {
+        QString mask;
+        QStringList names;
+    };
+    const Row rows[] = {
+        {"*.exe;*.com", {"a.exe", "B.EXE", "c.com", "l.com"}},
+        {"*.EXE", {"a.exe", "B.EXE"}},
+        {" *.com ;", {"c.com", "l.com"}},
+        {"*.txt", {"readme.txt"}},
+        {"", {}},
+    };
+    FileListBox list;
+    list.SetDirectory(Q(top));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mask.toStdString());
+        list.SetMask(row.mask);
+        EXPECT_EQ(Texts(list), row.names);
+    }
+}
+
+TEST_F(Folder, FolderListShowsThePathFromTheDriveRootThenTheSubfoldersSorted) {
+    DirectoryListBox list;
+    list.SetDrive("/");
+    list.SetDirectory(Q(top));
+    const QStringList path = DirectoryListBox::PathFromRoot("/", Q(top));
+    const QStringList texts = Texts(list);
+    ASSERT_EQ(texts.size(), path.size() + 3);
+    EXPECT_EQ(texts.front(), "/");
+    EXPECT_EQ(texts.mid(path.size()), QStringList({"alpha", "d.exe", "Zeta"})); // no hidden folder, no dead link
+    EXPECT_EQ(list.currentRow(), path.size() - 1);
+    EXPECT_EQ(list.currentItem()->text(), Q(top.filename()));
+    for (int row = 0; row < list.count(); ++row) {
+        const int expected = std::min(row, static_cast<int>(path.size()));
+        EXPECT_EQ(list.item(row)->data(Qt::UserRole + 1).toInt(), expected) << "indent of row " << row;
+    }
+}
+
+TEST(DirectoryListBox, PathFromRootHasOneLevelPerFolder) {
+    struct Row {
+        QString root, folder;
+        QStringList path;
+    };
+    const Row rows[] = {
+        {"/", "/", {"/"}},
+        {"/", "/home/ann", {"/", "/home", "/home/ann"}},
+        {"/media/usb", "/media/usb/games/old", {"/media/usb", "/media/usb/games", "/media/usb/games/old"}},
+        {"/media/usb", "/media/usbkey", {"/media/usb"}}, // a name that merely starts alike lies outside
+        {"C:/", "C:/Windows", {"C:/", "C:/Windows"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder.toStdString());
+        EXPECT_EQ(DirectoryListBox::PathFromRoot(row.root, row.folder), row.path);
+    }
+}
+
+TEST_F(Folder, ActivatingALineMakesItCurrentAndSaysSo) {
+    DirectoryListBox list;
+    list.SetDirectory(Q(top));
+    int changes = 0;
+    QObject::connect(&list, &DirectoryListBox::Changed, [&] { ++changes; });
+    const int alpha = static_cast<int>(Texts(list).indexOf("alpha"));
+    ASSERT_GE(alpha, 0);
+    list.OpenRow(alpha);
+    EXPECT_EQ(list.Directory(), Q(top / "alpha"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.currentItem()->text(), "alpha");
+    list.OpenRow(list.currentRow() - 1); // up again to the parent
+    EXPECT_EQ(list.Directory(), Q(top));
+    EXPECT_EQ(changes, 2);
+}
+
+static void ExpectEmptyFolder(const std::filesystem::path& folder) {
+    DirectoryListBox folders;
+    FileListBox files;
+    folders.SetDirectory(Q(folder));
+    files.SetDirectory(Q(folder));
+    EXPECT_EQ(folders.Directory(), Q(folder));
+    ASSERT_NE(folders.currentItem(), nullptr);
+    EXPECT_EQ(folders.currentItem()->text(), Q(folder.filename())); // the path down to it is still shown
+    EXPECT_EQ(folders.count(), folders.currentRow() + 1);            // but no subfolders
+    EXPECT_EQ(files.count(), 0);
+}
+
+TEST_F(Folder, AVanishedFolderOrBrokenLinkListsNothing) {
+    std::filesystem::create_directory(top / "gone");
+    Touch(top / "gone" / "g.exe");
+    std::filesystem::remove_all(top / "gone");
+    {
+        SCOPED_TRACE("vanished");
+        ExpectEmptyFolder(top / "gone");
+    }
+    {
+        SCOPED_TRACE("broken link");
+        ExpectEmptyFolder(top / "deadfolder");
+    }
+}
+
+TEST_F(Folder, AnUnreadableFolderListsNothing) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads every folder whatever its permissions say";
+    std::filesystem::create_directory(top / "locked");
+    std::filesystem::create_directory(top / "locked" / "inner");
+    Touch(top / "locked" / "l.exe");
+    std::filesystem::permissions(top / "locked", std::filesystem::perms::none);
+    ExpectEmptyFolder(top / "locked");
+    std::filesystem::permissions(top / "locked", std::filesystem::perms::owner_all);
+}

@@ -1,0 +1,455 @@
+// The Create Group window driven as a person uses it, over a temporary store and a folder tree made here.
+#include "ActivationTracker.h"
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "ErrorReport.h"
+#include "FileListBox.h"
+#include "Grps.h"
+#include "HelpViewer.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TempStore.h"
+#include "sel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+// Readable failure messages for Qt's text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+
+// The hive with a count of value writes, failing the write numbered failAt (from 1) as a full disk would.
+class CountingKey : public Key {
+public:
+    CountingKey(std::unique_ptr<Key> inner, std::vector<std::string>& log, int& failAt)
+        : inner_(std::move(inner)), log_(log), failAt_(failAt) {}
+    std::unique_ptr<Key> createKey(const std::string& path) override { return Wrap(inner_->createKey(path)); }
+    std::unique_ptr<Key> openKey(const std::string& path) override { return Wrap(inner_->openKey(path)); }
+    std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
+    std::vector<std::string> valueNames() override { return inner_->valueNames(); }
+    std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
+    void writeValue(const std::string& name, const Value& value) override {
+        if (static_cast<int>(log_.size()) + 1 == failAt_)
+            throw KeyStoreError(KeyStatus::IoError, "disk full");
+        log_.push_back(name + "=" + value.text());
+        inner_->writeValue(name, value);
+    }
+    void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
+    void deleteKey(const std::string& path) override { inner_->deleteKey(path); }
+
+private:
+    std::unique_ptr<Key> Wrap(std::unique_ptr<Key> key) {
+        return std::make_unique<CountingKey>(std::move(key), log_, failAt_);
+    }
+    std::unique_ptr<Key> inner_;
+    std::vector<std::string>& log_;
+    int& failAt_;
+};
+
+class CountingHive : public KeyStore {
+public:
+    explicit CountingHive(KeyStore& inner) : inner_(inner) {}
+    std::unique_ptr<Key> createKey(const std::string& path) override {
+        return std::make_unique<CountingKey>(inner_.createKey(path), writes, failAt);
+    }
+    std::vector<std::string> writes; // "name=text" of every value written, in order
+    int failAt = 0;
+
+private:
+    KeyStore& inner_;
+};
+
+// Puts the program's current folder back when the test ends.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~CurrentFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+std::filesystem::path MakeTree(const std::filesystem::path& top) {
+    for (const char* name : {"alpha.exe", "Beta.EXE", "gamma.com", "notes.txt"})
+        Touch(top / name);
+    std::filesystem::create_directory(top / "sub");
+    Touch(top / "sub" / "inner.exe");
+    return top;
+}
+
+struct CreateGroup : ::testing::Test {
+    TempStore store;
+    TempDir dir;
+    std::filesystem::path top = MakeTree(std::filesystem::canonical(dir.path()));
+    CurrentFolder current{Q(top)};
+    CountingHive hive{*store.hive};
+    ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{hive, dialogs, errors, activation, help};
+    TForm1 form{services};
+    QWidget other; // another of the program's windows
+    GroupStore groups = store.Groups();
+
+    void SetUp() override {
+        activation.Track(&other, [] {});
+        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+    }
+
+    template <typename T> T* Control(const char* name) {
+        T* control = form.findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QPlainTextEdit* Files() { return Control<QPlainTextEdit>("Files"); }
+    QLineEdit* Edit1() { return Control<QLineEdit>("Edit1"); }
+    FileListBox* FileList() { return Control<FileListBox>("FileListBox1"); }
+    DirectoryListBox* DirList() { return Control<DirectoryListBox>("DirectoryListBox1"); }
+    void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
+    void Pick(const QString& name) {
+        const auto found = FileList()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QListWidget* list = FileList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+    void Open(const QString& folder) {
+        DirectoryListBox* list = DirList();
+        const auto found = list->findItems(folder, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << folder.toStdString();
+        list->setCurrentItem(found.first());
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QString Path(const char* name) { return Q(top / name); }
+    std::string Entry(const std::string& group, const std::string& ident) {
+        return groups.ReadEntry(group, ident, "Error");
+    }
+    void Show() {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        activation.WindowActivated(&form);
+    }
+};
+
+QStringList ItemTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
+    EXPECT_EQ(form.windowTitle(), "RBT............Create Group");
+    EXPECT_EQ(form.size(), QSize(336, 354));
+    EXPECT_EQ(Control<QPushButton>("Save")->text(), "&Save Group");
+    EXPECT_TRUE(Control<QPushButton>("Save")->isDefault());
+    EXPECT_EQ(Control<QPushButton>("BitBtn2")->size(), QSize(108, 20));
+    EXPECT_EQ(Files()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(Files()->accessibleName(), "Group Files");
+    EXPECT_EQ(Edit1()->accessibleName(), "Group Name");
+    EXPECT_EQ(FileList()->accessibleName(), "Exe Files");
+
+    // Keyboard order: group boxes and panels take no focus, so the chain runs through the rest.
+    const QStringList order{"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Files", "Edit1",
+                            "Save",           "BitBtn2",           "BitBtn3",      "BitBtn1"};
+    QWidget* widget = Control<QWidget>("DriveComboBox1");
+    for (int i = 1; i < order.size(); ++i) {
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus || !form.isAncestorOf(widget) ||
+               !order.contains(widget->objectName()))
+            widget = widget->nextInFocusChain();
+        EXPECT_EQ(widget->objectName(), order[i]);
+    }
+}
+
+TEST_F(CreateGroup, AtCreationTheSelectorAndBothListsShowTheCurrentFolder) {
+    EXPECT_EQ(DirList()->Directory(), Q(top));
+    EXPECT_EQ(DirList()->currentItem()->text(), Q(top.filename()));
+    EXPECT_EQ(ItemTexts(*DirList()).last(), "sub");
+    EXPECT_EQ(FileList()->Directory(), Q(top));
+    EXPECT_EQ(ItemTexts(*FileList()), QStringList({"alpha.exe", "Beta.EXE", "gamma.com"}));
+    const QString drive = Control<DriveComboBox>("DriveComboBox1")->Drive();
+    EXPECT_FALSE(drive.isEmpty());
+    EXPECT_TRUE(Q(top).startsWith(drive)) << drive.toStdString();
+}
+
+TEST_F(CreateGroup, OpeningAFolderListsItsFilesAndChoosingADriveGoesToItsRoot) {
+    Open("sub");
+    EXPECT_EQ(DirList()->Directory(), Path("sub"));
+    EXPECT_EQ(FileList()->Directory(), Path("sub"));
+    EXPECT_EQ(ItemTexts(*FileList()), QStringList({"inner.exe"}));
+
+    auto* drives = Control<DriveComboBox>("DriveComboBox1");
+    // The first drive, "/", chosen from the opened list (also when it holds the current folder already).
+    drives->showPopup();
+    drives->view()->setCurrentIndex(drives->model()->index(0, 0));
+    QTest::keyClick(drives->view(), Qt::Key_Return);
+    ASSERT_EQ(drives->Drive(), "/");
+    EXPECT_EQ(DirList()->Directory(), "/");
+    EXPECT_EQ(FileList()->Directory(), "/");
+    EXPECT_EQ(DirList()->item(0)->text(), "/");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(CreateGroup, PickingAFileAppendsItsFullPathEveryTime) {
+    Pick("Beta.EXE");
+    Pick("alpha.exe");
+    Pick("Beta.EXE"); // picked again after another: listed again
+    EXPECT_EQ(Files()->toPlainText(), Path("Beta.EXE") + "\n" + Path("alpha.exe") + "\n" + Path("Beta.EXE") + "\n");
+
+    Files()->setPlainText("typed by hand"); // no final line break: the pick still starts a line of its own
+    Pick("gamma.com");
+    EXPECT_EQ(form.Lines(), QStringList({"typed by hand", Path("gamma.com")}));
+}
+
+TEST_F(CreateGroup, DroppedFilesAreAppendedAsIfPicked) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(Path("gamma.com")), QUrl::fromLocalFile(Path("sub")),
+                  QUrl::fromLocalFile(Path("notes.txt"))});
+    QWidget* viewport = Files()->viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(form.Lines(), QStringList({Path("gamma.com"), Path("notes.txt")})); // the folder is no program
+}
+
+TEST_F(CreateGroup, LinesCountAsWrittenAndUndoDeletesTheLastOne) {
+    struct Row {
+        QString text;
+        QStringList lines;
+        QString afterUndo;
+    };
+    const Row rows[] = {
+        {"", {}, ""},
+        {"one\n", {"one"}, ""},
+        {"one", {"one"}, ""},
+        {"one\ntwo\n", {"one", "two"}, "one\n"},
+        {"one\ntwo", {"one", "two"}, "one\n"},
+        {"one\n\ntwo\n", {"one", "", "two"}, "one\n\n"},
+        {"one\n\n", {"one", ""}, "one\n"},
+        {"\n", {""}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        Files()->setPlainText(row.text);
+        EXPECT_EQ(form.Lines(), row.lines);
+        Click("BitBtn1");
+        EXPECT_EQ(Files()->toPlainText(), row.afterUndo);
+    }
+
+    Files()->clear();
+    for (const char* name : {"alpha.exe", "Beta.EXE", "gamma.com"})
+        Pick(name);
+    Click("BitBtn1");
+    EXPECT_EQ(form.Lines(), QStringList({Path("alpha.exe"), Path("Beta.EXE")}));
+}
+
+TEST_F(CreateGroup, ClearEmptiesTheListAndTheName) {
+    Pick("alpha.exe");
+    Edit1()->setText("Tools");
+    Click("BitBtn3");
+    EXPECT_TRUE(Files()->toPlainText().isEmpty());
+    EXPECT_TRUE(Edit1()->text().isEmpty());
+}
+
+TEST_F(CreateGroup, CloseHidesTheWindowKeepingItsContents) {
+    Show();
+    Edit1()->setText("Tools");
+    Click("BitBtn2");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Edit1()->text(), "Tools");
+}
+
+TEST_F(CreateGroup, EachCheckShowsItsMessageAndWritesNothing) {
+    groups.WriteEntry("Games", "Nos", "0");
+    hive.writes.clear();
+    const QString twoFiles = "/bin/a.exe\n/bin/b.exe\n";
+    struct Row {
+        const char* what;
+        QString files, name, message, filesAfter, nameAfter;
+    };
+    const Row rows[] = {
+        {"empty list", "", "Tools", "You cannot have an empty Group !", "", "Tools"},
+        {"one file", "/bin/a.exe\n", "Tools", "Sorry - you cannot have a 1 program Group", "", "Tools"},
+        {"no name", twoFiles, "", "You must have a name for this Group", twoFiles, ""},
+        {"existing name in other case", twoFiles, "games",
+         "A group with this name already exists - please choose another name", twoFiles, ""},
+        {"name holding a backslash", twoFiles, "Tools\\Old",
+         "A group name cannot contain \"\\\" - please choose another name", twoFiles, ""},
+        {"name too long", twoFiles, QString(256, 'n'),
+         "A group name cannot be longer than 255 characters - please choose another name", twoFiles, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs.Clear();
+        Files()->setPlainText(row.files);
+        Edit1()->setText(row.name);
+        QSignalSpy saved(&form, &TForm1::GroupSaved);
+        Click("Save");
+        EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"plain", row.message}}));
+        EXPECT_EQ(Files()->toPlainText(), row.filesAfter);
+        EXPECT_EQ(Edit1()->text(), row.nameAfter);
+        EXPECT_EQ(saved.count(), 0);
+    }
+    EXPECT_TRUE(hive.writes.empty());
+    std::vector<std::string> names;
+    groups.ListGroups(names);
+    EXPECT_EQ(names, std::vector<std::string>({"Games"}));
+}
+
+TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWindow) {
+    TForm2 groupsWindow(services);
+    QObject::connect(&form, &TForm1::GroupSaved, &groupsWindow, [&] { groupsWindow.GetKeys(); });
+    Pick("alpha.exe");
+    Files()->appendPlainText("");   // an empty line inside counts and is saved empty
+    Files()->insertPlainText("C:\\GAMES\\DOOM.EXE\n"); // typed by hand: kept as typed
+    Edit1()->setText("Tools");
+    dialogs.confirmations = {Answer::Yes};
+    QSignalSpy saved(&form, &TForm1::GroupSaved);
+    hive.writes.clear();
+
+    Click("Save");
+
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you happy with these settings ?"},
+                                                 {"plain", "Tools save sucsseful"}}));
+    const std::string alpha = Path("alpha.exe").toStdString();
+    EXPECT_EQ(hive.writes, std::vector<std::string>({"1=" + alpha, "Nos=3", "2=", "Nos=3", "3=C:\\GAMES\\DOOM.EXE",
+                                                     "Nos=3"}));
+    EXPECT_EQ(Entry("tools", "1"), alpha);
+    EXPECT_EQ(Entry("tools", "2"), "");
+    EXPECT_EQ(Entry("tools", "3"), "C:\\GAMES\\DOOM.EXE");
+    EXPECT_EQ(Entry("tools", "Nos"), "3");
+    EXPECT_TRUE(Files()->toPlainText().isEmpty());
+    EXPECT_TRUE(Edit1()->text().isEmpty());
+    EXPECT_EQ(saved.count(), 1);
+    auto* listed = groupsWindow.findChild<QListWidget*>("ListBox1");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(ItemTexts(*listed), QStringList({"Tools"}));
+}
+
+TEST_F(CreateGroup, TheConfirmationEndsTheSaveOnlyOnNo) {
+    struct Row {
+        Answer answer;
+        bool saves;
+    };
+    for (const Row& row : {Row{Answer::No, false}, Row{Answer::Closed, true}, Row{Answer::Yes, true}}) {
+        SCOPED_TRACE(static_cast<int>(row.answer));
+        groups.EraseGroup("Tools");
+        Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+        Edit1()->setText("Tools");
+        dialogs.confirmations = {row.answer};
+        Click("Save");
+        EXPECT_EQ(groups.GroupExists("Tools"), row.saves);
+        EXPECT_EQ(Edit1()->text().isEmpty(), row.saves);
+        EXPECT_EQ(Files()->toPlainText().isEmpty(), row.saves);
+    }
+}
+
+TEST_F(CreateGroup, ANameOfTheLongestLengthTheStoreTakesIsSaved) {
+    const std::string name(255, 'n');
+    Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    Edit1()->setText(QString::fromStdString(name));
+    dialogs.confirmations = {Answer::Yes};
+    Click("Save");
+    EXPECT_EQ(Entry(name, "Nos"), "2");
+}
+
+TEST_F(CreateGroup, AStoreFailureEndsTheSaveKeepingWhatWasWrittenAndTheFields) {
+    Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    Edit1()->setText("Tools");
+    dialogs.confirmations = {Answer::Yes};
+    QSignalSpy saved(&form, &TForm1::GroupSaved);
+    hive.writes.clear();
+    hive.failAt = 3; // the second entry
+    Click("Save");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown.back().kind, "report");
+    EXPECT_EQ(Entry("Tools", "1"), "/bin/a.exe");
+    EXPECT_EQ(Entry("Tools", "2"), "Error");
+    EXPECT_EQ(Files()->toPlainText(), "/bin/a.exe\n/bin/b.exe\n");
+    EXPECT_EQ(Edit1()->text(), "Tools");
+    EXPECT_EQ(saved.count(), 0);
+}
+
+TEST_F(CreateGroup, EnterSavesFromTheNameBoxAndDoesEachControlsOwnWorkElsewhere) {
+    Show();
+    // The name box: the default button.
+    Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    Edit1()->setText("Tools");
+    dialogs.confirmations = {Answer::Yes};
+    QTest::keyClick(Edit1(), Qt::Key_Return);
+    EXPECT_TRUE(groups.GroupExists("Tools"));
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Are you happy with these settings ?", "Tools save sucsseful"}));
+
+    // The list: a new line, no save.
+    dialogs.Clear();
+    Files()->setPlainText("/bin/a.exe");
+    Files()->moveCursor(QTextCursor::End);
+    QTest::keyClick(Files(), Qt::Key_Return);
+    QTest::keyClicks(Files(), "/bin/b.exe");
+    EXPECT_EQ(form.Lines(), QStringList({"/bin/a.exe", "/bin/b.exe"}));
+
+    // The folder list: opens the folder, no save.
+    Open("sub");
+    EXPECT_EQ(DirList()->Directory(), Path("sub"));
+
+    // A focused button: presses that button.
+    Edit1()->setText("Other");
+    QTest::keyClick(Control<QPushButton>("BitBtn3"), Qt::Key_Return);
+    EXPECT_TRUE(Files()->toPlainText().isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // The file list has no use for Enter: the default button takes it.
+    QTest::keyClick(FileList(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.Texts(), QStringList({"You cannot have an empty Group !"}));
+}
+
+TEST_F(CreateGroup, BecomingActiveFromAnotherWindowClearsBothFieldsAModalDoesNot) {
+    Show();
+    Pick("alpha.exe");
+    Pick("gamma.com");
+    Edit1()->setText("Tools");
+    activation.WindowActivated(&form); // back from a message box opened here
+    EXPECT_EQ(form.Lines().size(), 2);
+    activation.WindowActivated(&other);
+    activation.WindowActivated(&form);
+    EXPECT_TRUE(Files()->toPlainText().isEmpty());
+    EXPECT_TRUE(Edit1()->text().isEmpty());
+    EXPECT_EQ(form.size(), QSize(336, 354)); // designed size: no correction
+}
+
+TEST_F(CreateGroup, AtALargerFontScaleActivationSetsTheLargerSize) {
+    Show();
+    Control<QPushButton>("BitBtn2")->resize(108, 25); // as laid out with large system fonts
+    activation.WindowActivated(&other);
+    form.resize(336, 354);
+    activation.WindowActivated(&form);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(422, 466));
+}
