@@ -14,7 +14,7 @@ namespace {
 constexpr int kFiles = 100000;
 
 // One folder for every run: a sixth of its files are programs, in the mixed case real folders have.
-const QString& BigFolder() {
+QString BigFolder() {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
         auto made = std::make_unique<QTemporaryDir>();
         const char* endings[] = {".exe", ".EXE", ".com", ".dll", ".txt", ".ini"};

@@ -47,7 +47,11 @@ int main(int argc, char* argv[]) {
     TAboutBox AboutBox(services);
     TOrder Order(services);
 
-    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
+    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] {
+        Form1.show();
+        Form1.raise();
+        Form1.activateWindow();
+    });
     QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
     QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.show(); });
     QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));

@@ -18,14 +18,20 @@ using runbolt::test::TempDir;
 
 // Readable failure messages for Qt's text.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
 
-QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
-void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+void Touch(const std::filesystem::path& file) {
+    std::ofstream(file) << "x";
+}
 
 QStringList Texts(const QListWidget& list) {
     QStringList texts;
@@ -98,12 +104,21 @@ TEST(DriveComboBox, OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes) {
         QStringList roots;
     };
     const Row rows[] = {
-        {"desktop", desktop, "/home/ann", "/home/ann/work",
+        {"desktop",
+         desktop,
+         "/home/ann",
+         "/home/ann/work",
          {"/", "/data", "/home", "/media/ann/USB STICK", "/mnt/nas", "/run/media/ann/CAMERA"}},
-        {"started in a tmpfs folder", desktop, "/home/ann", "/tmp/build",
+        {"started in a tmpfs folder",
+         desktop,
+         "/home/ann",
+         "/tmp/build",
          {"/", "/data", "/home", "/media/ann/USB STICK", "/mnt/nas", "/run/media/ann/CAMERA", "/tmp"}},
-        {"container", {{"/", "overlay", "overlay", ""}, {"/proc", "proc", "proc", ""}, {"/dev", "tmpfs", "tmpfs", ""}},
-         "/root", "/work", {"/"}},
+        {"container",
+         {{"/", "overlay", "overlay", ""}, {"/proc", "proc", "proc", ""}, {"/dev", "tmpfs", "tmpfs", ""}},
+         "/root",
+         "/work",
+         {"/"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -225,7 +240,7 @@ static void ExpectEmptyFolder(const std::filesystem::path& folder) {
     EXPECT_EQ(folders.Directory(), Q(folder));
     ASSERT_NE(folders.currentItem(), nullptr);
     EXPECT_EQ(folders.currentItem()->text(), Q(folder.filename())); // the path down to it is still shown
-    EXPECT_EQ(folders.count(), folders.currentRow() + 1);            // but no subfolders
+    EXPECT_EQ(folders.count(), folders.currentRow() + 1);           // but no subfolders
     EXPECT_EQ(files.count(), 0);
 }
 

@@ -1,4 +1,5 @@
 // The Create Group window driven as a person uses it, over a temporary store and a folder tree made here.
+#include "sel.h"
 #include "ActivationTracker.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
@@ -9,7 +10,6 @@
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TempStore.h"
-#include "sel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,14 +32,20 @@ using namespace runbolt::test;
 
 // Readable failure messages for Qt's text.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
 
-QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
-void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+void Touch(const std::filesystem::path& file) {
+    std::ofstream(file) << "x";
+}
 
 // The hive with a count of value writes, failing the write numbered failAt (from 1) as a full disk would.
 class CountingKey : public Key {
@@ -75,6 +81,7 @@ public:
     std::unique_ptr<Key> createKey(const std::string& path) override {
         return std::make_unique<CountingKey>(inner_.createKey(path), writes, failAt);
     }
+    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
     std::vector<std::string> writes; // "name=text" of every value written, in order
     int failAt = 0;
 
@@ -175,7 +182,7 @@ TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
     EXPECT_EQ(FileList()->accessibleName(), "Exe Files");
 
     // Keyboard order: group boxes and panels take no focus, so the chain runs through the rest.
-    const QStringList order{"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Files", "Edit1",
+    const QStringList order{"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Files",  "Edit1",
                             "Save",           "BitBtn2",           "BitBtn3",      "BitBtn1"};
     QWidget* widget = Control<QWidget>("DriveComboBox1");
     for (int i = 1; i < order.size(); ++i) {
@@ -328,7 +335,7 @@ TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWin
     TForm2 groupsWindow(services);
     QObject::connect(&form, &TForm1::GroupSaved, &groupsWindow, [&] { groupsWindow.GetKeys(); });
     Pick("alpha.exe");
-    Files()->appendPlainText("");   // an empty line inside counts and is saved empty
+    Files()->appendPlainText("");                      // an empty line inside counts and is saved empty
     Files()->insertPlainText("C:\\GAMES\\DOOM.EXE\n"); // typed by hand: kept as typed
     Edit1()->setText("Tools");
     dialogs.confirmations = {Answer::Yes};
@@ -340,8 +347,8 @@ TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWin
     EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you happy with these settings ?"},
                                                  {"plain", "Tools save sucsseful"}}));
     const std::string alpha = Path("alpha.exe").toStdString();
-    EXPECT_EQ(hive.writes, std::vector<std::string>({"1=" + alpha, "Nos=3", "2=", "Nos=3", "3=C:\\GAMES\\DOOM.EXE",
-                                                     "Nos=3"}));
+    EXPECT_EQ(hive.writes,
+              std::vector<std::string>({"1=" + alpha, "Nos=3", "2=", "Nos=3", "3=C:\\GAMES\\DOOM.EXE", "Nos=3"}));
     EXPECT_EQ(Entry("tools", "1"), alpha);
     EXPECT_EQ(Entry("tools", "2"), "");
     EXPECT_EQ(Entry("tools", "3"), "C:\\GAMES\\DOOM.EXE");
