@@ -61,15 +61,23 @@ bool IsDecimalName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string AsciiLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+// The default value, then the entries by number, then the rest by name: the same file from the same values,
+// whatever order the backend lists them in.
 std::vector<std::string> ExportOrder(std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int rankA = a.empty() ? 0 : IsDecimalName(a) ? 1 : 2;
-        const int rankB = b.empty() ? 0 : IsDecimalName(b) ? 1 : 2;
-        if (rankA != rankB)
-            return rankA < rankB;
-        if (rankA == 1 && a.size() != b.size())
-            return a.size() < b.size();
-        return rankA == 1 && a < b;
+    const auto rank = [](const std::string& name) { return name.empty() ? 0 : IsDecimalName(name) ? 1 : 2; };
+    std::sort(names.begin(), names.end(), [&rank](const std::string& a, const std::string& b) {
+        if (rank(a) != rank(b))
+            return rank(a) < rank(b);
+        if (rank(a) == 1)
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        const auto lowerA = AsciiLower(a), lowerB = AsciiLower(b);
+        return lowerA != lowerB ? lowerA < lowerB : a < b;
     });
     return names;
 }

@@ -1,7 +1,10 @@
 // .reg file bytes built by the compiler's own encoders, so the tests do not lean on the converter they check.
 #pragma once
 
+#include "KeyStore.h"
+
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,74 @@ inline std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
     for (const int value : values)
         bytes.push_back(static_cast<std::uint8_t>(value));
     return bytes;
+}
+
+// Everything beneath a key, names in their stored case: path -> value name -> value.
+using TreeDump = std::map<std::string, std::map<std::string, Value>>;
+
+inline void DumpInto(Key& key, const std::string& path, TreeDump& dump) {
+    auto& values = dump[path];
+    for (const auto& name : key.valueNames())
+        values[name] = key.readValue(name).value();
+    for (const auto& name : key.subkeyNames())
+        DumpInto(*key.openKey(name), path + "\\" + name, dump);
+}
+
+inline TreeDump Dump(Key& root) {
+    TreeDump dump;
+    DumpInto(root, "", dump);
+    return dump;
+}
+
+inline Value Typed(ValueType type, const std::string& bytes) {
+    return Value{type, {bytes.begin(), bytes.end()}};
+}
+
+// Groups with every value type and shape a .reg file has to carry: the empty string, text that cannot sit in
+// quotes, non-ASCII names, a default value, subkeys, names whose case must survive.
+inline void FillFixture(Key& root) {
+    root.writeValue("", Value::string("root default"));
+    {
+        auto games = root.createKey("Games");
+        games->writeValue("1", Value::string("c:\\games\\doom.exe"));
+        games->writeValue("2", Value::string(""));
+        games->writeValue("10", Value::string("\"quoted\" and \\\\server\\share"));
+        games->writeValue("Nos", Value::string("10"));
+    }
+    {
+        auto cafe = root.createKey("Caf\u00e9 \u00a3");
+        cafe->writeValue("Prix \u00a3", Value::string("\u00a3"
+                                                      "5 \u00e9t\u00e9"));
+        cafe->writeValue("\u00c9t\u00e9", Value::string("summer"));
+    }
+    {
+        auto types = root.createKey("MiXeD Case");
+        types->writeValue("", Value::string("default"));
+        types->writeValue("Sz", Value::string("plain"));
+        types->writeValue("Expand", Typed(ValueType::ExpandString, std::string("%WINDIR%\\x.exe\0", 15)));
+        std::string binary;
+        for (int i = 0; i < 100; ++i)
+            binary.push_back(static_cast<char>(i * 7));
+        types->writeValue("Binary", Typed(ValueType::Binary, binary));
+        types->writeValue("EmptyBinary", Typed(ValueType::Binary, ""));
+        types->writeValue("DWord", Value::dword(0xDEADBEEF));
+        types->writeValue("Multi", Typed(ValueType::MultiString, std::string("one\0t\u00e9o\0\0", 10)));
+        types->writeValue("None", Typed(ValueType::None, "\x01\x02"));
+        types->writeValue("QWord", Typed(static_cast<ValueType>(11), "\x01\x02\x03\x04\x05\x06\x07\x08"));
+        types->writeValue("NoNul", Typed(ValueType::String, "no terminator"));
+        types->writeValue("InnerNul", Typed(ValueType::String, std::string("a\0b\0", 4)));
+        types->writeValue("Lines", Value::string("first\r\nsecond"));
+        types->writeValue("ZeroSize", Typed(ValueType::String, ""));
+        types->writeValue("ShortDWord", Typed(ValueType::DWord, "\x01\x02\x03"));
+    }
+    {
+        auto outer = root.createKey("With Sub");
+        outer->writeValue("Nos", Value::string("0"));
+        auto inner = outer->createKey("Inner");
+        inner->writeValue("x", Value::dword(1));
+        inner->createKey("Deep")->writeValue("", Value::string("deep"));
+    }
+    root.createKey("Empty");
 }
 
 } // namespace runbolt::test

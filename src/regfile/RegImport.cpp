@@ -1,0 +1,78 @@
+// Export and import of the group store's root key, with the import checked in full before anything is written.
+#include "RegImport.h"
+
+#include "GroupStore.h"
+
+#include <algorithm>
+
+namespace runbolt {
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text;
+}
+
+bool Exists(Key& root, const std::string& name) {
+    try {
+        root.openKey(name);
+        return true;
+    } catch (const KeyStoreError& error) {
+        if (error.status() == KeyStatus::NotFound)
+            return false;
+        throw;
+    }
+}
+
+} // namespace
+
+GroupsExistError::GroupsExistError(std::vector<std::string> groups)
+    : RegFileError((groups.size() == 1 ? "the group " : "the groups ") + Listed(groups) +
+                   (groups.size() == 1 ? " exists" : " exist") + " already; nothing was imported"),
+      groups_(std::move(groups)) {}
+
+std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format) {
+    std::vector<std::uint8_t> file;
+    // One read transaction, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out.
+    hive.RunAtomically([&] {
+        const auto root = hive.createKey(GroupStore::kRootPath);
+        file = WriteRegFile(*root, format);
+    });
+    return file;
+}
+
+std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes) {
+    std::vector<std::string> groups;
+    for (const auto& change : changes) {
+        // A bare [group] line, or one followed only by "name"=- lines, edits a group rather than bringing one in.
+        const bool writes = (change.kind == RegChange::Kind::SetValue && !change.path.empty()) ||
+                            (change.kind == RegChange::Kind::CreateKey && change.path.size() > 1);
+        if (writes && std::find(groups.begin(), groups.end(), change.path.front()) == groups.end())
+            groups.push_back(change.path.front());
+    }
+    return groups;
+}
+
+std::vector<std::string> ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace) {
+    const auto changes = ReadRegFile(file);
+    const auto groups = GroupsWritten(changes);
+    hive.RunAtomically([&] {
+        const auto root = hive.createKey(GroupStore::kRootPath);
+        std::vector<std::string> existing;
+        std::copy_if(groups.begin(), groups.end(), std::back_inserter(existing),
+                     [&root](const std::string& name) { return Exists(*root, name); });
+        if (!existing.empty() && !replace)
+            throw GroupsExistError(existing);
+        for (const auto& name : existing) {
+            if (Exists(*root, name)) // "Games" and "games" in one file name one group
+                DeleteKeyTree(*root, name);
+        }
+        ApplyRegChanges(*root, changes);
+    });
+    return groups;
+}
+
+} // namespace runbolt

@@ -1,0 +1,35 @@
+// Moving groups in and out of a store as .reg files: the whole root key out, a whole file in or nothing.
+#pragma once
+
+#include "KeyStore.h"
+#include "RegFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// The import would replace groups that exist, and was not told to.
+class GroupsExistError : public RegFileError {
+public:
+    explicit GroupsExistError(std::vector<std::string> groups);
+    const std::vector<std::string>& groups() const { return groups_; }
+
+private:
+    std::vector<std::string> groups_;
+};
+
+// The root key of hive (GroupStore::kRootPath) as a .reg file.
+std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format);
+
+// The groups (keys directly under the root key) the file brings in: those it sets a value in or makes a subkey
+// under, as the file names them, each once.
+std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes);
+
+// Reads the whole file, then applies it to hive in one atomic step. Groups it writes into that exist are replaced
+// (erased, then written as the file gives them) only when replace is set; otherwise GroupsExistError, and nothing is
+// written. Any failure leaves the store as it was. Returns the groups written.
+std::vector<std::string> ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace);
+
+} // namespace runbolt

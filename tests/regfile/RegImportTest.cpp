@@ -1,0 +1,281 @@
+// Export and import over a real store: round trips in both forms, the exact text written, and imports that must
+// change nothing at all.
+#include "RegImport.h"
+#include "RegFileTestSupport.h"
+#include "TempStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace runbolt {
+namespace {
+
+using test::ByteFile;
+using test::Dump;
+using test::TempDir;
+using test::Utf16File;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class RegImportTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Key> Root(KeyStore& hive) { return hive.createKey(GroupStore::kRootPath); }
+    std::unique_ptr<SqliteKeyStore> NewStore(const std::string& name) {
+        return std::make_unique<SqliteKeyStore>((dir_.path() / name).string());
+    }
+
+    TempDir dir_;
+};
+
+class RegRoundTripTest : public RegImportTest, public ::testing::WithParamInterface<RegFormat> {};
+
+TEST_P(RegRoundTripTest, GivesBackEveryGroupByteForByte) {
+    const auto source = NewStore("source.db");
+    test::FillFixture(*Root(*source));
+    const auto file = ExportGroups(*source, GetParam());
+
+    const auto target = NewStore("target.db");
+    const auto imported = ImportGroups(*target, file, false);
+
+    EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
+    EXPECT_THAT(imported, ElementsAre("Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"));
+    EXPECT_EQ(ExportGroups(*target, GetParam()), file) << "a second export writes the same file";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, RegRoundTripTest, ::testing::Values(RegFormat::Unicode, RegFormat::Ansi),
+                         [](const auto& info) { return info.param == RegFormat::Unicode ? "Unicode" : "Ansi"; });
+
+// What Registry Editor itself writes for the same key: escapes, dword:, a hex value wrapped at its width with
+// continuation lines, the default value as @, CRLF line ends, the encodings and headers of both forms.
+TEST_F(RegImportTest, WritesTheTextRegistryEditorWrites) {
+    const auto store = NewStore("store.db");
+    {
+        auto games = Root(*store)->createKey("Caf\u00e9");
+        games->writeValue("", Value::string("\u00a3"
+                                            "5"));
+        games->writeValue("1", Value::string("c:\\games\\\"doom\".exe"));
+        games->writeValue("Nos", Value::string("1"));
+        games->writeValue("Count", Value::dword(42));
+        std::string bytes;
+        for (int i = 0; i < 30; ++i)
+            bytes.push_back(static_cast<char>(i));
+        games->writeValue("Bin", test::Typed(ValueType::Binary, bytes));
+        games->writeValue("Path", test::Typed(ValueType::ExpandString, std::string("%A%\0", 4)));
+    }
+    const std::string values = "\"1\"=\"c:\\\\games\\\\\\\"doom\\\".exe\"\r\n"
+                               "\"Bin\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,16,\\\r\n"
+                               "  17,18,19,1a,1b,1c,1d\r\n"
+                               "\"Count\"=dword:0000002a\r\n"
+                               "\"Nos\"=\"1\"\r\n";
+
+    const std::string unicodeText = "Windows Registry Editor Version 5.00\r\n\r\n"
+                                    "[HKEY_CURRENT_USER\\Software\\PLW]\r\n\r\n"
+                                    "[HKEY_CURRENT_USER\\Software\\PLW\\Caf\u00e9]\r\n"
+                                    "@=\"\u00a3"
+                                    "5\"\r\n" +
+                                    values + "\"Path\"=hex(2):25,00,41,00,25,00,00,00\r\n\r\n";
+    std::u16string units;
+    for (std::size_t i = 0; i < unicodeText.size(); ++i) {
+        // The text is ASCII apart from é and £, each two UTF-8 bytes for one unit below U+0100.
+        const auto byte = static_cast<unsigned char>(unicodeText[i]);
+        units.push_back(byte < 0x80 ? byte : static_cast<char16_t>(((byte & 0x1F) << 6) | (unicodeText[++i] & 0x3F)));
+    }
+    EXPECT_EQ(ExportGroups(*store, RegFormat::Unicode), Utf16File(units));
+
+    const std::string ansiText = "REGEDIT4\r\n\r\n"
+                                 "[HKEY_CURRENT_USER\\Software\\PLW]\r\n\r\n"
+                                 "[HKEY_CURRENT_USER\\Software\\PLW\\Caf\xE9]\r\n"
+                                 "@=\"\xA3"
+                                 "5\"\r\n" +
+                                 values + "\"Path\"=hex(2):25,41,25,00\r\n\r\n";
+    EXPECT_EQ(ExportGroups(*store, RegFormat::Ansi), ByteFile(ansiText));
+}
+
+TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
+    struct Case {
+        const char* name;
+        RegFormat format;
+        void (*fill)(Key& root);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a group name outside Windows-1252", RegFormat::Ansi,
+         [](Key& root) { root.createKey("\u0100rt")->writeValue("Nos", Value::string("0")); },
+         "cannot export the key \"HKEY_CURRENT_USER\\Software\\PLW\\\u0100rt\": its name holds \"\u0100\" (U+0100), "
+         "which Windows-1252 cannot hold"},
+        {"data outside Windows-1252", RegFormat::Ansi,
+         [](Key& root) { root.createKey("G")->writeValue("1", Value::string("\xE2\x82\xAC and \u4E2D")); },
+         "cannot export the value \"1\" of the key \"HKEY_CURRENT_USER\\Software\\PLW\\G\": its data holds \"\u4E2D\""},
+        {"a key named ..", RegFormat::Unicode, [](Key& root) { root.createKey("..")->writeValue("", Value::dword(1)); },
+         "a key named \"..\" could not be imported back safely"},
+        {"a value name with a line break", RegFormat::Unicode,
+         [](Key& root) { root.createKey("G")->writeValue("a\nb", Value::dword(1)); }, "its name holds a line break"},
+        {"string data that is not UTF-8", RegFormat::Unicode,
+         [](Key& root) { root.createKey("G")->writeValue("1", Value::string("\xFF")); },
+         "its data is not valid UTF-8 text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto store = NewStore(std::string(c.name) + ".db");
+        c.fill(*Root(*store));
+        try {
+            ExportGroups(*store, c.format);
+            ADD_FAILURE() << "the store was exported";
+        } catch (const RegFileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+}
+
+// Each file starts with good changes and goes wrong later, so an importer that wrote as it read would be caught.
+TEST_F(RegImportTest, AFaultyFileLeavesTheStoreUntouched) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+    };
+    const std::u16string good = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                u"[-HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"
+                                u"[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n\"1\"=\"x\"\r\n";
+    const Case cases[] = {
+        {"another root key", Utf16File(good + u"[HKEY_CURRENT_USER\\Software\\Other]\r\n")},
+        {"a path climbing with ..", Utf16File(good + u"[HKEY_CURRENT_USER\\Software\\PLW\\..\\..\\Other]\r\n")},
+        {"a bad header", ByteFile("REGEDIT 4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n")},
+        {"an unterminated string", Utf16File(good + u"\"2\"=\"y\r\n")},
+        {"a bad dword", Utf16File(good + u"\"2\"=dword:-1\r\n")},
+        {"a truncated UTF-16 file",
+         [&good] {
+             auto file = Utf16File(good + u"\"2\"=\"y\"\r\n");
+             file.pop_back();
+             return file;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto store = NewStore(std::string(c.name) + ".db");
+        test::FillFixture(*Root(*store));
+        const auto before = Dump(*Root(*store));
+        EXPECT_THROW(ImportGroups(*store, c.file, true), RegFileError);
+        EXPECT_EQ(Dump(*Root(*store)), before);
+    }
+}
+
+TEST_F(RegImportTest, NamesTheGroupsThatExistAndWritesNothingUnlessToldToReplace) {
+    const auto store = NewStore("store.db");
+    {
+        auto games = Root(*store)->createKey("Games");
+        games->writeValue("1", Value::string("old"));
+        games->writeValue("3", Value::string("only in the store"));
+        Root(*store)->createKey("Tools")->createKey("Sub")->writeValue("x", Value::dword(1));
+        Root(*store)->createKey("Kept")->writeValue("1", Value::string("kept"));
+    }
+    const auto file = Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                u"[HKEY_CURRENT_USER\\Software\\PLW\\Fresh]\r\n\"1\"=\"fresh\"\r\n"
+                                u"[HKEY_CURRENT_USER\\Software\\PLW\\games]\r\n\"1\"=\"new\"\r\n\"Nos\"=\"1\"\r\n"
+                                u"[HKEY_CURRENT_USER\\Software\\PLW\\TOOLS\\Other]\r\n");
+    const auto before = Dump(*Root(*store));
+    try {
+        ImportGroups(*store, file, false);
+        ADD_FAILURE() << "the groups were replaced";
+    } catch (const GroupsExistError& error) {
+        EXPECT_THAT(error.groups(), ElementsAre("games", "TOOLS"));
+        EXPECT_STREQ(error.what(), "the groups \"games\", \"TOOLS\" exist already; nothing was imported");
+    }
+    EXPECT_EQ(Dump(*Root(*store)), before) << "not even the new group is written";
+
+    ImportGroups(*store, file, true);
+    const auto after = Dump(*Root(*store));
+    EXPECT_EQ(after.count("\\Games"), 0u) << "replaced by the file's group, under the file's spelling";
+    EXPECT_EQ(after.at("\\games"),
+              (std::map<std::string, Value>{{"1", Value::string("new")}, {"Nos", Value::string("1")}}))
+        << "replaced whole: the value only the store had is gone";
+    EXPECT_EQ(after.count("\\Tools\\Sub"), 0u);
+    EXPECT_EQ(after.count("\\TOOLS\\Other"), 1u);
+    EXPECT_EQ(after.at("\\Fresh").at("1"), Value::string("fresh"));
+    EXPECT_EQ(after.at("\\Kept"), before.at("\\Kept"));
+}
+
+TEST_F(RegImportTest, CarriesOutTheDeletionsAFileAsks) {
+    const auto store = NewStore("store.db");
+    {
+        auto root = Root(*store);
+        root->writeValue("", Value::string("root"));
+        auto games = root->createKey("Games");
+        games->writeValue("1", Value::string("doom"));
+        games->writeValue("Old", Value::string("stale"));
+        root->createKey("Stale")->createKey("Sub")->createKey("Deeper")->writeValue("x", Value::dword(1));
+        root->createKey("Kept")->writeValue("1", Value::string("kept"));
+    }
+    // Only deletions and a bare key line: they edit groups in place, so no --replace is needed.
+    ImportGroups(*store,
+                 ByteFile("REGEDIT4\r\n\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"old\"=-\r\n\"Missing\"=-\r\n"
+                          "[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
+                          "[-HKEY_CURRENT_USER\\Software\\PLW\\Never There]\r\n"),
+                 false);
+    auto after = Dump(*Root(*store));
+    EXPECT_EQ(after.at("\\Games"), (std::map<std::string, Value>{{"1", Value::string("doom")}}));
+    EXPECT_EQ(after.count("\\Stale"), 0u);
+    EXPECT_EQ(after.count("\\Stale\\Sub"), 0u);
+    EXPECT_EQ(after.count("\\Kept"), 1u);
+
+    // Deleting the root key empties it; the root itself stays, as the store needs it.
+    ImportGroups(*store, ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"), false);
+    EXPECT_EQ(Dump(*Root(*store)), (test::TreeDump{{"", {}}}));
+}
+
+// A key store that fails its nth write, as a full disk would part-way through an import.
+class FailingKey : public Key {
+public:
+    FailingKey(std::unique_ptr<Key> inner, int& writesLeft) : inner_(std::move(inner)), writesLeft_(writesLeft) {}
+    std::unique_ptr<Key> createKey(const std::string& path) override { return Wrap(inner_->createKey(path)); }
+    std::unique_ptr<Key> openKey(const std::string& path) override { return Wrap(inner_->openKey(path)); }
+    std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
+    std::vector<std::string> valueNames() override { return inner_->valueNames(); }
+    std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
+    void writeValue(const std::string& name, const Value& value) override {
+        if (--writesLeft_ < 0)
+            throw KeyStoreError(KeyStatus::IoError, "disk full");
+        inner_->writeValue(name, value);
+    }
+    void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
+    void deleteKey(const std::string& path) override { inner_->deleteKey(path); }
+
+private:
+    std::unique_ptr<Key> Wrap(std::unique_ptr<Key> key) {
+        return std::make_unique<FailingKey>(std::move(key), writesLeft_);
+    }
+    std::unique_ptr<Key> inner_;
+    int& writesLeft_;
+};
+
+class FailingKeyStore : public KeyStore {
+public:
+    FailingKeyStore(KeyStore& inner, int writes) : inner_(inner), writesLeft_(writes) {}
+    std::unique_ptr<Key> createKey(const std::string& path) override {
+        return std::make_unique<FailingKey>(inner_.createKey(path), writesLeft_);
+    }
+    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
+
+private:
+    KeyStore& inner_;
+    int writesLeft_;
+};
+
+TEST_F(RegImportTest, AStoreFailurePartWayUndoesTheWholeImport) {
+    const auto store = NewStore("store.db");
+    {
+        auto games = Root(*store)->createKey("Games");
+        games->writeValue("1", Value::string("old"));
+    }
+    const auto before = Dump(*Root(*store));
+    FailingKeyStore failing(*store, 2);
+    EXPECT_THROW(ImportGroups(failing,
+                              ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"1\"=\"new\"\r\n"
+                                       "[HKEY_CURRENT_USER\\Software\\PLW\\More]\r\n\"1\"=\"a\"\r\n\"2\"=\"b\"\r\n"),
+                              true),
+                 KeyStoreError);
+    EXPECT_EQ(Dump(*Root(*store)), before) << "the erased group and the values written before the failure are back";
+}
+
+} // namespace
+} // namespace runbolt
