@@ -1,9 +1,10 @@
 // The help viewer: finds the HTML document named like the help file and shows its topics in a help window.
 #include "HelpViewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <stdexcept>
@@ -76,6 +77,14 @@ void HelpViewer::JumpToTopic(const QString& topic) {
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         window_->document()->setDocumentMargin(12);
         window_->resize(560, 480);
+        // Placed once, in the middle of the screen the user works on; after that it stays where the user puts it.
+        QScreen* screen =
+            QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = window_->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window_->move(frame.topLeft());
+        }
     }
     const QUrl contents = QUrl::fromLocalFile(document);
     QUrl atTopic = contents;
