@@ -1,18 +1,67 @@
 // The About box: product name, version and target system.
 #include "about.h"
 
-#include "Services.h"
+#include "ui_about.h"
+
+#include "FormFont.h"
+#include "ProgramIcon.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 
 namespace runbolt {
 
-TAboutBox::TAboutBox(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
-    setWindowTitle(QStringLiteral("About"));
+TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TAboutBox>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(264, 175);
+    setFont(FormFont());
+
+    QFont productFont = FormFont();
+    productFont.setPixelSize(31);
+    productFont.setBold(true);
+    ui_->ProductName->setFont(productFont);
+    QPalette teal = ui_->ProductName->palette();
+    teal.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x80));
+    ui_->ProductName->setPalette(teal);
+
+    // The captions size their labels, as they would on the box they were laid out for.
+    for (QLabel* label : {ui_->Label1, ui_->Copyright, ui_->Version})
+        label->adjustSize();
+
+    ui_->ProgramIcon->setPixmap(ProgramPicture());
+    ui_->ProgramIcon->setAccessibleName(QStringLiteral("Runbolt"));
+    connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::FormActivate() {}
+void TAboutBox::ShowModal() {
+    const QWidget* active = QApplication::activeWindow();
+    QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // The frame is centred, not the client area; until the box has a frame of its own, the window it is
+        // opened from tells how big the window manager's frames are.
+        const bool framed = frameGeometry().size() != size();
+        const QWidget* reference = framed ? this : active;
+        const QSize frame = reference ? reference->frameGeometry().size() - reference->size() : QSize();
+        QRect placed(QPoint(), size() + frame);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+    exec();
+}
 
-void TAboutBox::ShowModal() {}
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 } // namespace runbolt

@@ -1,24 +1,32 @@
 // The About box: product name, version and target system.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
 
 namespace runbolt {
 
 struct Services;
 
-class TAboutBox : public QWidget {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(Services& services, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
-    void FormActivate();
-    // Shows the box modally and returns when it is closed.
+    // Shows the box modally, centred on the screen, and returns when it is closed.
     void ShowModal();
 
+protected:
+    // No button answers to Escape, so it does nothing; the close box still closes.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    Services& services_;
+    std::unique_ptr<Ui::TAboutBox> ui_;
 };
 
 } // namespace runbolt

@@ -1,16 +1,130 @@
 // The Order form: prices an order and prints itself.
 #include "odr.h"
 
+#include "ui_odr.h"
+
+#include "ActivationTracker.h"
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "FormFont.h"
+#include "NumberText.h"
 #include "Services.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <stdexcept>
 
 namespace runbolt {
 
-TOrder::TOrder(Services& services, QWidget* parent) : QWidget(parent), services_(services) {
-    setWindowTitle(QStringLiteral("Order"));
+namespace {
+
+constexpr std::int64_t kDollarsPerCopy = 20;
+constexpr std::int64_t kPoundsPerCopy = 15;
+
+void PaintWhite(QWidget* widget, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, Qt::white);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TOrder::TOrder(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), ui_(std::make_unique<Ui::TOrder>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(FormFont());
+    move(288, 173);
+
+    // The captions size their labels, as they would on the form they were laid out for.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->Label16)
+            label->adjustSize();
+    PaintWhite(ui_->Label16, QPalette::Window);
+
+    const std::pair<QLineEdit*, QLabel*> named[] = {
+        {ui_->Edit1, ui_->Label1}, {ui_->Edit2, ui_->Label2},   {ui_->Edit3, ui_->Label3},   {ui_->Edit4, ui_->Label4},
+        {ui_->Edit5, ui_->Label5}, {ui_->Edit6, ui_->Label6},   {ui_->Edit7, ui_->Label7},   {ui_->Edit8, ui_->Label8},
+        {ui_->Edit9, ui_->Label9}, {ui_->Edit10, ui_->Label10}, {ui_->Edit11, ui_->Label11},
+    };
+    for (const auto& [edit, label] : named)
+        edit->setAccessibleName(label->text());
+
+    ErrorReport& errors = services_.errors;
+    services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
+    connect(qApp, &QApplication::focusChanged, this, [this, &errors](QWidget* old, QWidget* now) {
+        if (old == ui_->Edit9 && now && now->window() == this)
+            errors.Guard([this] { Edit9Exit(); });
+    });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn1Click(); }));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
 }
 
 TOrder::~TOrder() = default;
 
-void TOrder::FormActivate() {}
+void TOrder::FormActivate() {
+    ui_->Edit8->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+QString TOrder::PriceText(std::int32_t count) {
+    const std::int64_t copies = count;
+    return QStringLiteral("  $ ") + QString::fromStdString(IntToStr(copies * kDollarsPerCopy)) +
+           QStringLiteral(" ( £ ") + QString::fromStdString(IntToStr(copies * kPoundsPerCopy)) + QStringLiteral(" )");
+}
+
+void TOrder::Edit9Exit() {
+    // A failed conversion throws before Edit10 is touched, so it keeps its text.
+    const std::int32_t count = StrToInt(ui_->Edit9->text().toStdString());
+    ui_->Edit10->setText(PriceText(count));
+}
+
+void TOrder::BitBtn1Click() {
+    if (services_.dialogs.Confirmation(QStringLiteral("Are all your details correct ?")) == Answer::No)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!services_.dialogs.Print(printer, this))
+        return;
+    MakeReadyForPaper();
+    PrintClientArea(printer);
+    hide();
+    services_.dialogs.Plain(QStringLiteral("Your order is appreciated. Thank you !"));
+}
+
+void TOrder::BitBtn2Click() {
+    hide();
+}
+
+void TOrder::MakeReadyForPaper() {
+    // The labels and the last two tick boxes are transparent and turn white with the form.
+    PaintWhite(this, QPalette::Window);
+    for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5}) {
+        // A button fills its background with the Button role, not Window.
+        box->setAutoFillBackground(true);
+        PaintWhite(box, box->backgroundRole());
+    }
+    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7,
+                            ui_->Edit8, ui_->Edit9, ui_->Edit10, ui_->Edit11})
+        PaintWhite(edit, QPalette::Base);
+}
+
+void TOrder::PrintClientArea(QPrinter& printer) {
+    const QImage image = grab().toImage();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("The order form could not be printed: the printer did not start");
+    // Without this the image goes to paper as a JPEG, blurring the captions.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The same physical size as on screen: one screen inch becomes one printed inch.
+    const double scaleX = double(painter.device()->logicalDpiX()) / logicalDpiX();
+    const double scaleY = double(painter.device()->logicalDpiY()) / logicalDpiY();
+    painter.drawImage(QRectF(0, 0, width() * scaleX, height() * scaleY), image);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("The order form could not be printed");
+}
 
 } // namespace runbolt

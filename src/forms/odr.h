@@ -1,7 +1,15 @@
 // The Order form: prices an order and prints itself.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <memory>
+
+class QPrinter;
+
+namespace Ui {
+class TOrder;
+}
 
 namespace runbolt {
 
@@ -13,10 +21,24 @@ public:
     explicit TOrder(Services& services, QWidget* parent = nullptr);
     ~TOrder() override;
 
+    // Today's date into Edit8, each time the form becomes active.
     void FormActivate();
+    // The value of the copies in Edit9 into Edit10, when the focus leaves Edit9 for another control.
+    void Edit9Exit();
+    // Confirms, prints the form, hides it and thanks.
+    void BitBtn1Click();
+    // Hides the form, keeping what was typed.
+    void BitBtn2Click();
+
+    // Edit10's text for count copies; worked out in 64 bits so that no count wraps to a wrong price.
+    static QString PriceText(std::int32_t count);
 
 private:
+    void MakeReadyForPaper();
+    void PrintClientArea(QPrinter& printer);
+
     Services& services_;
+    std::unique_ptr<Ui::TOrder> ui_;
 };
 
 } // namespace runbolt

@@ -1,6 +1,22 @@
 // The About box and the program's icon, driven offscreen.
-#include "ProgramIcon.h"
+#include "about.h"
 
+#include "ActivationTracker.h"
+#include "ErrorReport.h"
+#include "HelpViewer.h"
+#include "ProgramIcon.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TempStore.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace runbolt {
@@ -18,6 +34,174 @@ TEST(ProgramIconTest, OffersEveryDrawnSize) {
         EXPECT_GT(qAlpha(image.pixel(size / 8, size / 2)), 200);
     }
     EXPECT_EQ(ProgramPicture().size(), QSize(256, 256));
+}
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    test::TempStore store;
+    test::ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{*store.hive, dialogs, errors, activation, help};
+    TAboutBox box{services};
+
+    template <typename T> T* Find(const char* name) {
+        T* control = box.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    // Runs the box modally; whileOpen acts on it from inside its loop. Gives up after a while so that a box
+    // that does not close fails the test instead of hanging it.
+    bool RunModal(const std::function<void()>& whileOpen) {
+        bool gaveUp = false;
+        QTimer::singleShot(0, &box, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            whileOpen();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &box, [&] {
+            gaveUp = true;
+            box.done(-1);
+        });
+        giveUp.start(5000);
+        box.ShowModal();
+        return !gaveUp;
+    }
+};
+
+TEST_F(AboutBoxTest, ShowsNameVersionAndTargetInItsPanel) {
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(box.minimumSize(), QSize(264, 175));
+    EXPECT_EQ(box.maximumSize(), QSize(264, 175));
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+
+    auto* panel = Find<QFrame>("Panel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(8, 8, 247, 129));
+    // A box drawn sunken is a lowered outer bevel around a raised inner one.
+    EXPECT_EQ(panel->frameShape(), QFrame::Box);
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+
+    auto* picture = Find<QLabel>("ProgramIcon");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->parentWidget(), panel);
+    EXPECT_EQ(picture->geometry(), QRect(8, 8, 55, 47));
+    EXPECT_TRUE(picture->hasScaledContents());
+    EXPECT_EQ(picture->pixmap().toImage(), ProgramPicture().toImage());
+
+    auto* product = Find<QLabel>("ProductName");
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->text(), QStringLiteral("Runbolt"));
+    EXPECT_EQ(product->geometry(), QRect(88, 16, 146, 36));
+    EXPECT_TRUE(product->font().bold());
+    EXPECT_EQ(product->font().pixelSize(), 31);
+    EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+
+    struct Line {
+        const char* name;
+        QPoint position;
+        QString text;
+    };
+    const Line lines[] = {
+        {"Label1", {91, 56}, "32 bit for Win 95/98"},
+        {"Copyright", {4, 80}, QStringLiteral("Copyright \u00a9 1999 PLW Software")},
+        {"Version", {92, 104}, "Version 1.00"},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        auto* label = Find<QLabel>(line.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), panel);
+        EXPECT_EQ(label->pos(), line.position);
+        EXPECT_EQ(label->text(), line.text);
+    }
+    // Every caption shows whole, inside the panel's bevel.
+    for (const char* name : {"ProductName", "Label1", "Copyright", "Version"}) {
+        SCOPED_TRACE(name);
+        auto* label = Find<QLabel>(name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(label->fontMetrics().height(), label->height());
+        EXPECT_TRUE(panel->contentsRect().contains(label->geometry()));
+    }
+
+    auto* ok = Find<QPushButton>("OKButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->geometry(), QRect(93, 144, 75, 25));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(AboutBoxTest, EnterSpaceAndOkCloseIt) {
+    const std::pair<const char*, std::function<void(TAboutBox&)>> ways[] = {
+        {"Return", [](TAboutBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"Enter", [](TAboutBox& b) { QTest::keyClick(&b, Qt::Key_Enter); }},
+        {"Space", [](TAboutBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+        {"OK clicked", [](TAboutBox& b) { QTest::mouseClick(b.findChild<QPushButton*>("OKButton"), Qt::LeftButton); }},
+    };
+    for (const auto& [way, press] : ways) {
+        SCOPED_TRACE(way);
+        EXPECT_TRUE(RunModal([&] { press(box); }));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(AboutBoxTest, EscapeDoesNothingButTheCloseBoxCloses) {
+    bool openAfterEscape = false;
+    EXPECT_TRUE(RunModal([&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QApplication::processEvents();
+        openAfterEscape = box.isVisible();
+        box.close(); // what the title bar's close box does
+    }));
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+}
+
+TEST_F(AboutBoxTest, IsCentredOnTheScreenEveryTimeItIsShown) {
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        QRect placed;
+        EXPECT_TRUE(RunModal([&] {
+            placed = box.frameGeometry();
+            box.move(10, 10); // where the user dragged it
+            box.accept();
+        }));
+        const QRect screen = box.screen()->availableGeometry();
+        // The first time, with no window to learn the frame's size from, it is off by up to the frame itself.
+        const QSize frame = placed.size() - box.size();
+        const int slack = time == 1 ? frame.width() + frame.height() : 2;
+        EXPECT_LE((placed.center() - screen.center()).manhattanLength(), slack)
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " on "
+            << screen.width() << "x" << screen.height();
+    }
+}
+
+TEST_F(AboutBoxTest, ClosingItDoesNotRunTheGroupsWindowsActivation) {
+    QWidget groups;
+    int reloads = 0;
+    activation.Track(&groups, [&] { ++reloads; });
+    groups.show();
+    groups.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&groups));
+    ASSERT_EQ(reloads, 1);
+
+    bool aboutWasActive = false;
+    EXPECT_TRUE(RunModal([&] {
+        aboutWasActive = QApplication::activeWindow() == &box;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    // Focus comes back to the Groups window, as it does when the box closes.
+    groups.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&groups));
+    EXPECT_TRUE(aboutWasActive);
+    EXPECT_EQ(reloads, 1);
 }
 
 } // namespace
