@@ -53,7 +53,11 @@ int main(int argc, char* argv[]) {
         Form1.activateWindow();
     });
     QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
-    QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.show(); });
+    QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] {
+        Order.show();
+        Order.raise();
+        Order.activateWindow();
+    });
     QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));
 
     Form2.show();
