@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
+#include "Hints.h"
 #include "KeyStore.h"
 #include "NumberText.h"
 #include "Services.h"
@@ -25,6 +26,7 @@ namespace runbolt {
 namespace {
 
 const QString kHelpFile = QStringLiteral("rbt95.hlp");
+constexpr int kHintPause = 2000; // ms
 const QString kSameName = QStringLiteral("You may not have 2 Groups with the same name !");
 
 // The file-name part of a stored path, whether it was written with Windows or Unix separators.
@@ -91,6 +93,7 @@ void TForm2::ApplyLook() {
 
 void TForm2::FormCreate() {
     store_ = std::make_unique<GroupStore>(services_.hive);
+    SetHintPause(kHintPause);
     services_.help.SetHelpFile(kHelpFile);
 }
 

@@ -1,0 +1,227 @@
+// Deleting and renaming groups from the Groups window: the confirmations, the messages and the store afterwards.
+#include "GrpsFixture.h"
+
+#include "KeyStore.h"
+
+#include <optional>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+namespace {
+
+// A hive over the temporary store in which no key can be deleted, as when another program holds it.
+class UndeletableHive : public KeyStore {
+public:
+    explicit UndeletableHive(KeyStore& inner) : inner_(inner) {}
+    std::unique_ptr<Key> createKey(const std::string& path) override {
+        return std::make_unique<UndeletableKey>(inner_.createKey(path));
+    }
+
+private:
+    class UndeletableKey : public Key {
+    public:
+        explicit UndeletableKey(std::unique_ptr<Key> inner) : inner_(std::move(inner)) {}
+        std::unique_ptr<Key> createKey(const std::string& path) override {
+            return std::make_unique<UndeletableKey>(inner_->createKey(path));
+        }
+        std::unique_ptr<Key> openKey(const std::string& path) override {
+            return std::make_unique<UndeletableKey>(inner_->openKey(path));
+        }
+        std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
+        std::vector<std::string> valueNames() override { return inner_->valueNames(); }
+        std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
+        void writeValue(const std::string& name, const Value& value) override { inner_->writeValue(name, value); }
+        void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
+        void deleteKey(const std::string&) override { throw KeyStoreError(KeyStatus::AccessDenied, "access denied"); }
+
+    private:
+        std::unique_ptr<Key> inner_;
+    };
+    KeyStore& inner_;
+};
+
+struct GrpsEdit : GrpsFixture {
+    const std::vector<std::string> games{"c:\\games\\doom.exe", "c:\\games\\quake.exe"};
+    const std::vector<std::string> tools{"c:\\tools\\edit.com", "c:\\tools\\grep.exe"};
+
+    // "Games" and "Tools" listed, "Games" clicked and its files shown.
+    void OpenWithGamesClicked(KeyStore* hive = nullptr) {
+        WriteGroup("Games", games);
+        WriteGroup("Tools", tools);
+        Open(hive);
+        ClickGroup("Games");
+        ASSERT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
+        dialogs.Clear();
+    }
+    std::vector<std::string> StoredGroups() {
+        std::vector<std::string> names;
+        store.Groups().ListGroups(names);
+        return names;
+    }
+};
+
+TEST_F(GrpsEdit, DeleteAsksThenErasesTheGroupAndReloads) {
+    OpenWithGamesClicked();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group Games"},
+                                                 {"information", "Games has been deleted sucessfully"}}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Tools"}));
+    EXPECT_EQ(Items(), QStringList({"Tools"}));
+    EXPECT_TRUE(ProgLines().isEmpty());
+}
+
+TEST_F(GrpsEdit, DeleteAnsweredNoOrClosedKeepsEverything) {
+    for (const Answer answer : {Answer::No, Answer::Closed}) {
+        SCOPED_TRACE(int(answer));
+        form.reset();
+        dialogs.Clear();
+        store.Groups().EraseGroup("Games");
+        store.Groups().EraseGroup("Tools");
+        OpenWithGamesClicked();
+        dialogs.confirmations = {answer};
+        Press("DeleteGroup");
+        EXPECT_EQ(dialogs.shown,
+                  std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group Games"}}));
+        EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
+        EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
+        EXPECT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
+    }
+}
+
+TEST_F(GrpsEdit, DeletingTheOnlyGroupLeavesBothListsEmpty) {
+    WriteGroup("Games", games);
+    Open();
+    ClickGroup("Games");
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Are you sure you want to delete the group Games",
+                                            "Games has been deleted sucessfully", "There are no groups to show !"}));
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(ProgLines().isEmpty());
+    EXPECT_TRUE(StoredGroups().empty());
+}
+
+TEST_F(GrpsEdit, DeleteWithNothingSelectedSaysSo) {
+    WriteGroup("Games", games);
+    Open();
+    Press("DeleteGroup");
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"information", "You must select a Group to Delete"}}));
+    EXPECT_EQ(StoredGroups().size(), 1u);
+}
+
+TEST_F(GrpsEdit, ADeleteTheStoreRefusesIsReportedAndTheGroupStaysListed) {
+    UndeletableHive hive(*store.hive);
+    OpenWithGamesClicked(&hive);
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1], (Shown{"error", "The group Games could not be deleted."}));
+    EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
+}
+
+struct RenameCase {
+    const char* title;
+    std::optional<QString> newName; // nothing: the text-entry dialog is cancelled
+    std::optional<Answer> confirmation;
+    std::vector<Shown> after; // what is shown after the text-entry dialog
+    std::vector<std::string> stored;
+    bool renamed; // the details list emptied and the list reloaded
+};
+
+TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
+    const QString sameName = "You may not have 2 Groups with the same name !";
+    const QString badName = "A group name may not hold \"\\\" and may be at most 255 characters long";
+    const QString longest(255, 'L');
+    const RenameCase cases[] = {
+        {"a new name", "Fun", Answer::Yes, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"}, true},
+        {"confirmation closed", "Fun", Answer::Closed, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"},
+         true},
+        {"answered No", "Fun", Answer::No, {{"confirmation", "Rename Games to Fun ?"}}, {"Games", "Tools"}, false},
+        {"cancelled", std::nullopt, std::nullopt, {}, {"Games", "Tools"}, false},
+        {"its own name", "Games", std::nullopt, {{"error", sameName}}, {"Games", "Tools"}, false},
+        {"another group's name", "Tools", std::nullopt, {{"error", sameName}}, {"Games", "Tools"}, false},
+        {"another group's name in another case", "tOOLS", std::nullopt, {{"error", sameName}}, {"Games", "Tools"},
+         false},
+        {"its own name in another case", "GAMES", Answer::Yes, {{"confirmation", "Rename Games to GAMES ?"}},
+         {"GAMES", "Tools"}, true},
+        {"empty", "", std::nullopt, {{"error", "You must have a name for this Group"}}, {"Games", "Tools"}, false},
+        {"holding a backslash", "Old\\New", std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
+        {"too long", QString(256, 'L'), std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
+        {"the longest the store takes", longest, Answer::Yes, {{"confirmation", "Rename Games to " + longest + " ?"}},
+         {longest.toStdString(), "Tools"}, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.title);
+        form.reset();
+        for (const auto& name : StoredGroups())
+            store.Groups().EraseGroup(name);
+        OpenWithGamesClicked();
+        dialogs.inputs = {row.newName};
+        if (row.confirmation)
+            dialogs.confirmations = {*row.confirmation};
+        Press("rename");
+
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.front(), (Shown{"input", "Rename Group\nNew Name\nGames"}));
+        EXPECT_EQ(std::vector<Shown>(dialogs.shown.begin() + 1, dialogs.shown.end()), row.after);
+        EXPECT_TRUE(dialogs.confirmations.empty()) << "the confirmation was not asked";
+        dialogs.confirmations.clear();
+        EXPECT_EQ(StoredGroups(), row.stored);
+        QStringList listed;
+        for (const auto& name : row.stored)
+            listed << QString::fromStdString(name);
+        EXPECT_EQ(Items(), listed);
+        EXPECT_TRUE(List()->selectedItems().isEmpty() == row.renamed);
+        EXPECT_EQ(ProgLines().isEmpty(), row.renamed);
+        // The group's files go with it under whatever name it ends with.
+        const std::string holder = row.stored.front();
+        EXPECT_EQ(store.Groups().ReadEntry(holder, "2", "missing"), games[1]);
+    }
+}
+
+TEST_F(GrpsEdit, RenameWithNothingSelectedOrNothingListedSaysSo) {
+    Open();
+    dialogs.Clear();
+    Press("rename");
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"information", "There are no Groups to rename!"}}));
+
+    WriteGroup("Games", games);
+    Reactivate();
+    dialogs.Clear();
+    Press("rename");
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"information", "You must select a Group to rename"}}));
+}
+
+TEST_F(GrpsEdit, RenameKeepsValuesAndSubkeysTheProgramNeverWrites) {
+    for (const char* newName : {"Fun", "GAMES"}) {
+        SCOPED_TRACE(newName);
+        form.reset();
+        for (const auto& name : StoredGroups())
+            store.Groups().EraseGroup(name);
+        WriteGroup("Games", games);
+        {
+            auto key = RawGroup("Games");
+            key->writeValue("Plays", Value::dword(42));
+            key->writeValue("", Value::string("default"));
+            key->writeValue("Blob", Value{ValueType::Binary, {0, 1, 2, 255}});
+            auto sub = key->createKey("Saves");
+            sub->writeValue("slot", Value{ValueType::MultiString, {'a', 0, 'b', 0, 0}});
+            sub->createKey("Deeper")->writeValue("x", Value::string("y"));
+        }
+        const KeyImage before = KeyImage::Of(*RawGroup("Games"));
+        Open();
+        ClickGroup("Games");
+        dialogs.Clear();
+        dialogs.inputs = {QString::fromLatin1(newName)};
+        dialogs.confirmations = {Answer::Yes};
+        Press("rename");
+        EXPECT_EQ(StoredGroups(), std::vector<std::string>({newName}));
+        EXPECT_TRUE(KeyImage::Of(*RawGroup(newName)) == before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The Groups window over a fresh temporary store, with scripted dialogs and helpers to act on it as a user.
+#pragma once
+
+#include "ActivationTracker.h"
+#include "ErrorReport.h"
+#include "GroupStore.h"
+#include "Grps.h"
+#include "HelpViewer.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TempStore.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ostream>
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace runbolt::test {
+
+// Everything a key holds, values and subkeys, to compare a group before and after a change.
+struct KeyImage {
+    std::map<std::string, Value> values;
+    std::map<std::string, KeyImage> subkeys;
+    bool operator==(const KeyImage& other) const { return values == other.values && subkeys == other.subkeys; }
+
+    static KeyImage Of(Key& key) {
+        KeyImage image;
+        for (const auto& name : key.valueNames())
+            image.values[name] = *key.readValue(name);
+        for (const auto& name : key.subkeyNames())
+            image.subkeys[name] = Of(*key.openKey(name));
+        return image;
+    }
+};
+
+inline void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << '"';
+}
+
+class GrpsFixture : public ::testing::Test {
+protected:
+    TempStore store;
+    ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    QWidget otherWindow; // stands for another of the program's windows
+    std::unique_ptr<TForm2> form;
+
+    void SetUp() override { activation.Track(&otherWindow, [] {}); }
+
+    // A group as the Create Group window writes it: the entries "1" … "n" and "Nos" = n.
+    void WriteGroup(const std::string& name, const std::vector<std::string>& entries) {
+        GroupStore groups = store.Groups();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
+        groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+    }
+    std::unique_ptr<Key> RawGroup(const std::string& name) {
+        return store.hive->createKey(std::string(GroupStore::kRootPath) + "\\" + name);
+    }
+
+    // Creates the window over hive (the temporary store unless a test passes another) and shows it.
+    TForm2& Open(KeyStore* hive = nullptr) {
+        services_ = std::make_unique<Services>(Services{hive ? *hive : *store.hive, dialogs, errors, activation, help});
+        form = std::make_unique<TForm2>(*services_);
+        form->show();
+        activation.WindowActivated(form.get());
+        return *form;
+    }
+    // The user comes back to the Groups window from another of the program's windows.
+    void Reactivate() {
+        activation.WindowActivated(&otherWindow);
+        activation.WindowActivated(form.get());
+    }
+
+    template <typename T> T* Find(const char* name) const {
+        T* child = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QListWidget* List() const { return Find<QListWidget>("ListBox1"); }
+    QPlainTextEdit* Progs() const { return Find<QPlainTextEdit>("ShowProgs"); }
+    QStringList Items() const {
+        QStringList items;
+        for (int i = 0; i < List()->count(); ++i)
+            items << List()->item(i)->text();
+        return items;
+    }
+    QStringList ProgLines() const {
+        const QString text = Progs()->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    // Clicks the group's line in the list, as the user does.
+    void ClickGroup(const QString& name) {
+        const auto found = List()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        List()->scrollToItem(found.front());
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(found.front()).center());
+        ASSERT_TRUE(found.front()->isSelected()) << name.toStdString();
+    }
+    void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+private:
+    std::unique_ptr<Services> services_;
+};
+
+} // namespace runbolt::test
