@@ -168,10 +168,10 @@ void TForm2::ShowValues() {
         }
     } catch (...) {
         // The lines read before a store failure stay shown.
-        ui->ShowProgs->setPlainText(lines.join(QLatin1Char('\n')));
+        ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
         throw;
     }
-    ui->ShowProgs->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
 
     if (last < count)
         services_.dialogs.Error(

@@ -1,0 +1,97 @@
+// Speed of the Groups window's heavy paths: reloading a long group list and showing a long group.
+#include "ActivationTracker.h"
+#include "ErrorReport.h"
+#include "GroupStore.h"
+#include "Grps.h"
+#include "HelpViewer.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TempStore.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+namespace {
+
+// The window over a temporary store, shown offscreen as the user would see it.
+struct Window {
+    TempStore store;
+    test::ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{*store.hive, dialogs, errors, activation, help};
+    std::unique_ptr<TForm2> form;
+
+    void Open() {
+        form = std::make_unique<TForm2>(services);
+        form->show();
+    }
+    QListWidget* List() const { return form->findChild<QListWidget*>(QStringLiteral("ListBox1")); }
+};
+
+void BM_GetKeys(benchmark::State& state) {
+    Window window;
+    const auto groups = static_cast<int>(state.range(0));
+    {
+        GroupStore store = window.store.Groups();
+        for (int g = 0; g < groups; ++g) {
+            // Mixed case, so the ordering without regard to case has work to do.
+            const std::string name = (g % 2 ? "group " : "Group ") + std::to_string((g * 7919) % groups);
+            store.WriteEntry(name, "1", "c:\\games\\doom.exe");
+            store.WriteEntry(name, "2", "c:\\tools\\edit.com");
+            store.WriteEntry(name, "Nos", "2");
+        }
+    }
+    window.Open();
+    for (auto _ : state)
+        window.form->GetKeys();
+    if (window.List()->count() != groups)
+        state.SkipWithError("not every group was listed");
+    state.SetItemsProcessed(state.iterations() * groups);
+}
+BENCHMARK(BM_GetKeys)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ShowValues(benchmark::State& state) {
+    Window window;
+    const auto entries = static_cast<int>(state.range(0));
+    {
+        GroupStore store = window.store.Groups();
+        for (int i = 1; i <= entries; ++i)
+            store.WriteEntry("Big", std::to_string(i), "c:\\program files\\tools\\tool" + std::to_string(i) + ".exe");
+        store.WriteEntry("Big", "Nos", std::to_string(entries));
+    }
+    window.Open();
+    window.form->GetKeys();
+    QListWidget* list = window.List();
+    auto* details = window.form->findChild<QPlainTextEdit*>(QStringLiteral("ShowProgs"));
+    for (auto _ : state) {
+        // Selecting the group is what runs ShowValues; clearing first makes each selection a change.
+        list->clearSelection();
+        list->item(0)->setSelected(true);
+    }
+    if (details->blockCount() != entries)
+        state.SkipWithError("the group's entries were not all shown");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(BM_ShowValues)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
