@@ -17,6 +17,7 @@ public:
     std::unique_ptr<Key> createKey(const std::string& path) override {
         return std::make_unique<UndeletableKey>(inner_.createKey(path));
     }
+    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
 
 private:
     class UndeletableKey : public Key {
@@ -138,21 +139,37 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
     const QString longest(255, 'L');
     const RenameCase cases[] = {
         {"a new name", "Fun", Answer::Yes, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"}, true},
-        {"confirmation closed", "Fun", Answer::Closed, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"},
+        {"confirmation closed",
+         "Fun",
+         Answer::Closed,
+         {{"confirmation", "Rename Games to Fun ?"}},
+         {"Fun", "Tools"},
          true},
         {"answered No", "Fun", Answer::No, {{"confirmation", "Rename Games to Fun ?"}}, {"Games", "Tools"}, false},
         {"cancelled", std::nullopt, std::nullopt, {}, {"Games", "Tools"}, false},
         {"its own name", "Games", std::nullopt, {{"error", sameName}}, {"Games", "Tools"}, false},
         {"another group's name", "Tools", std::nullopt, {{"error", sameName}}, {"Games", "Tools"}, false},
-        {"another group's name in another case", "tOOLS", std::nullopt, {{"error", sameName}}, {"Games", "Tools"},
+        {"another group's name in another case",
+         "tOOLS",
+         std::nullopt,
+         {{"error", sameName}},
+         {"Games", "Tools"},
          false},
-        {"its own name in another case", "GAMES", Answer::Yes, {{"confirmation", "Rename Games to GAMES ?"}},
-         {"GAMES", "Tools"}, true},
+        {"its own name in another case",
+         "GAMES",
+         Answer::Yes,
+         {{"confirmation", "Rename Games to GAMES ?"}},
+         {"GAMES", "Tools"},
+         true},
         {"empty", "", std::nullopt, {{"error", "You must have a name for this Group"}}, {"Games", "Tools"}, false},
         {"holding a backslash", "Old\\New", std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
         {"too long", QString(256, 'L'), std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
-        {"the longest the store takes", longest, Answer::Yes, {{"confirmation", "Rename Games to " + longest + " ?"}},
-         {longest.toStdString(), "Tools"}, true},
+        {"the longest the store takes",
+         longest,
+         Answer::Yes,
+         {{"confirmation", "Rename Games to " + longest + " ?"}},
+         {longest.toStdString(), "Tools"},
+         true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.title);

@@ -23,7 +23,9 @@
 #include <ostream>
 
 // Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace runbolt::test {
 
@@ -57,7 +59,9 @@ protected:
     QWidget otherWindow; // stands for another of the program's windows
     std::unique_ptr<TForm2> form;
 
-    void SetUp() override { activation.Track(&otherWindow, [] {}); }
+    void SetUp() override {
+        activation.Track(&otherWindow, [] {});
+    }
 
     // A group as the Create Group window writes it: the entries "1" … "n" and "Nos" = n.
     void WriteGroup(const std::string& name, const std::vector<std::string>& entries) {

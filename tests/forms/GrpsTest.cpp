@@ -22,7 +22,9 @@ namespace {
 
 using GrpsWindow = GrpsFixture;
 
-QString Visible(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+QString Visible(const QString& caption) {
+    return QString(caption).remove(QLatin1Char('&'));
+}
 
 TEST_F(GrpsWindow, HasEveryControlWithItsCaptionHintAndPlace) {
     Open();
