@@ -1,0 +1,342 @@
+// The commands of runbolt-groups over the same store and the same rules as Runbolt's windows.
+#include "GroupsCommand.h"
+
+#include "GroupOrder.h"
+#include "GroupStore.h"
+#include "NumberText.h"
+#include "RegImport.h"
+#include "SqliteKeyStore.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <unistd.h>
+
+#ifndef RUNBOLT_VERSION
+#define RUNBOLT_VERSION "unknown"
+#endif
+
+namespace runbolt {
+
+namespace {
+
+constexpr const char* kProgram = "runbolt-groups";
+
+constexpr const char* kUsage =
+    R"(Usage: runbolt-groups [--store FILE] COMMAND [ARGUMENTS]
+
+Lists, shows, exports and imports the groups of programs that Runbolt keeps.
+
+Commands:
+  list                       the names of the groups, one a line, in the order
+                             of Runbolt's Groups window
+  show NAME                  the program paths of the group NAME, one a line,
+                             in order ("Error" for an entry that is missing)
+  export [--regedit4] FILE   every group to FILE, a .reg file that Registry
+                             Editor imports: "Windows Registry Editor Version
+                             5.00" (UTF-16LE); with --regedit4 the older
+                             "REGEDIT4" form in Windows-1252
+  import [--replace] FILE    the groups of the .reg file FILE, all of them or
+                             none; groups that exist already stop the import
+                             unless --replace is given, which replaces them
+
+Options:
+  --store FILE   the store file to use instead of Runbolt's own
+                 ($XDG_CONFIG_HOME/PLW/registry.db, else ~/.config/PLW/registry.db)
+  --help         show this help and exit
+  --version      show the version and exit
+
+Exit status: 0 when the command succeeded, 1 when it failed, 2 when the command
+line is wrong. Messages go to standard error.
+)";
+
+// A command line that cannot be run as written.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command that ran and could not finish; the message is what the user reads.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    std::optional<std::string> store;
+    bool regedit4 = false;
+    bool replace = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> words; // the command and its arguments
+};
+
+CommandLine Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            line.words.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--regedit4") {
+            line.regedit4 = true;
+        } else if (arg == "--replace") {
+            line.replace = true;
+        } else if (arg == "--store" || arg.rfind("--store=", 0) == 0) {
+            if (arg == "--store" && i + 1 == args.size())
+                throw UsageError("--store needs the name of a store file");
+            line.store = arg == "--store" ? args[++i] : arg.substr(8);
+            if (line.store->empty())
+                throw UsageError("--store needs the name of a store file");
+        } else {
+            throw UsageError("unknown option '" + arg + "'");
+        }
+    }
+    return line;
+}
+
+void ExpectArguments(const CommandLine& line, std::size_t count, const char* form) {
+    if (line.words.size() != count + 1)
+        throw UsageError(std::string("usage: ") + kProgram + " " + form);
+}
+
+// The user's store, or the one --store names. Commands that only read do not make a store where none is.
+std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
+    const std::string file = line.store ? *line.store : SqliteKeyStore::DefaultPath();
+    if (file.empty())
+        throw CommandError("cannot find your configuration folder (HOME is not set); name a store with --store FILE");
+    std::error_code ignored;
+    if (line.store && readOnly && !std::filesystem::exists(file, ignored))
+        throw CommandError("there is no group store at " + file);
+    return std::make_unique<SqliteKeyStore>(file);
+}
+
+std::string Plural(std::size_t count, const char* word) {
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+std::string SystemError(const std::string& what, const std::string& file) {
+    return "cannot " + what + " " + file + ": " + std::strerror(errno);
+}
+
+// A file descriptor that is closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failure to write the last data is seen.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file beside the target, removed unless it was renamed into place.
+class PendingFile {
+public:
+    explicit PendingFile(std::string path) : path_(std::move(path)) {}
+    ~PendingFile() {
+        if (!placed_)
+            ::unlink(path_.c_str());
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    void Placed() { placed_ = true; }
+
+private:
+    std::string path_;
+    bool placed_ = false;
+};
+
+// Writes the whole file or leaves what was there: a full disk or a failure part-way never leaves half a file.
+void WriteWholeFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path target(file);
+    if (target.filename().empty())
+        throw CommandError("cannot write " + file + ": it names a folder, not a file");
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0)
+        throw CommandError(SystemError("write", file));
+    PendingFile pending(temporary);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw CommandError(SystemError("write", file));
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0 || !fd.Close())
+        throw CommandError(SystemError("write", file));
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
+        throw CommandError(SystemError("write", file));
+    pending.Placed();
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        throw CommandError("cannot read " + file + ": it is a folder, not a .reg file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw CommandError(SystemError("read", file));
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw CommandError(SystemError("read", file));
+    return bytes;
+}
+
+int List(const CommandLine& line, std::ostream& out) {
+    ExpectArguments(line, 0, "list");
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    std::vector<std::string> names;
+    groups.ListGroups(names);
+    SortGroupNames(names);
+    for (const auto& name : names)
+        out << name << '\n';
+    return kCommandDone;
+}
+
+// As the Groups window reads a group: the count through StrToInt, then each entry, "Error" for one that is missing,
+// stopping after a run of missing ones so that a count far beyond the entries cannot hold the command up.
+int Show(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    ExpectArguments(line, 1, "show NAME");
+    const std::string& name = line.words[1];
+    if (name.empty())
+        throw UsageError("a group name cannot be empty");
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    if (!groups.GroupExists(name))
+        throw CommandError("there is no group named \"" + name + "\"");
+
+    const std::int32_t count = StrToInt(groups.ReadEntry(name, "Nos", "Error"));
+    // A stored text ends at its first NUL, so no entry reads back as this: it tells a missing entry apart.
+    const std::string missing(1, '\0');
+    std::int32_t found = 0;
+    std::int32_t missingInARow = 0;
+    std::int32_t last = 0;
+    for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
+        const std::string path = groups.ReadEntry(name, IntToStr(i), missing);
+        last = i;
+        if (path == missing) {
+            out << "Error\n";
+            ++missingInARow;
+        } else {
+            out << path << '\n';
+            ++found;
+            missingInARow = 0;
+        }
+    }
+    if (last < count) {
+        err << kProgram << ": the group \"" << name << "\" says it holds " << count << " entries, but only " << found
+            << " of them were found; the list stops after " << kMaxMissingInARow << " missing entries in a row\n";
+        return kCommandFailed;
+    }
+    return kCommandDone;
+}
+
+int Export(const CommandLine& line, std::ostream& out) {
+    ExpectArguments(line, 1, "export [--regedit4] FILE");
+    const std::string& file = line.words[1];
+    const auto hive = OpenStore(line, true);
+    std::vector<std::string> names;
+    GroupStore(*hive).ListGroups(names);
+    WriteWholeFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));
+    out << "Exported " << Plural(names.size(), "group") << " to " << file << '\n';
+    return kCommandDone;
+}
+
+int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    ExpectArguments(line, 1, "import [--replace] FILE");
+    const std::string& file = line.words[1];
+    const auto bytes = ReadWholeFile(file);
+    const auto hive = OpenStore(line, false);
+    try {
+        const auto groups = ImportGroups(*hive, bytes, line.replace);
+        out << "Imported " << Plural(groups.size(), "group") << " from " << file << '\n';
+        return kCommandDone;
+    } catch (const GroupsExistError& error) {
+        err << kProgram << ": " << file << ": " << error.what() << "\n"
+            << "Give --replace to replace " << (error.groups().size() == 1 ? "it" : "them")
+            << " with the file's groups.\n";
+    } catch (const RegFileError& error) {
+        err << kProgram << ": " << file << ": " << error.what() << "; nothing was imported\n";
+    }
+    return kCommandFailed;
+}
+
+int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.help) {
+        out << kUsage;
+        return kCommandDone;
+    }
+    if (line.version) {
+        out << kProgram << " " << RUNBOLT_VERSION << '\n';
+        return kCommandDone;
+    }
+    if (line.words.empty())
+        throw UsageError("no command given");
+    const std::string& command = line.words[0];
+    if (line.regedit4 && command != "export")
+        throw UsageError("--regedit4 goes with export only");
+    if (line.replace && command != "import")
+        throw UsageError("--replace goes with import only");
+    if (command == "list")
+        return List(line, out);
+    if (command == "show")
+        return Show(line, out, err);
+    if (command == "export")
+        return Export(line, out);
+    if (command == "import")
+        return Import(line, out, err);
+    throw UsageError("unknown command '" + command + "'");
+}
+
+} // namespace
+
+int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int status = kCommandFailed;
+    try {
+        status = Run(Parse(args), out, err);
+    } catch (const UsageError& error) {
+        err << kProgram << ": " << error.what() << "\nTry '" << kProgram << " --help' for more.\n";
+        return kCommandMisused;
+    } catch (const std::exception& error) {
+        err << kProgram << ": " << error.what() << '\n';
+        return kCommandFailed;
+    }
+    out.flush();
+    if (!out) {
+        err << kProgram << ": cannot write to standard output\n";
+        return kCommandFailed;
+    }
+    return status;
+}
+
+} // namespace runbolt

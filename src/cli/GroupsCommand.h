@@ -1,0 +1,23 @@
+// runbolt-groups: list, show, export and import Runbolt's groups from the command line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// Exit statuses of runbolt-groups.
+enum GroupsCommandStatus : int {
+    kCommandDone = 0,
+    kCommandFailed = 1, // the command ran and could not finish; the message says why
+    kCommandMisused = 2 // the command line itself is wrong
+};
+
+// The most missing entries in a row that show lists before it stops, as the Groups window stops.
+constexpr int kMaxMissingInARow = 100;
+
+// Runs runbolt-groups with args (the words after the program's name): results on out, messages on err.
+int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace runbolt

@@ -1,0 +1,264 @@
+// runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
+#include "GroupsCommand.h"
+#include "GroupOrder.h"
+#include "TempStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace runbolt {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class GroupsCommandTest : public ::testing::Test {
+protected:
+    // Runs against the temporary store, which is the default store while the test runs.
+    Outcome Run(std::vector<std::string> args) {
+        std::ostringstream out, err;
+        const int status = RunGroupsCommand(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    std::string PathIn(const std::string& name) const { return (dir_.path() / name).string(); }
+    std::string ReadFile(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void WriteFile(const std::string& path, const std::string& bytes) const {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    void Group(const std::string& name, const std::vector<std::string>& entries) {
+        auto groups = store_.Groups();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
+        groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+    }
+
+    test::TempStore store_;
+    test::TempDir dir_;
+};
+
+TEST_F(GroupsCommandTest, ListsTheGroupsAsTheGroupsWindowOrdersThem) {
+    for (const char* name : {"gamma", "beta", "Alpha", "\u00e9t\u00e9", "Zed", "\u00c9cole"})
+        Group(name, {"x"});
+    const auto outcome = Run({"list"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "Alpha\nbeta\ngamma\nZed\n\u00c9cole\n\u00e9t\u00e9\n");
+    EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+TEST_F(GroupsCommandTest, ListsNothingForAnEmptyStore) {
+    const auto outcome = Run({"list"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out, IsEmpty());
+}
+
+TEST_F(GroupsCommandTest, ShowsAGroupAsTheGroupsWindowReadsIt) {
+    Group("Games", {"c:\\games\\doom.exe", "", "/usr/games/tetris"});
+    auto groups = store_.Groups();
+    groups.WriteEntry("Gaps", "1", "first");
+    groups.WriteEntry("Gaps", "3", "third");
+    groups.WriteEntry("Gaps", "Nos", "4");
+    groups.WriteEntry("Bad count", "Nos", "abc");
+    groups.WriteEntry("No count", "1", "x");
+    groups.WriteEntry("Zero", "Nos", "0");
+    groups.WriteEntry("Hex", "Nos", " $2");
+    groups.WriteEntry("Hex", "1", "a");
+    groups.WriteEntry("Hex", "2", "b");
+    store_.hive->createKey("Software\\PLW\\Number")->writeValue("Nos", Value::dword(1));
+
+    struct Case {
+        const char* name;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"Games", 0, "c:\\games\\doom.exe\n\n/usr/games/tetris\n", ""},
+        {"GAMES", 0, "c:\\games\\doom.exe\n\n/usr/games/tetris\n", ""},
+        {"Gaps", 0, "first\nError\nthird\nError\n", ""},
+        {"Bad count", 1, "", "runbolt-groups: 'abc' is not a valid integer value\n"},
+        {"No count", 1, "", "runbolt-groups: 'Error' is not a valid integer value\n"},
+        {"Zero", 0, "", ""},
+        {"Hex", 0, "a\nb\n", ""},
+        {"Number", 1, "", "runbolt-groups: Invalid data type for 'Nos'\n"},
+        {"Missing", 1, "", "runbolt-groups: there is no group named \"Missing\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = Run({"show", c.name});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+TEST_F(GroupsCommandTest, ShowsAHugeCountAsFarAsTheEntriesGoAndSaysItDoesNotMatch) {
+    auto groups = store_.Groups();
+    groups.WriteEntry("Huge", "1", "one");
+    groups.WriteEntry("Huge", "2", "two");
+    groups.WriteEntry("Huge", "Nos", "2000000000");
+    const auto outcome = Run({"show", "Huge"});
+    EXPECT_EQ(outcome.status, 1);
+    std::string expected = "one\ntwo\n";
+    for (int i = 0; i < kMaxMissingInARow; ++i)
+        expected += "Error\n";
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_EQ(outcome.err, "runbolt-groups: the group \"Huge\" says it holds 2000000000 entries, but only 2 of them "
+                           "were found; the list stops after 100 missing entries in a row\n");
+}
+
+TEST_F(GroupsCommandTest, ExportsAndImportsIntoAnotherStoreUnchanged) {
+    Group("Games", {"c:\\games\\doom.exe", "c:\\tools\\edit.com"});
+    Group("Caf\u00e9 \u00a3", {"\u00e9t\u00e9.exe", ""});
+    store_.hive->createKey("Software\\PLW\\Games\\Sub")->writeValue("x", Value::dword(7));
+    const std::string other = PathIn("other.db");
+
+    for (const bool regedit4 : {false, true}) {
+        SCOPED_TRACE(regedit4 ? "REGEDIT4" : "Unicode");
+        const std::string file = PathIn(regedit4 ? "groups4.reg" : "groups.reg");
+        std::vector<std::string> exportArgs{"export", file};
+        if (regedit4)
+            exportArgs.insert(exportArgs.begin() + 1, "--regedit4");
+        const auto exported = Run(exportArgs);
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.out, "Exported 2 groups to " + file + "\n");
+        EXPECT_THAT(ReadFile(file), StartsWith(regedit4 ? std::string("REGEDIT4\r\n")
+                                                        : std::string("\xFF\xFE"
+                                                                      "W\0",
+                                                                      4)));
+
+        const auto imported = Run({"--store", other, "import", "--replace", file});
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.out, "Imported 2 groups from " + file + "\n");
+        EXPECT_EQ(Run({"--store=" + other, "list"}).out, Run({"list"}).out);
+        EXPECT_EQ(Run({"--store", other, "show", "Caf\u00e9 \u00a3"}).out, "\u00e9t\u00e9.exe\n\n");
+        SqliteKeyStore copy(other);
+        EXPECT_EQ(copy.createKey("Software\\PLW\\Games\\Sub")->readValue("x"), Value::dword(7));
+    }
+}
+
+TEST_F(GroupsCommandTest, ImportStopsBeforeWritingWhenGroupsExist) {
+    Group("Games", {"old"});
+    const std::string file = PathIn("in.reg");
+    WriteFile(file, "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n\"Nos\"=\"0\"\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\PLW\\games]\r\n\"1\"=\"new\"\r\n\"Nos\"=\"1\"\r\n");
+
+    const auto refused = Run({"import", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "runbolt-groups: " + file +
+                               ": the group \"games\" exists already; nothing was imported\n"
+                               "Give --replace to replace it with the file's groups.\n");
+    EXPECT_EQ(Run({"list"}).out, "Games\n");
+
+    const auto replaced = Run({"import", "--replace", file});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(Run({"list"}).out, "games\nNew\n");
+    EXPECT_EQ(Run({"show", "Games"}).out, "new\n");
+}
+
+TEST_F(GroupsCommandTest, ReportsEveryFailureWithItsExitStatus) {
+    Group("Games", {"x"});
+    const std::string bad = PathIn("bad.reg");
+    WriteFile(bad, "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\PLW]\r\n");
+    const std::string folder = dir_.path().string();
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, 2, "runbolt-groups: no command given\nTry 'runbolt-groups --help' for more.\n"},
+        {{"frob"}, 2, "runbolt-groups: unknown command 'frob'\n"},
+        {{"list", "--frob"}, 2, "runbolt-groups: unknown option '--frob'\n"},
+        {{"list", "extra"}, 2, "runbolt-groups: usage: runbolt-groups list\n"},
+        {{"show"}, 2, "usage: runbolt-groups show NAME\n"},
+        {{"show", ""}, 2, "a group name cannot be empty\n"},
+        {{"export"}, 2, "usage: runbolt-groups export [--regedit4] FILE\n"},
+        {{"import", "a", "b"}, 2, "usage: runbolt-groups import [--replace] FILE\n"},
+        {{"--store"}, 2, "--store needs the name of a store file\n"},
+        {{"list", "--regedit4"}, 2, "--regedit4 goes with export only\n"},
+        {{"export", "--replace", "x.reg"}, 2, "--replace goes with import only\n"},
+        {{"import", bad},
+         1,
+         "runbolt-groups: " + bad + ": line 3: the key \"HKEY_LOCAL_MACHINE\\Software\\PLW\" is outside"},
+        {{"import", PathIn("absent.reg")},
+         1,
+         "runbolt-groups: cannot read " + PathIn("absent.reg") + ": No such file or directory\n"},
+        {{"import", folder}, 1, "it is a folder, not a .reg file\n"},
+        {{"export", PathIn("no/such/folder/x.reg")}, 1, "cannot write " + PathIn("no/such/folder/x.reg")},
+        {{"--store", PathIn("absent.db"), "list"}, 1, "there is no group store at " + PathIn("absent.db") + "\n"},
+        {{"--store", bad, "list"}, 1, "runbolt-groups: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_THAT(outcome.err, HasSubstr(c.err));
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_EQ(Run({"list"}).out, "Games\n") << "no failure changed the store";
+    EXPECT_EQ(ReadFile(bad), "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\PLW]\r\n")
+        << "nor the file named as a store";
+    EXPECT_FALSE(std::filesystem::exists(PathIn("absent.db"))) << "a read does not make a store";
+}
+
+TEST_F(GroupsCommandTest, AFailedExportLeavesTheFileThatWasThere) {
+    store_.hive->createKey("Software\\PLW\\\u0100rt")->writeValue("Nos", Value::string("0"));
+    const std::string file = PathIn("backup.reg");
+    WriteFile(file, "the previous backup");
+    const auto outcome = Run({"export", "--regedit4", file});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("which Windows-1252 cannot hold; export in the Unicode form"));
+    EXPECT_EQ(ReadFile(file), "the previous backup");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "no temporary file is left";
+}
+
+TEST_F(GroupsCommandTest, AnswersHelpAndVersion) {
+    const auto help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, StartsWith("Usage: runbolt-groups [--store FILE] COMMAND"));
+    for (const char* command : {"list", "show NAME", "export [--regedit4] FILE", "import [--replace] FILE"})
+        EXPECT_THAT(help.out, HasSubstr(command));
+    const auto version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "runbolt-groups " RUNBOLT_VERSION "\n");
+}
+
+// The installed program itself: its status and its streams, not only the function behind it.
+TEST_F(GroupsCommandTest, TheProgramExitsWithItsStatusAndWritesMessagesToStandardError) {
+    const std::string err = PathIn("err.txt");
+    const std::string out = PathIn("out.txt");
+    const auto run = [&](const std::string& args, const std::string& output = "") {
+        const std::string command = std::string("'") + RUNBOLT_GROUPS_PROGRAM + "' " + args + " >'" +
+                                    (output.empty() ? out : output) + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    Group("Games", {"c:\\doom.exe"});
+    EXPECT_EQ(run("show Games"), 0);
+    EXPECT_EQ(ReadFile(out), "c:\\doom.exe\n");
+    EXPECT_EQ(run("show Nothing"), 1);
+    EXPECT_EQ(ReadFile(err), "runbolt-groups: there is no group named \"Nothing\"\n");
+    EXPECT_THAT(ReadFile(out), IsEmpty());
+    EXPECT_EQ(run("--frob"), 2);
+    EXPECT_EQ(run("list", "/dev/full"), 1);
+    EXPECT_EQ(ReadFile(err), "runbolt-groups: cannot write to standard output\n");
+}
+
+} // namespace
+} // namespace runbolt
