@@ -18,27 +18,8 @@ std::string Utf8(const std::vector<std::uint8_t>& data) {
     return std::string(data.begin(), data.end());
 }
 
-// A file typed the way Registry Editor saves one, with the hand edits a person makes: comments, a deleted key and a
-// deleted value, a value continued over three lines.
 TEST(RegFileRead, ReadsAFileAsRegistryEditorWritesIt) {
-    const auto changes = ReadRegFile(Utf16File(u"Windows Registry Editor Version 5.00\r\n"
-                                               u"\r\n"
-                                               u"; Groups carried over from the old machine\r\n"
-                                               u"[HKEY_CURRENT_USER\\Software\\PLW]\r\n"
-                                               u"\r\n"
-                                               u"[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"
-                                               u"@=\"default \\\"text\\\"\"\r\n"
-                                               u"\"1\"=\"c:\\\\games\\\\doom.exe\"\r\n"
-                                               u"\"Nos\"=\"1\"\r\n"
-                                               u"\"Flags\"=dword:0000002a\r\n"
-                                               u"\"Path\"=hex(2):25,00,50,00,41,00,54,00,48,00,25,00,5c,00,61,00,2e,"
-                                               u"00,65,00,78,00,\\\r\n"
-                                               u"  65,00,00,00\r\n"
-                                               u"  ; a comment between values\r\n"
-                                               u"\"Old\"=-\r\n"
-                                               u"\r\n"
-                                               u"[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
-                                               u"\r\n"));
+    const auto changes = ReadRegFile(Utf16File(test::kHandWrittenFile));
     ASSERT_EQ(changes.size(), 9u);
 
     EXPECT_EQ(changes[0].kind, Kind::CreateKey);

@@ -32,6 +32,27 @@ inline std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
+// A file typed the way Registry Editor saves one, with the edits a person makes by hand: comments, a value continued
+// over lines, a deleted value and a deleted key.
+inline const std::u16string kHandWrittenFile = u"Windows Registry Editor Version 5.00\r\n"
+                                               u"\r\n"
+                                               u"; Groups carried over from the old machine\r\n"
+                                               u"[HKEY_CURRENT_USER\\Software\\PLW]\r\n"
+                                               u"\r\n"
+                                               u"[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"
+                                               u"@=\"default \\\"text\\\"\"\r\n"
+                                               u"\"1\"=\"c:\\\\games\\\\doom.exe\"\r\n"
+                                               u"\"Nos\"=\"1\"\r\n"
+                                               u"\"Flags\"=dword:0000002a\r\n"
+                                               u"\"Path\"=hex(2):25,00,50,00,41,00,54,00,48,00,25,00,5c,00,61,00,2e,"
+                                               u"00,65,00,78,00,\\\r\n"
+                                               u"  65,00,00,00\r\n"
+                                               u"  ; a comment between values\r\n"
+                                               u"\"Old\"=-\r\n"
+                                               u"\r\n"
+                                               u"[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
+                                               u"\r\n";
+
 // Everything beneath a key, names in their stored case: path -> value name -> value.
 using TreeDump = std::map<std::string, std::map<std::string, Value>>;
 

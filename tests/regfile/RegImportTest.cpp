@@ -194,6 +194,27 @@ TEST_F(RegImportTest, NamesTheGroupsThatExistAndWritesNothingUnlessToldToReplace
     EXPECT_EQ(after.at("\\Kept"), before.at("\\Kept"));
 }
 
+TEST_F(RegImportTest, ImportsAFileWrittenByHand) {
+    const auto store = NewStore("store.db");
+    {
+        auto root = Root(*store);
+        root->createKey("Stale")->createKey("Sub")->writeValue("1", Value::string("gone"));
+        root->createKey("Kept")->writeValue("1", Value::string("kept"));
+    }
+    EXPECT_THAT(ImportGroups(*store, Utf16File(test::kHandWrittenFile), false), ElementsAre("Games"));
+    const test::TreeDump expected = {
+        {"", {}},
+        {"\\Games",
+         {{"", Value::string("default \"text\"")},
+          {"1", Value::string("c:\\games\\doom.exe")},
+          {"Nos", Value::string("1")},
+          {"Flags", Value::dword(42)},
+          {"Path", test::Typed(ValueType::ExpandString, std::string("%PATH%\\a.exe\0", 13))}}},
+        {"\\Kept", {{"1", Value::string("kept")}}},
+    };
+    EXPECT_EQ(Dump(*Root(*store)), expected);
+}
+
 TEST_F(RegImportTest, CarriesOutTheDeletionsAFileAsks) {
     const auto store = NewStore("store.db");
     {
