@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -17,9 +18,11 @@ constexpr int kFiles = 100000;
 QString BigFolder() {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
         auto made = std::make_unique<QTemporaryDir>();
-        const char* endings[] = {".exe", ".EXE", ".com", ".dll", ".txt", ".ini"};
+        const char* endings[] = {".exe", ".dll", ".txt", ".ini", ".dat", ".log", ".EXE", ".DLL", ".png",
+                                 ".cfg", ".hlp", ".bak", ".com", ".sys", ".drv", ".bmp", ".wav", ".doc"};
         for (int i = 0; i < kFiles; ++i) {
-            const QString name = QStringLiteral("file%1%2").arg(i, 6, 10, QLatin1Char('0')).arg(endings[i % 6]);
+            const QString name =
+                QStringLiteral("file%1%2").arg(i, 6, 10, QLatin1Char('0')).arg(endings[i % std::size(endings)]);
             std::ofstream(QDir(made->path()).filePath(name).toStdString());
         }
         return made;

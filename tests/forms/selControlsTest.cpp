@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace runbolt;
@@ -148,9 +149,11 @@ struct Folder : ::testing::Test {
 
     void SetUp() override {
         top = std::filesystem::canonical(dir.path());
-        for (const char* name : {"a.exe", "B.EXE", "c.com", "readme.txt", "x.exe.bak", ".hidden.exe"})
+        for (const char* name :
+             {"a.exe", "B.EXE", "c.com", "e.ExE", "\xc3\xbc.exe", "readme.txt", "x.exe.bak", ".hidden.exe"})
             Touch(top / name);
-        std::filesystem::create_directory(top / "d.exe"); // a folder, not a program
+        ASSERT_EQ(mkfifo((top / "pipe.exe").c_str(), 0600), 0); // neither a file nor a program
+        std::filesystem::create_directory(top / "d.exe");       // a folder, not a program
         std::filesystem::create_directory(top / "Zeta");
         std::filesystem::create_directory(top / "alpha");
         std::filesystem::create_directory(top / ".cache");
@@ -166,8 +169,9 @@ TEST_F(Folder, FileListMatchesEachMaskPartIgnoringCaseAndSortsNames) {
         QStringList names;
     };
     const Row rows[] = {
-        {"*.exe;*.com", {"a.exe", "B.EXE", "c.com", "l.com"}},
-        {"*.EXE", {"a.exe", "B.EXE"}},
+        {"*.exe;*.com", {"a.exe", "B.EXE", "c.com", "e.ExE", "l.com", "\u00fc.exe"}},
+        {"*.EXE", {"a.exe", "B.EXE", "e.ExE", "\u00fc.exe"}},
+        {"?.com", {"c.com", "l.com"}},
         {" *.com ;", {"c.com", "l.com"}},
         {"*.txt", {"readme.txt"}},
         {"", {}},
@@ -178,6 +182,11 @@ TEST_F(Folder, FileListMatchesEachMaskPartIgnoringCaseAndSortsNames) {
         SCOPED_TRACE(row.mask.toStdString());
         list.SetMask(row.mask);
         EXPECT_EQ(Texts(list), row.names);
+        if (!row.names.isEmpty()) { // the same choice as Qt's own listing makes (which takes no mask as "all")
+            EXPECT_EQ(QDir(Q(top)).entryList(row.mask.split(';', Qt::SkipEmptyParts).replaceInStrings(" ", ""),
+                                             QDir::Files, QDir::Name | QDir::IgnoreCase),
+                      row.names);
+        }
     }
 }
 
