@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test bench format deps configure build install clean test-sanitize fuzz fuzz-merge
+.PHONY: run test test-windows bench format deps configure build install clean test-sanitize fuzz fuzz-merge
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,10 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The store and its conformance suite cross-built for Windows and run over Wine's registry; needs no display.
+test-windows:
+	bash scripts/test-windows.sh $(BUILD)-windows
+
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
 
@@ -32,7 +36,7 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-windows
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build dir of its own.
 SANITIZE_BUILD ?= build-sanitize

@@ -1,12 +1,12 @@
 // Program entry: the title, the four windows in their order, the event loop.
 #include "ActivationTracker.h"
+#include "DefaultKeyStore.h"
 #include "ErrorReport.h"
 #include "Grps.h"
 #include "HelpViewer.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "Services.h"
-#include "SqliteKeyStore.h"
 #include "about.h"
 #include "odr.h"
 #include "sel.h"
@@ -29,9 +29,8 @@ int main(int argc, char* argv[]) {
     ErrorReport errors(dialogs);
 
     std::unique_ptr<KeyStore> hive;
-    const std::string storeFile = SqliteKeyStore::DefaultPath();
     try {
-        hive = std::make_unique<SqliteKeyStore>(storeFile);
+        hive = OpenDefaultKeyStore();
     } catch (const std::exception& failure) {
         dialogs.Error(
             QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));

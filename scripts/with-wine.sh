@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs one Windows console program under Wine in a fresh private prefix, headless, and removes the prefix after.
+# Usage: scripts/with-wine.sh PROGRAM.exe [ARGS...]; exits with the program's status.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 PROGRAM.exe [ARGS...]" >&2
+    exit 2
+fi
+command -v wine >/dev/null || { echo "with-wine: wine is not installed (scripts/install-deps.sh windows)" >&2; exit 2; }
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-wine.XXXXXX")
+mkdir -p "$scratch/tmp" "$scratch/home"
+
+export WINEPREFIX="$scratch/prefix"
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko installers, no menu entries or file associations written outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The server's socket and the user folders follow these, so they stay inside the scratch folder too.
+export TMPDIR="$scratch/tmp"
+export HOME="$scratch/home"
+export XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
+export XDG_CACHE_HOME="$scratch/home/.cache"
+# The ANSI code page follows the locale: C.UTF-8 gives Windows-1252, the old program's.
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+
+# The processes of this prefix only: Wine's services carry WINEPREFIX in their environment.
+prefix_pids() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$$" ] || continue
+        if grep -qzxF "WINEPREFIX=$WINEPREFIX" "$environ" 2>/dev/null; then
+            echo "$pid"
+        fi
+    done
+}
+
+cleanup() {
+    # The server ends a few seconds after its last client; a hung one is stopped, then anything still left.
+    timeout 60 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
+    local pids
+    pids=$(prefix_pids)
+    if [ -n "$pids" ]; then
+        # shellcheck disable=SC2086
+        kill $pids 2>/dev/null || true
+        sleep 1
+        pids=$(prefix_pids)
+        # shellcheck disable=SC2086
+        [ -z "$pids" ] || kill -9 $pids 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Boot the prefix first, so its start-up output stays apart from the program's.
+timeout 300 wine wineboot --init </dev/null >/dev/null 2>&1 || {
+    echo "with-wine: the Wine prefix did not start" >&2
+    exit 1
+}
+
+status=0
+timeout "${WINE_RUN_TIMEOUT:-1200}" wine "$@" </dev/null || status=$?
+exit "$status"

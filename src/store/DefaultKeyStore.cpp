@@ -1,0 +1,20 @@
+// Chooses the user's store by platform.
+#include "DefaultKeyStore.h"
+
+#ifdef _WIN32
+#include "WinRegistryKeyStore.h"
+#else
+#include "SqliteKeyStore.h"
+#endif
+
+namespace runbolt {
+
+std::unique_ptr<KeyStore> OpenDefaultKeyStore() {
+#ifdef _WIN32
+    return std::make_unique<WinRegistryKeyStore>();
+#else
+    return std::make_unique<SqliteKeyStore>(SqliteKeyStore::DefaultPath());
+#endif
+}
+
+} // namespace runbolt

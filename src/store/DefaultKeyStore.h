@@ -1,0 +1,13 @@
+// The user's own store on this platform: the registry on Windows, SQLite elsewhere.
+#pragma once
+
+#include "KeyStore.h"
+
+#include <memory>
+
+namespace runbolt {
+
+// Throws KeyStoreError with a message the user can read when the store cannot be opened.
+std::unique_ptr<KeyStore> OpenDefaultKeyStore();
+
+} // namespace runbolt

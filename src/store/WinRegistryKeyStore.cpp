@@ -1,0 +1,498 @@
+// KeyStore over the wide-character registry functions, one owned HKEY per Key.
+#include "WinRegistryKeyStore.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <utility>
+
+namespace runbolt {
+namespace {
+
+// One open registry key, closed when its owner goes; a borrowed key (a predefined root) is never closed.
+class KeyHandle {
+public:
+    KeyHandle() = default;
+    static KeyHandle Owned(HKEY key) { return KeyHandle(key, true); }
+    static KeyHandle Borrowed(HKEY key) { return KeyHandle(key, false); }
+    ~KeyHandle() { reset(); }
+    KeyHandle(KeyHandle&& other) noexcept
+        : key_(std::exchange(other.key_, nullptr)), owned_(std::exchange(other.owned_, false)) {}
+    KeyHandle& operator=(KeyHandle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            key_ = std::exchange(other.key_, nullptr);
+            owned_ = std::exchange(other.owned_, false);
+        }
+        return *this;
+    }
+    KeyHandle(const KeyHandle&) = delete;
+    KeyHandle& operator=(const KeyHandle&) = delete;
+
+    HKEY get() const { return key_; }
+
+private:
+    KeyHandle(HKEY key, bool owned) : key_(key), owned_(owned) {}
+    void reset() {
+        if (key_ && owned_)
+            RegCloseKey(key_);
+        key_ = nullptr;
+        owned_ = false;
+    }
+
+    HKEY key_ = nullptr;
+    bool owned_ = false;
+};
+
+std::string Narrow(const wchar_t* text, std::size_t length) {
+    if (length == 0)
+        return {};
+    const int units = static_cast<int>(length);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, units, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, units, result.data(), bytes, nullptr, nullptr);
+    return result;
+}
+
+// The system's own text for a registry status, without its line end.
+std::string SystemMessage(LONG status) {
+    wchar_t* buffer = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::unique_ptr<wchar_t, decltype(&LocalFree)> owner(buffer, &LocalFree);
+    std::string text = length ? Narrow(buffer, length) : std::string();
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text.empty() ? "registry error " + std::to_string(status) : text;
+}
+
+KeyStatus StatusOf(LONG status) {
+    switch (status) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return KeyStatus::NotFound;
+    case ERROR_ACCESS_DENIED:
+        return KeyStatus::AccessDenied;
+    case ERROR_KEY_DELETED:
+        return KeyStatus::KeyDeleted;
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_NAME:
+        return KeyStatus::InvalidParameter;
+    case ERROR_BAD_PATHNAME:
+        return KeyStatus::BadPathName;
+    default:
+        return KeyStatus::IoError;
+    }
+}
+
+[[noreturn]] void Fail(LONG status, const std::string& action) {
+    throw KeyStoreError(StatusOf(status), action + ": " + SystemMessage(status));
+}
+
+[[noreturn]] void Refuse(const std::string& action, const std::string& reason) {
+    throw KeyStoreError(KeyStatus::InvalidParameter, action + ": " + reason);
+}
+
+std::string Quoted(const std::string& name) {
+    return "'" + name + "'";
+}
+
+std::wstring Widen(const char* bytes, std::size_t length, const std::string& action) {
+    if (length == 0)
+        return {};
+    if (length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        Refuse(action, "the text is too long");
+    const int size = static_cast<int>(length);
+    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, nullptr, 0);
+    if (units == 0)
+        Refuse(action, "the text is not valid UTF-8");
+    std::wstring result(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, result.data(), units);
+    return result;
+}
+
+std::wstring Widen(const std::string& text, const std::string& action) {
+    return Widen(text.data(), text.size(), action);
+}
+
+// Windows refuses a key name over 255 characters; Wine takes one more, so the limit is held here for both.
+// The registry functions take NUL-terminated names, so a NUL inside one would silently cut it short.
+void RefuseNul(const std::string& name, const std::string& action) {
+    if (name.find('\0') != std::string::npos)
+        Refuse(action, "a name cannot hold a NUL character");
+}
+
+std::wstring KeyPath(const std::string& path, const std::string& action) {
+    RefuseNul(path, action);
+    std::wstring wide = Widen(path, action);
+    std::size_t run = 0;
+    for (wchar_t unit : wide) {
+        run = unit == L'\\' ? 0 : run + 1;
+        if (run > kMaxKeyNameLength)
+            Refuse(action, "a key name is longer than " + std::to_string(kMaxKeyNameLength) + " characters");
+    }
+    return wide;
+}
+
+std::wstring ValueName(const std::string& name, const std::string& action) {
+    RefuseNul(name, action);
+    std::wstring wide = Widen(name, action);
+    if (wide.size() > kMaxValueNameLength)
+        Refuse(action, "a value name is longer than " + std::to_string(kMaxValueNameLength) + " characters");
+    return wide;
+}
+
+bool IsText(DWORD type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+// A value as the registry holds it, UTF-16 and all, so that undoing a change puts back exactly what was there.
+struct RawValue {
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+// Reads the raw value; nothing when there is none. Other failures are the registry status, left to the caller.
+LONG QueryRaw(HKEY key, const wchar_t* name, std::optional<RawValue>& result) {
+    result.reset();
+    RawValue raw;
+    DWORD size = 0;
+    LONG status = RegQueryValueExW(key, name, nullptr, &raw.type, nullptr, &size);
+    // The value may grow between the two calls; then ask again with the size it has now.
+    while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+        raw.data.resize(size);
+        status = RegQueryValueExW(key, name, nullptr, &raw.type, raw.data.empty() ? nullptr : raw.data.data(), &size);
+        if (status == ERROR_SUCCESS) {
+            raw.data.resize(size);
+            result = std::move(raw);
+            return ERROR_SUCCESS;
+        }
+    }
+    return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
+}
+
+LONG SetRaw(HKEY key, const wchar_t* name, DWORD type, const BYTE* data, std::size_t size) {
+    static const BYTE nothing = 0;
+    return RegSetValueExW(key, name, 0, type, size ? data : &nothing, static_cast<DWORD>(size));
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// The components of a key path, as the registry reads it: empty components (a doubled or trailing "\") are skipped.
+std::vector<std::wstring> Components(const std::wstring& path) {
+    std::vector<std::wstring> parts;
+    std::size_t begin = 0;
+    while (begin <= path.size()) {
+        const std::size_t end = std::min(path.find(L'\\', begin), path.size());
+        if (end > begin)
+            parts.push_back(path.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+std::wstring Join(const std::vector<std::wstring>& parts, std::size_t count) {
+    std::wstring path;
+    for (std::size_t i = 0; i < count; ++i)
+        path += (i ? L"\\" : L"") + parts[i];
+    return path;
+}
+
+// The changes made inside RunAtomically, each with the step that undoes it, so a failure can put everything back.
+// The registry cannot hold a change back until it is committed, so this undoes instead.
+struct Journal {
+    int depth = 0;
+    std::vector<std::function<void()>> undo;
+
+    bool recording() const { return depth > 0; }
+};
+
+using SharedHandle = std::shared_ptr<const KeyHandle>;
+
+void Check(LONG status, const std::string& action) {
+    if (status != ERROR_SUCCESS)
+        Fail(status, action);
+}
+
+class WinRegistryKey : public Key {
+public:
+    WinRegistryKey(KeyHandle handle, std::shared_ptr<Journal> journal)
+        : handle_(std::make_shared<const KeyHandle>(std::move(handle))), journal_(std::move(journal)) {}
+
+    std::unique_ptr<Key> createKey(const std::string& path) override {
+        const std::string action = "Cannot create key " + Quoted(path);
+        const std::wstring wide = KeyPath(path, action);
+        std::vector<std::wstring> created; // the levels this call makes, outermost first
+        if (journal_->recording()) {
+            const auto parts = Components(wide);
+            for (std::size_t depth = parts.size(); depth > 0; --depth) {
+                HKEY probe = nullptr;
+                if (RegOpenKeyExW(handle_->get(), Join(parts, depth).c_str(), 0, KEY_READ, &probe) == ERROR_SUCCESS) {
+                    const KeyHandle found = KeyHandle::Owned(probe);
+                    break;
+                }
+                created.insert(created.begin(), Join(parts, depth));
+            }
+        }
+        HKEY key = nullptr;
+        Check(RegCreateKeyExW(handle_->get(), wide.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              action);
+        auto result = std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_);
+        for (const std::wstring& level : created)
+            Record([handle = handle_, level, path] {
+                Check(RegDeleteKeyW(handle->get(), level.c_str()), "Cannot undo creating key " + Quoted(path));
+            });
+        return result;
+    }
+
+    std::unique_ptr<Key> openKey(const std::string& path) override {
+        const std::string action = "Cannot open key " + Quoted(path);
+        const std::wstring wide = KeyPath(path, action);
+        HKEY key = nullptr;
+        LONG status = RegOpenKeyExW(handle_->get(), wide.c_str(), 0, KEY_ALL_ACCESS, &key);
+        if (status == ERROR_ACCESS_DENIED)
+            status = RegOpenKeyExW(handle_->get(), wide.c_str(), 0, KEY_READ, &key);
+        Check(status, action);
+        return std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_);
+    }
+
+    std::vector<std::string> subkeyNames() override {
+        std::vector<std::string> names;
+        for (const std::wstring& name : SubkeyNames(handle_->get(), "Cannot list the subkeys"))
+            names.push_back(Narrow(name.data(), name.size()));
+        return names;
+    }
+
+    std::vector<std::string> valueNames() override {
+        std::vector<std::string> names;
+        for (const std::wstring& name : ValueNames(handle_->get(), "Cannot list the values"))
+            names.push_back(Narrow(name.data(), name.size()));
+        return names;
+    }
+
+    std::optional<Value> readValue(const std::string& name) override {
+        const std::string action = "Cannot read value " + Quoted(name);
+        const std::wstring wide = ValueName(name, action);
+        std::optional<RawValue> raw;
+        Check(QueryRaw(handle_->get(), wide.c_str(), raw), action);
+        if (!raw)
+            return std::nullopt;
+
+        Value value;
+        value.type = static_cast<ValueType>(raw->type);
+        if (IsText(raw->type)) {
+            // An odd last byte is no UTF-16 unit: the ANSI functions drop it too.
+            std::wstring units(raw->data.size() / sizeof(wchar_t), L'\0');
+            std::memcpy(units.data(), raw->data.data(), units.size() * sizeof(wchar_t));
+            const std::string text = Narrow(units.data(), units.size());
+            value.data.assign(text.begin(), text.end());
+        } else {
+            value.data = std::move(raw->data);
+        }
+        return value;
+    }
+
+    void writeValue(const std::string& name, const Value& value) override {
+        const std::string action = "Cannot write value " + Quoted(name);
+        const std::wstring wide = ValueName(name, action);
+        const auto type = static_cast<DWORD>(value.type);
+        std::wstring text;
+        const BYTE* bytes = value.data.data();
+        std::size_t size = value.data.size();
+        if (IsText(type)) {
+            // Embedded NULs convert to NUL units, so the stored data keeps them where they were.
+            text = Widen(reinterpret_cast<const char*>(value.data.data()), value.data.size(), action);
+            size = text.size() * sizeof(wchar_t);
+            // The registry counts a NUL that follows text given without one; a unit that is no NUL keeps the data
+            // exactly as given.
+            text.push_back(L'\xFFFF');
+            bytes = reinterpret_cast<const BYTE*>(text.data());
+        }
+        if (size > std::numeric_limits<DWORD>::max())
+            Refuse(action, "the data is too large");
+        std::optional<RawValue> before;
+        if (journal_->recording())
+            Check(QueryRaw(handle_->get(), wide.c_str(), before), action);
+        Check(SetRaw(handle_->get(), wide.c_str(), type, bytes, size), action);
+        if (journal_->recording())
+            RecordValue(wide, std::move(before), "Cannot undo writing value " + Quoted(name));
+    }
+
+    void deleteValue(const std::string& name) override {
+        const std::string action = "Cannot delete value " + Quoted(name);
+        std::wstring wide = ValueName(name, action);
+        std::optional<RawValue> before;
+        if (journal_->recording()) {
+            Check(QueryRaw(handle_->get(), wide.c_str(), before), action);
+            // Put back under the name as it was stored, not as this call spelled it.
+            for (const std::wstring& stored : ValueNames(handle_->get(), action))
+                if (SameName(stored, wide))
+                    wide = stored;
+        }
+        Check(RegDeleteValueW(handle_->get(), wide.c_str()), action);
+        if (journal_->recording())
+            RecordValue(wide, std::move(before), "Cannot undo deleting value " + Quoted(name));
+    }
+
+    void deleteKey(const std::string& path) override {
+        const std::string action = "Cannot delete key " + Quoted(path);
+        const std::wstring wide = KeyPath(path, action);
+        std::wstring restorePath;
+        std::vector<std::pair<std::wstring, RawValue>> values;
+        if (journal_->recording())
+            Snapshot(wide, action, restorePath, values);
+        Check(RegDeleteKeyW(handle_->get(), wide.c_str()), action);
+        if (journal_->recording())
+            Record([handle = handle_, restorePath, values, path] {
+                const std::string undo = "Cannot undo deleting key " + Quoted(path);
+                HKEY key = nullptr;
+                Check(RegCreateKeyExW(handle->get(), restorePath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                      KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                      undo);
+                const KeyHandle restored = KeyHandle::Owned(key);
+                for (const auto& [name, raw] : values)
+                    Check(SetRaw(restored.get(), name.c_str(), raw.type, raw.data.data(), raw.data.size()), undo);
+            });
+    }
+
+    static std::vector<std::wstring> SubkeyNames(HKEY key, const std::string& action) {
+        DWORD longest = 0;
+        Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, &longest, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr),
+              action);
+        return EnumerateNames(longest, action, [key](DWORD index, wchar_t* name, DWORD* length) {
+            return RegEnumKeyExW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+        });
+    }
+
+    static std::vector<std::wstring> ValueNames(HKEY key, const std::string& action) {
+        DWORD longest = 0;
+        Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest, nullptr,
+                               nullptr, nullptr),
+              action);
+        return EnumerateNames(longest, action, [key](DWORD index, wchar_t* name, DWORD* length) {
+            return RegEnumValueW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+        });
+    }
+
+private:
+    // Lists names by index until the registry has no more, growing the buffer when a name arrived since the query.
+    template <typename EnumerateOne>
+    static std::vector<std::wstring> EnumerateNames(DWORD longest, const std::string& action, EnumerateOne enumerate) {
+        std::vector<std::wstring> names;
+        std::vector<wchar_t> buffer(std::size_t(longest) + 1);
+        for (DWORD index = 0;;) {
+            auto length = static_cast<DWORD>(buffer.size());
+            const LONG status = enumerate(index, buffer.data(), &length);
+            if (status == ERROR_NO_MORE_ITEMS)
+                return names;
+            if (status == ERROR_MORE_DATA) {
+                buffer.resize(buffer.size() * 2);
+                continue;
+            }
+            Check(status, action);
+            names.emplace_back(buffer.data(), length);
+            ++index;
+        }
+    }
+
+    void Record(std::function<void()> undo) { journal_->undo.push_back(std::move(undo)); }
+
+    void RecordValue(const std::wstring& name, std::optional<RawValue> before, const std::string& action) {
+        Record([handle = handle_, name, before = std::move(before), action] {
+            if (before)
+                Check(SetRaw(handle->get(), name.c_str(), before->type, before->data.data(), before->data.size()),
+                      action);
+            else
+                Check(RegDeleteValueW(handle->get(), name.c_str()), action);
+        });
+    }
+
+    // What deleting the key at path takes away: the path to make it again, with its name in its stored case, and
+    // its values. A key with subkeys is refused by the registry itself, so values are all there is.
+    void Snapshot(const std::wstring& path, const std::string& action, std::wstring& restorePath,
+                  std::vector<std::pair<std::wstring, RawValue>>& values) {
+        const auto parts = Components(path);
+        HKEY key = nullptr;
+        Check(RegOpenKeyExW(handle_->get(), path.c_str(), 0, KEY_READ, &key), action);
+        const KeyHandle target = KeyHandle::Owned(key);
+        for (const std::wstring& name : ValueNames(target.get(), action)) {
+            std::optional<RawValue> raw;
+            Check(QueryRaw(target.get(), name.c_str(), raw), action);
+            if (raw)
+                values.emplace_back(name, std::move(*raw));
+        }
+        restorePath = path;
+        if (parts.empty())
+            return;
+        HKEY parentKey = nullptr;
+        Check(RegOpenKeyExW(handle_->get(), Join(parts, parts.size() - 1).c_str(), 0, KEY_READ, &parentKey), action);
+        const KeyHandle parent = KeyHandle::Owned(parentKey);
+        for (const std::wstring& stored : SubkeyNames(parent.get(), action))
+            if (SameName(stored, parts.back()))
+                restorePath = Join(parts, parts.size() - 1) + (parts.size() > 1 ? L"\\" : L"") + stored;
+    }
+
+    SharedHandle handle_;
+    std::shared_ptr<Journal> journal_;
+};
+
+} // namespace
+
+struct WinRegistryKeyStore::State {
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+};
+
+WinRegistryKeyStore::WinRegistryKeyStore(const std::string& base) : state_(std::make_unique<State>()) {
+    WinRegistryKey user(KeyHandle::Borrowed(HKEY_CURRENT_USER), state_->journal);
+    top_ = user.createKey(base);
+}
+
+WinRegistryKeyStore::~WinRegistryKeyStore() = default;
+
+std::unique_ptr<Key> WinRegistryKeyStore::createKey(const std::string& path) {
+    return top_->createKey(path);
+}
+
+void WinRegistryKeyStore::RunAtomically(const std::function<void()>& work) {
+    Journal& journal = *state_->journal;
+    const std::size_t mark = journal.undo.size();
+    ++journal.depth;
+    try {
+        work();
+    } catch (...) {
+        --journal.depth;
+        // Undo newest first, down to where this call began; an outer call keeps what came before.
+        std::string failedUndo;
+        while (journal.undo.size() > mark) {
+            try {
+                journal.undo.back()();
+            } catch (const KeyStoreError& error) {
+                if (failedUndo.empty())
+                    failedUndo = error.what();
+            }
+            journal.undo.pop_back();
+        }
+        if (journal.depth == 0)
+            journal.undo.clear();
+        if (!failedUndo.empty())
+            std::throw_with_nested(
+                KeyStoreError(KeyStatus::IoError, "Not every change could be undone after a failure: " + failedUndo));
+        throw;
+    }
+    if (--journal.depth == 0)
+        journal.undo.clear();
+}
+
+} // namespace runbolt

@@ -1,0 +1,326 @@
+// What only the registry backend can show: the bytes that reach the registry, handle ownership, the default store.
+#include "WinRegistryKeyStore.h"
+#include "DefaultKeyStore.h"
+#include "WinRegistryTestRoot.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace runbolt::test {
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The handles this process holds, from the system's handle table: Wine's GetProcessHandleCount always says 0.
+std::size_t OpenHandleCount() {
+    struct Entry {
+        ULONG process;
+        BYTE type;
+        BYTE flags;
+        USHORT value;
+        PVOID object;
+        ULONG access;
+    };
+    struct Table {
+        ULONG count;
+        Entry entries[1];
+    };
+    using Query = LONG(NTAPI*)(ULONG, PVOID, ULONG, PULONG);
+    constexpr ULONG kSystemHandleInformation = 16;
+    constexpr LONG kInfoLengthMismatch = LONG(0xC0000004);
+    const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    if (!query)
+        throw std::runtime_error("NtQuerySystemInformation is missing");
+    std::vector<std::uint64_t> buffer(1 << 14);
+    for (;;) {
+        ULONG needed = 0;
+        const auto bytes = ULONG(buffer.size() * sizeof(buffer[0]));
+        const LONG status = query(kSystemHandleInformation, buffer.data(), bytes, &needed);
+        if (status == kInfoLengthMismatch) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (status != 0)
+            throw std::runtime_error("cannot list the system's handles");
+        break;
+    }
+    const auto* table = reinterpret_cast<const Table*>(buffer.data());
+    std::size_t count = 0;
+    for (ULONG i = 0; i < table->count; ++i)
+        count += table->entries[i].process == GetCurrentProcessId();
+    return count;
+}
+
+class WinRegistryKeyStoreTest : public ::testing::Test {
+protected:
+    // A raw handle on root\path, for looking at the registry past the store.
+    HKEY RawKey(const std::string& path) {
+        HKEY key = nullptr;
+        const std::string full = root.path() + (path.empty() ? "" : "\\" + path);
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, full.c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS) << full;
+        return key;
+    }
+
+    WinRegistryTestRoot root;
+    std::unique_ptr<KeyStore> hive = root.Open();
+};
+
+// The old program wrote and read its groups with the ANSI functions in code page 1252; the same bytes must arrive.
+TEST_F(WinRegistryKeyStoreTest, ExchangesTextWithTheAnsiFunctions) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these bytes are Windows-1252";
+    struct Case {
+        std::string utf8;
+        std::string ansi;
+    };
+    const std::vector<Case> cases = {
+        {"c:\\games\\doom.exe", "c:\\games\\doom.exe"},
+        {"\xC2\xA3"
+         "3",
+         "\xA3"
+         "3"},
+        {"Caf\xC3\xA9 \xC3\xBF", "Caf\xE9 \xFF"},
+        {"", ""},
+    };
+    auto group = hive->createKey("Games");
+    HKEY raw = RawKey("Games");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ansi);
+        group->writeValue(c.utf8, Value::string(c.utf8));
+        DWORD type = 0;
+        char data[64] = {};
+        DWORD size = sizeof data;
+        ASSERT_EQ(RegQueryValueExA(raw, c.ansi.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, DWORD(REG_SZ));
+        EXPECT_EQ(std::string(data, size), c.ansi + '\0');
+
+        const std::string old = c.ansi + "!";
+        ASSERT_EQ(
+            RegSetValueExA(raw, "Old", 0, REG_SZ, reinterpret_cast<const BYTE*>(old.c_str()), DWORD(old.size() + 1)),
+            ERROR_SUCCESS);
+        EXPECT_EQ(group->readValue("Old"), Value::string(c.utf8 + "!"));
+    }
+    RegCloseKey(raw);
+}
+
+// String data crosses as UTF-16 unit for character, NULs included, so nothing is cut at an embedded NUL.
+TEST_F(WinRegistryKeyStoreTest, StoresStringDataAsUtf16WithEveryNul) {
+    struct Case {
+        ValueType type;
+        std::string utf8;
+        std::wstring stored;
+    };
+    const std::vector<Case> cases = {
+        {ValueType::String, std::string("a\0\xC3\xA9\0", 5), std::wstring(L"a\0\u00E9\0", 4)},
+        {ValueType::String, "abc", L"abc"},
+        {ValueType::ExpandString, std::string("%TEMP%\0", 7), std::wstring(L"%TEMP%\0", 7)},
+        {ValueType::MultiString, std::string("one\0\xE2\x82\xAC\0\0", 9), std::wstring(L"one\0\u20AC\0\0", 7)},
+        {ValueType::String, "", L""},
+    };
+    auto key = hive->createKey("Layout");
+    HKEY raw = RawKey("Layout");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        key->writeValue("v", Value{c.type, Bytes(c.utf8)});
+        DWORD type = 0;
+        std::vector<BYTE> data(64);
+        DWORD size = DWORD(data.size());
+        ASSERT_EQ(RegQueryValueExW(raw, L"v", nullptr, &type, data.data(), &size), ERROR_SUCCESS);
+        EXPECT_EQ(type, static_cast<DWORD>(c.type));
+        ASSERT_EQ(size, c.stored.size() * sizeof(wchar_t));
+        EXPECT_EQ(std::memcmp(data.data(), c.stored.data(), size), 0);
+        EXPECT_EQ(key->readValue("v"), (Value{c.type, Bytes(c.utf8)}));
+    }
+    RegCloseKey(raw);
+}
+
+// Bytes that are no UTF-8 would reach the registry as something else, so they are refused and nothing is written.
+TEST_F(WinRegistryKeyStoreTest, RefusesTextThatIsNotUtf8) {
+    auto key = hive->createKey("Checked");
+    const std::string bad = "bad\xFF\xC3";
+    auto expectRefused = [](auto call) {
+        try {
+            call();
+            ADD_FAILURE() << "accepted";
+        } catch (const KeyStoreError& error) {
+            EXPECT_EQ(error.status(), KeyStatus::InvalidParameter) << error.what();
+        }
+    };
+    expectRefused([&] { key->createKey(bad); });
+    expectRefused([&] { key->writeValue(bad, Value::string("x")); });
+    expectRefused([&] { key->writeValue("v", Value::string(bad)); });
+    expectRefused([&] { key->writeValue("m", Value{ValueType::MultiString, Bytes(bad + '\0')}); });
+    EXPECT_TRUE(key->subkeyNames().empty());
+    EXPECT_TRUE(key->valueNames().empty());
+
+    // Binary data is not text and is kept as it is.
+    key->writeValue("b", Value{ValueType::Binary, Bytes(bad)});
+    EXPECT_EQ(key->readValue("b"), (Value{ValueType::Binary, Bytes(bad)}));
+}
+
+// Every key handle a call opens is closed again, on success and on failure alike.
+TEST_F(WinRegistryKeyStoreTest, ReleasesEveryKeyHandle) {
+    hive->createKey("Held")->writeValue("Nos", Value::string("1"));
+    auto work = [&] {
+        auto key = hive->createKey("Held");
+        key->openKey("");
+        key->subkeyNames();
+        key->readValue("Nos");
+        EXPECT_THROW(key->openKey("Missing"), KeyStoreError);
+        EXPECT_THROW(key->createKey(std::string(300, 'x')), KeyStoreError);
+        hive->createKey("Gone");
+        hive->createKey("")->deleteKey("Gone");
+    };
+    work(); // the first round may open handles the system keeps for itself
+    const std::size_t before = OpenHandleCount();
+    for (int round = 0; round < 50; ++round)
+        work();
+    const std::size_t after = OpenHandleCount();
+    EXPECT_EQ(after, before);
+}
+
+// Status codes the registry gives for a deleted key reach the caller as KeyDeleted.
+TEST_F(WinRegistryKeyStoreTest, ReportsCallsThroughADeletedKey) {
+    auto held = hive->createKey("Doomed");
+    hive->createKey("")->deleteKey("Doomed");
+    try {
+        held->writeValue("Nos", Value::string("2"));
+        ADD_FAILURE() << "wrote through a deleted key";
+    } catch (const KeyStoreError& error) {
+        EXPECT_EQ(error.status(), KeyStatus::KeyDeleted) << error.what();
+    }
+}
+
+TEST(WinRegistryDefaultStore, IsTheCurrentUsersRegistry) {
+    WinRegistryTestRoot root;
+    OpenDefaultKeyStore()->createKey(root.path() + "\\Probe")->writeValue("Nos", Value::string("2"));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (root.path() + "\\Probe").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    char data[8] = {};
+    DWORD size = sizeof data;
+    EXPECT_EQ(RegQueryValueExA(key, "Nos", nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
+    EXPECT_STREQ(data, "2");
+    RegCloseKey(key);
+}
+
+TEST(WinRegistryTestRootTest, RemovesItsKeysWhenDone) {
+    std::string path;
+    {
+        WinRegistryTestRoot root;
+        path = root.path();
+        auto store = root.Open();
+        store->createKey("a\\b\\c")->writeValue("v", Value::string("x"));
+        store->createKey("a\\d");
+    }
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+// --- Atomic groups of operations, which the registry backend undoes itself ---
+
+using Names = std::vector<std::string>;
+
+class WinRegistryRunAtomicallyTest : public WinRegistryKeyStoreTest {
+protected:
+    std::unique_ptr<Key> top_ = hive->createKey("");
+    std::unique_ptr<KeyStore> otherHive_ = root.Open();
+    std::unique_ptr<Key> other_ = otherHive_->createKey("");
+};
+
+TEST_F(WinRegistryRunAtomicallyTest, KeepsEveryChangeWhenTheWorkSucceeds) {
+    hive->RunAtomically([&] {
+        top_->createKey("a")->writeValue("1", Value::string("x"));
+        hive->createKey("b");
+        top_->openKey("a")->writeValue("Nos", Value::string("1"));
+    });
+    EXPECT_EQ(other_->subkeyNames(), (Names{"a", "b"}));
+    EXPECT_EQ(other_->openKey("a")->readValue("Nos"), Value::string("1"));
+    // nothing is left to undo: a later failure takes back only its own changes
+    EXPECT_THROW(hive->RunAtomically([&] {
+        top_->createKey("c");
+        throw std::runtime_error("later");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(other_->subkeyNames(), (Names{"a", "b"}));
+}
+
+TEST_F(WinRegistryRunAtomicallyTest, PutsBackExactlyWhatWasThereWhenTheWorkThrows) {
+    auto kept = top_->createKey("Kept");
+    kept->writeValue("Nos", Value::string("2"));
+    kept->writeValue("Raw", Value{ValueType::Binary, {0, 1, 2}});
+    kept->writeValue("Gone", Value{ValueType::MultiString, Bytes(std::string("a\0b\0\0", 5))});
+    auto doomed = top_->createKey("Doomed\\Leaf");
+    doomed->writeValue("", Value::string("default"));
+    doomed->writeValue("Number", Value::dword(7));
+
+    EXPECT_THROW(hive->RunAtomically([&] {
+        top_->createKey("New\\Deep\\Deeper")->writeValue("1", Value::string("x"));
+        top_->createKey("kept\\Child");
+        kept->writeValue("NOS", Value::dword(3)); // another case, another type
+        kept->writeValue("Added", Value::string("y"));
+        kept->deleteValue("gone");
+        top_->deleteKey("doomed\\leaf");
+        top_->openKey("Doomed")->writeValue("Later", Value::string("z"));
+        throw std::runtime_error("the import found a bad line");
+    }),
+                 std::runtime_error);
+
+    EXPECT_EQ(other_->subkeyNames(), (Names{"Doomed", "Kept"}));
+    auto keptNow = other_->openKey("Kept");
+    EXPECT_TRUE(keptNow->subkeyNames().empty());
+    auto values = keptNow->valueNames();
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (Names{"Gone", "Nos", "Raw"}));
+    EXPECT_EQ(keptNow->readValue("Nos"), Value::string("2"));
+    EXPECT_EQ(keptNow->readValue("Raw"), (Value{ValueType::Binary, {0, 1, 2}}));
+    EXPECT_EQ(keptNow->readValue("Gone"), (Value{ValueType::MultiString, Bytes(std::string("a\0b\0\0", 5))}));
+    EXPECT_EQ(other_->openKey("Doomed")->subkeyNames(), Names{"Leaf"});
+    EXPECT_TRUE(other_->openKey("Doomed")->valueNames().empty());
+    auto leaf = other_->openKey("Doomed\\Leaf");
+    EXPECT_EQ(leaf->readValue(""), Value::string("default"));
+    EXPECT_EQ(leaf->readValue("Number"), Value::dword(7));
+}
+
+TEST_F(WinRegistryRunAtomicallyTest, ANestedCallJoinsTheOuterOne) {
+    EXPECT_THROW(hive->RunAtomically([&] {
+        hive->RunAtomically([&] { top_->createKey("inner"); });
+        throw std::runtime_error("outer fails");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(other_->subkeyNames().empty());
+
+    hive->RunAtomically([&] {
+        top_->createKey("outer");
+        EXPECT_THROW(hive->RunAtomically([&] {
+            top_->createKey("inner");
+            throw std::runtime_error("inner fails");
+        }),
+                     std::runtime_error);
+    });
+    EXPECT_EQ(other_->subkeyNames(), Names{"outer"});
+}
+
+TEST_F(WinRegistryRunAtomicallyTest, AFailedOperationInsideLeavesTheOthersStanding) {
+    EXPECT_THROW(hive->RunAtomically([&] {
+        top_->createKey("p\\c");
+        EXPECT_THROW(top_->deleteKey("p"), KeyStoreError); // has a subkey: nothing to undo for it
+        EXPECT_THROW(top_->createKey(std::string(300, 'x')), KeyStoreError);
+        top_->createKey("q");
+        throw std::runtime_error("then the work fails");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(other_->subkeyNames().empty());
+}
+
+} // namespace
+} // namespace runbolt::test
