@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QStyle>
 #include <algorithm>
 
 namespace runbolt {
@@ -117,6 +118,12 @@ void DriveComboBox::Refresh(const QString& folder) {
         addItem(Caption(volume), volume.root);
         setItemData(count() - 1, QDir::toNativeSeparators(volume.root), Qt::ToolTipRole);
     }
+    // A long mount point or label shows whole in the opened list, however narrow the box.
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    view()->setMinimumWidth(widest + 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     SetDrive(folder);
 }
 

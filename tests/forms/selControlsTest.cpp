@@ -2,6 +2,7 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "ListItemDelegate.h"
 #include "PickedPath.h"
 #include "TempStore.h"
 
@@ -203,7 +204,7 @@ TEST_F(Folder, FolderListShowsThePathFromTheDriveRootThenTheSubfoldersSorted) {
     EXPECT_EQ(list.currentItem()->text(), Q(top.filename()));
     for (int row = 0; row < list.count(); ++row) {
         const int expected = std::min(row, static_cast<int>(path.size()));
-        EXPECT_EQ(list.item(row)->data(Qt::UserRole + 1).toInt(), expected) << "indent of row " << row;
+        EXPECT_EQ(list.item(row)->data(ListItemDelegate::kLevelRole).toInt(), expected) << "indent of row " << row;
     }
 }
 
