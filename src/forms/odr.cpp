@@ -119,10 +119,14 @@ void TOrder::PrintClientArea(QPrinter& printer) {
     // Without this the image goes to paper as a JPEG, blurring the captions.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The same physical size as on screen: one screen inch becomes one printed inch.
-    const double scaleX = double(painter.device()->logicalDpiX()) / logicalDpiX();
-    const double scaleY = double(painter.device()->logicalDpiY()) / logicalDpiY();
-    painter.drawImage(QRectF(0, 0, width() * scaleX, height() * scaleY), image);
+    // The same physical size as on screen: one screen inch becomes one printed inch. Paper too small for that
+    // gets the form shrunk to fit, so that it still prints whole on one page.
+    QSizeF onPaper(width() * double(painter.device()->logicalDpiX()) / logicalDpiX(),
+                   height() * double(painter.device()->logicalDpiY()) / logicalDpiY());
+    const QSizeF printable(painter.device()->width(), painter.device()->height());
+    if (onPaper.width() > printable.width() || onPaper.height() > printable.height())
+        onPaper.scale(printable, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(0, 0), onPaper), image);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw std::runtime_error("The order form could not be printed");
 }

@@ -313,13 +313,13 @@ protected:
     QString pdf = QString::fromStdString((folder.path() / "order.pdf").string());
     static constexpr double kMarginMm = 10.0;
 
-    void PrintToPdf(Answer confirmation) {
+    void PrintToPdf(Answer confirmation, const QPageSize& paper = QPageSize(QPageSize::A4)) {
         dialogs.confirmations = {confirmation};
         dialogs.prints = {true};
-        dialogs.preparePrinter = [this](QPrinter& printer) {
+        dialogs.preparePrinter = [this, paper](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                               QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                               QPageLayout::Millimeter));
         };
@@ -419,6 +419,30 @@ TEST_F(OrderPrintTest, PrintedFormStaysWhiteAndKeepsItsFields) {
         EXPECT_TRUE(box->autoFillBackground());
         EXPECT_EQ(box->palette().color(box->backgroundRole()), QColor(Qt::white));
     }
+}
+
+TEST_F(OrderPrintTest, PaperSmallerThanTheFormGetsItWholeOnOnePage) {
+    ShowActive(order);
+    const QPageSize card(QSizeF(80, 60), QPageSize::Millimeter, QStringLiteral("card"));
+    PrintToPdf(Answer::Yes, card);
+    EXPECT_FALSE(order.isVisible());
+
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QString xml = Poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"),
+                                                              QStringLiteral("-zoom"), QStringLiteral("1"), pdf});
+    const auto box = QRegularExpression(QStringLiteral("<image top=\"(\\d+)\" left=\"(\\d+)\" width=\"(\\d+)\" "
+                                                       "height=\"(\\d+)\""))
+                         .match(xml);
+    ASSERT_TRUE(box.hasMatch()) << xml.toStdString();
+    const double mmPerPoint = 25.4 / 72;
+    const double top = box.captured(1).toDouble() * mmPerPoint, left = box.captured(2).toDouble() * mmPerPoint;
+    const double width = box.captured(3).toDouble() * mmPerPoint, height = box.captured(4).toDouble() * mmPerPoint;
+    EXPECT_NEAR(top, kMarginMm, 1.0);
+    EXPECT_NEAR(left, kMarginMm, 1.0);
+    EXPECT_LE(left + width, 80 - kMarginMm + 1.0);
+    EXPECT_NEAR(top + height, 60 - kMarginMm, 1.0) << "as large as the page's printable height allows";
+    EXPECT_NEAR(width / height, double(order.width()) / order.height(), 0.02);
 }
 
 TEST_F(OrderPrintTest, PrinterThatCannotStartIsReportedAndTheFormStays) {
