@@ -9,7 +9,8 @@
 #include "TempStore.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -34,7 +35,7 @@ struct Window {
         form = std::make_unique<TForm2>(services);
         form->show();
     }
-    QListWidget* List() const { return form->findChild<QListWidget*>(QStringLiteral("ListBox1")); }
+    QListView* List() const { return form->findChild<QListView*>(QStringLiteral("ListBox1")); }
 };
 
 void BM_GetKeys(benchmark::State& state) {
@@ -53,7 +54,7 @@ void BM_GetKeys(benchmark::State& state) {
     window.Open();
     for (auto _ : state)
         window.form->GetKeys();
-    if (window.List()->count() != groups)
+    if (window.List()->model()->rowCount() != groups)
         state.SkipWithError("not every group was listed");
     state.SetItemsProcessed(state.iterations() * groups);
 }
@@ -70,12 +71,13 @@ void BM_ShowValues(benchmark::State& state) {
     }
     window.Open();
     window.form->GetKeys();
-    QListWidget* list = window.List();
+    QItemSelectionModel* selection = window.List()->selectionModel();
+    const QModelIndex group = window.List()->model()->index(0, 0);
     auto* details = window.form->findChild<QPlainTextEdit*>(QStringLiteral("ShowProgs"));
     for (auto _ : state) {
         // Selecting the group is what runs ShowValues; clearing first makes each selection a change.
-        list->clearSelection();
-        list->item(0)->setSelected(true);
+        selection->clearSelection();
+        selection->select(group, QItemSelectionModel::ClearAndSelect);
     }
     if (details->blockCount() != entries)
         state.SkipWithError("the group's entries were not all shown");

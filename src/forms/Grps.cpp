@@ -15,7 +15,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -56,7 +58,10 @@ TForm2::TForm2(Services& services, QWidget* parent)
     ApplyLook();
 
     auto& errors = services_.errors;
-    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, errors.Guarded([this] { ListBox1Click(); }));
+    groups_ = new QStringListModel(this);
+    ui->ListBox1->setModel(groups_);
+    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            errors.Guarded([this] { ListBox1Click(); }));
     connect(ui->AddGroup, &QPushButton::clicked, this, errors.Guarded([this] { AddGroupClick(); }));
     connect(ui->DeleteGroup, &QPushButton::clicked, this, errors.Guarded([this] { DeleteGroupClick(); }));
     connect(ui->rename, &QPushButton::clicked, this, errors.Guarded([this] { renameClick(); }));
@@ -111,27 +116,39 @@ void TForm2::GetKeys() {
     std::vector<std::string> names;
     Groups().ListGroups(names);
 
-    // QListWidget's own sorting is case-sensitive and slow on long lists, so the names are ordered here.
-    std::vector<std::pair<QString, QString>> keyed; // folded name, name
-    keyed.reserve(names.size());
-    for (const auto& name : names) {
-        QString text = FromStd(name);
-        keyed.emplace_back(text.toCaseFolded(), std::move(text));
-    }
-    std::sort(keyed.begin(), keyed.end());
     QStringList items;
-    items.reserve(static_cast<qsizetype>(keyed.size()));
-    for (auto& entry : keyed)
-        items << std::move(entry.second);
-
-    {
-        // Reloading is not a selection by the user: the details list keeps what it shows.
-        const QSignalBlocker quiet(ui->ListBox1);
-        ui->ListBox1->clear();
-        ui->ListBox1->addItems(items);
-    }
-    if (ui->ListBox1->count() == 0)
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (const auto& name : names)
+        items << FromStd(name);
+    // The store usually lists its groups in this order already; sorting is then only a check.
+    const auto byFoldedName = [](const QString& a, const QString& b) {
+        const int order = QString::compare(a, b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    };
+    if (!std::is_sorted(items.begin(), items.end(), byFoldedName))
+        std::sort(items.begin(), items.end(), byFoldedName);
+    SetGroups(items);
+    if (GroupCount() == 0)
         services_.dialogs.Information(QStringLiteral("There are no groups to show !"));
+}
+
+void TForm2::SetGroups(const QStringList& names) {
+    // Reloading is not a selection by the user: the details list keeps what it shows.
+    const QSignalBlocker quiet(ui->ListBox1->selectionModel());
+    groups_->setStringList(names);
+}
+
+int TForm2::GroupCount() const {
+    return groups_->rowCount();
+}
+
+QString TForm2::GroupAt(int row) const {
+    return groups_->index(row).data().toString();
+}
+
+bool TForm2::IsSelected(int row) const {
+    // The list may have been reloaded shorter while the walk went on.
+    return row < GroupCount() && ui->ListBox1->selectionModel()->isRowSelected(row, QModelIndex());
 }
 
 void TForm2::ListBox1Click() {
@@ -140,32 +157,36 @@ void TForm2::ListBox1Click() {
 
 void TForm2::ShowValues() {
     ui->ShowProgs->clear();
-    const QList<QListWidgetItem*> selected = ui->ListBox1->selectedItems();
+    const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const std::string group = ToStd(selected.front()->text());
-
-    const std::int32_t count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
+    const std::string group = ToStd(selected.front().data().toString());
 
     // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
     const std::string missing(1, '\0');
     QStringList lines;
+    std::int32_t count = 0;
     std::int32_t found = 0;
     std::int32_t missingInARow = 0;
     std::int32_t last = 0;
     try {
-        for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
-            const std::string path = Groups().ReadEntry(group, IntToStr(i), missing);
-            last = i;
-            if (path == missing) {
-                lines << QStringLiteral("Error");
-                ++missingInARow;
-            } else {
-                lines << FileNamePart(FromStd(path));
-                ++found;
-                missingInARow = 0;
+        // One transaction for the whole walk: the group is read as one state, and the store is not locked and
+        // released again for every entry.
+        services_.hive.RunAtomically([&] {
+            count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
+            for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
+                const std::string path = Groups().ReadEntry(group, IntToStr(i), missing);
+                last = i;
+                if (path == missing) {
+                    lines << QStringLiteral("Error");
+                    ++missingInARow;
+                } else {
+                    lines << FileNamePart(FromStd(path));
+                    ++found;
+                    missingInARow = 0;
+                }
             }
-        }
+        });
     } catch (...) {
         // The lines read before a store failure stay shown.
         ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
@@ -189,13 +210,12 @@ void TForm2::AddGroupClick() {
 
 void TForm2::DeleteGroupClick() {
     bool found = false;
-    const int count = ui->ListBox1->count();
+    const int count = GroupCount();
     for (int i = 0; i < count; ++i) {
-        QListWidgetItem* item = ui->ListBox1->item(i);
-        if (!item || !item->isSelected())
+        if (!IsSelected(i))
             continue;
         found = true;
-        const QString name = item->text();
+        const QString name = GroupAt(i);
         if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + name) !=
             Answer::Yes)
             continue;
@@ -206,7 +226,7 @@ void TForm2::DeleteGroupClick() {
         }
         services_.dialogs.Information(name + QStringLiteral(" has been deleted sucessfully"));
         ui->ShowProgs->clear();
-        ui->ListBox1->clear();
+        SetGroups({});
         GetKeys();
         return;
     }
@@ -222,8 +242,8 @@ QString TForm2::NameRefusal(const QString& old, const QString& name) {
             .arg(kMaxKeyNameLength);
     // Another group in another case is the same key to the store, listed or not (another copy may have made it).
     if (!SameIgnoringCase(name, old)) {
-        for (int i = 0; i < ui->ListBox1->count(); ++i)
-            if (SameIgnoringCase(ui->ListBox1->item(i)->text(), name))
+        for (const QString& listed : groups_->stringList())
+            if (SameIgnoringCase(listed, name))
                 return kSameName;
         if (Groups().GroupExists(ToStd(name)))
             return kSameName;
@@ -233,27 +253,24 @@ QString TForm2::NameRefusal(const QString& old, const QString& name) {
 
 void TForm2::renameClick() {
     bool found = false;
-    if (ui->ListBox1->count() == 0) {
+    if (GroupCount() == 0) {
         services_.dialogs.Information(QStringLiteral("There are no Groups to rename!"));
         return;
     }
-    const int count = ui->ListBox1->count();
+    const int count = GroupCount();
     for (int i = 0; i < count; ++i) {
-        QListWidgetItem* item = ui->ListBox1->item(i);
-        if (!item || !item->isSelected())
+        if (!IsSelected(i))
             continue;
         found = true;
-        const QString old = item->text();
+        const QString old = GroupAt(i);
         const std::optional<QString> answer =
             services_.dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
         if (!answer)
             return;
         const QString name = *answer;
-        for (int j = 0; j < ui->ListBox1->count(); ++j) {
-            if (ui->ListBox1->item(j)->text() == name) {
-                services_.dialogs.Error(kSameName);
-                return;
-            }
+        if (groups_->stringList().contains(name, Qt::CaseSensitive)) {
+            services_.dialogs.Error(kSameName);
+            return;
         }
         if (const QString refusal = NameRefusal(old, name); !refusal.isEmpty()) {
             services_.dialogs.Error(refusal);
@@ -268,7 +285,7 @@ void TForm2::renameClick() {
         else
             Groups().MoveGroup(ToStd(old), ToStd(name));
         ui->ShowProgs->clear();
-        ui->ListBox1->clear();
+        SetGroups({});
         GetKeys();
     }
     if (!found)

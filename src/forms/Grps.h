@@ -6,6 +6,7 @@
 #include <string>
 
 class QCloseEvent;
+class QStringListModel;
 
 namespace Ui {
 class TForm2;
@@ -56,11 +57,17 @@ private:
     // Why a new name cannot be used for the group old, or an empty text when it can.
     QString NameRefusal(const QString& old, const QString& name);
     void ApplyLook();
+    // ListBox1's items: the group names in the order shown.
+    void SetGroups(const QStringList& names);
+    int GroupCount() const;
+    QString GroupAt(int row) const;
+    bool IsSelected(int row) const;
     void RenameGroupCase(const std::string& old, const std::string& name);
 
     Services& services_;
     std::unique_ptr<Ui::TForm2> ui;
     std::unique_ptr<GroupStore> store_;
+    QStringListModel* groups_ = nullptr; // owned by the window
 };
 
 } // namespace runbolt

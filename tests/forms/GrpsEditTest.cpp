@@ -100,7 +100,7 @@ TEST_F(GrpsEdit, DeletingTheOnlyGroupLeavesBothListsEmpty) {
     Press("DeleteGroup");
     EXPECT_EQ(dialogs.Texts(), QStringList({"Are you sure you want to delete the group Games",
                                             "Games has been deleted sucessfully", "There are no groups to show !"}));
-    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(Items().isEmpty());
     EXPECT_TRUE(ProgLines().isEmpty());
     EXPECT_TRUE(StoredGroups().empty());
 }
@@ -192,7 +192,7 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
         for (const auto& name : row.stored)
             listed << QString::fromStdString(name);
         EXPECT_EQ(Items(), listed);
-        EXPECT_TRUE(List()->selectedItems().isEmpty() == row.renamed);
+        EXPECT_TRUE(Selected().isEmpty() == row.renamed);
         EXPECT_EQ(ProgLines().isEmpty(), row.renamed);
         // The group's files go with it under whatever name it ends with.
         const std::string holder = row.stored.front();

@@ -10,7 +10,9 @@
 #include "Services.h"
 #include "TempStore.h"
 
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -93,12 +95,13 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    QListWidget* List() const { return Find<QListWidget>("ListBox1"); }
+    QListView* List() const { return Find<QListView>("ListBox1"); }
+    QModelIndexList Selected() const { return List()->selectionModel()->selectedRows(); }
     QPlainTextEdit* Progs() const { return Find<QPlainTextEdit>("ShowProgs"); }
     QStringList Items() const {
         QStringList items;
-        for (int i = 0; i < List()->count(); ++i)
-            items << List()->item(i)->text();
+        for (int row = 0; row < List()->model()->rowCount(); ++row)
+            items << List()->model()->index(row, 0).data().toString();
         return items;
     }
     QStringList ProgLines() const {
@@ -107,11 +110,12 @@ protected:
     }
     // Clicks the group's line in the list, as the user does.
     void ClickGroup(const QString& name) {
-        const auto found = List()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        List()->scrollToItem(found.front());
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(found.front()).center());
-        ASSERT_TRUE(found.front()->isSelected()) << name.toStdString();
+        const int row = Items().indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QModelIndex index = List()->model()->index(row, 0);
+        List()->scrollTo(index);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(index).center());
+        ASSERT_TRUE(List()->selectionModel()->isSelected(index)) << name.toStdString();
     }
     void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 

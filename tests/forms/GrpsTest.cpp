@@ -115,7 +115,7 @@ TEST_F(GrpsWindow, ListsGroupsInOrderWithoutRegardToCaseAndSelectsNone) {
         WriteGroup(name, {"c:\\a.exe", "c:\\b.exe"});
     Open();
     EXPECT_EQ(Items(), QStringList({"Alpha", "alpha2", "beta", "gamma", "Zed"}));
-    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    EXPECT_TRUE(Selected().isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(GrpsWindow, SaysThereAreNoGroupsAtEachActivationOverAnEmptyStore) {
     EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"information", "There are no groups to show !"}}));
     Reactivate();
     EXPECT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(Items().isEmpty());
 }
 
 struct DetailsCase {
@@ -238,7 +238,7 @@ TEST_F(GrpsWindow, ReloadingKeepsTheDetailsAndSelectsNothing) {
     Open();
     ClickGroup("Alpha");
     Reactivate();
-    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    EXPECT_TRUE(Selected().isEmpty());
     EXPECT_EQ(ProgLines(), QStringList({"a.exe", "a2.exe"}));
     // A modal dialog closing, or a return from another program, does not reload.
     WriteGroup("Beta", {"c:\\b.exe", "c:\\b2.exe"});

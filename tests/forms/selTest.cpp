@@ -356,9 +356,10 @@ TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWin
     EXPECT_TRUE(Files()->toPlainText().isEmpty());
     EXPECT_TRUE(Edit1()->text().isEmpty());
     EXPECT_EQ(saved.count(), 1);
-    auto* listed = groupsWindow.findChild<QListWidget*>("ListBox1");
+    auto* listed = groupsWindow.findChild<QAbstractItemView*>("ListBox1");
     ASSERT_NE(listed, nullptr);
-    EXPECT_EQ(ItemTexts(*listed), QStringList({"Tools"}));
+    ASSERT_EQ(listed->model()->rowCount(), 1);
+    EXPECT_EQ(listed->model()->index(0, 0).data().toString(), "Tools");
 }
 
 TEST_F(CreateGroup, TheConfirmationEndsTheSaveOnlyOnNo) {
