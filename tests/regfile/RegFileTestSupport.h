@@ -119,6 +119,10 @@ inline void FillFixture(Key& root) {
         inner->createKey("Deep")->writeValue("", Value::string("deep"));
     }
     root.createKey("Empty");
+    // Names a .reg line could misread: spaces at either end, a closing bracket inside, a leading ';' and '-'.
+    root.createKey(" sp ")->writeValue("@", Value::string("a value named @, not the default"));
+    root.createKey("a]b")->writeValue(";-", Value::string("]"));
+    root.createKey("-dash")->writeValue("=", Value::string("="));
 }
 
 } // namespace runbolt::test

@@ -38,7 +38,8 @@ TEST_P(RegRoundTripTest, GivesBackEveryGroupByteForByte) {
     const auto imported = ImportGroups(*target, file, false);
 
     EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
-    EXPECT_THAT(imported, ElementsAre("Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"));
+    EXPECT_THAT(imported, ElementsAre(" sp ", "-dash", "a]b", "Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"))
+        << "every group but the empty one, which nothing is written into";
     EXPECT_EQ(ExportGroups(*target, GetParam()), file) << "a second export writes the same file";
 }
 
