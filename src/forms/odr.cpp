@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <cstdint>
 #include <stdexcept>
 
 namespace runbolt {
@@ -28,6 +29,13 @@ void PaintWhite(QWidget* widget, QPalette::ColorRole role) {
     QPalette palette = widget->palette();
     palette.setColor(role, Qt::white);
     widget->setPalette(palette);
+}
+
+// Edit10's text for count copies, worked out in 64 bits so that no count wraps to a wrong or negative price.
+QString PriceText(std::int32_t count) {
+    const std::int64_t copies = count;
+    return QStringLiteral("  $ ") + QString::fromStdString(IntToStr(copies * kDollarsPerCopy)) +
+           QStringLiteral(" ( £ ") + QString::fromStdString(IntToStr(copies * kPoundsPerCopy)) + QStringLiteral(" )");
 }
 
 } // namespace
@@ -68,12 +76,6 @@ TOrder::~TOrder() = default;
 
 void TOrder::FormActivate() {
     ui_->Edit8->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
-
-QString TOrder::PriceText(std::int32_t count) {
-    const std::int64_t copies = count;
-    return QStringLiteral("  $ ") + QString::fromStdString(IntToStr(copies * kDollarsPerCopy)) +
-           QStringLiteral(" ( £ ") + QString::fromStdString(IntToStr(copies * kPoundsPerCopy)) + QStringLiteral(" )");
 }
 
 void TOrder::Edit9Exit() {

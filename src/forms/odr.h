@@ -1,7 +1,6 @@
 // The Order form: prices an order and prints itself.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -29,9 +28,6 @@ public:
     void BitBtn1Click();
     // Hides the form, keeping what was typed.
     void BitBtn2Click();
-
-    // Edit10's text for count copies; worked out in 64 bits so that no count wraps to a wrong price.
-    static QString PriceText(std::int32_t count);
 
 private:
     void MakeReadyForPaper();
