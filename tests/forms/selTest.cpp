@@ -184,14 +184,14 @@ TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
     // Keyboard order: group boxes and panels take no focus, so the chain runs through the rest.
     const QStringList order{"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "Files",  "Edit1",
                             "Save",           "BitBtn2",           "BitBtn3",      "BitBtn1"};
+    QStringList chain;
     QWidget* widget = Control<QWidget>("DriveComboBox1");
-    for (int i = 1; i < order.size(); ++i) {
-        widget = widget->nextInFocusChain();
-        while (widget->focusPolicy() == Qt::NoFocus || !form.isAncestorOf(widget) ||
-               !order.contains(widget->objectName()))
-            widget = widget->nextInFocusChain();
-        EXPECT_EQ(widget->objectName(), order[i]);
+    for (int step = 0; step < 200 && chain.size() < order.size(); ++step, widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && order.contains(widget->objectName()) &&
+            !chain.contains(widget->objectName()))
+            chain << widget->objectName();
     }
+    EXPECT_EQ(chain, order);
 }
 
 TEST_F(CreateGroup, AtCreationTheSelectorAndBothListsShowTheCurrentFolder) {
@@ -404,6 +404,28 @@ TEST_F(CreateGroup, AStoreFailureEndsTheSaveKeepingWhatWasWrittenAndTheFields) {
     EXPECT_EQ(Files()->toPlainText(), "/bin/a.exe\n/bin/b.exe\n");
     EXPECT_EQ(Edit1()->text(), "Tools");
     EXPECT_EQ(saved.count(), 0);
+}
+
+TEST(CreateGroupWithoutStore, AStoreThatCannotBeOpenedIsReportedAndSavingSaysSo) {
+    struct Unopenable : KeyStore {
+        std::unique_ptr<Key> createKey(const std::string&) override {
+            throw KeyStoreError(KeyStatus::IoError, "Cannot open the group store: disk gone");
+        }
+        void RunAtomically(const std::function<void()>& work) override { work(); }
+    } hive;
+    ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{hive, dialogs, errors, activation, help};
+    TForm1 form(services);
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"report", "Cannot open the group store: disk gone."}}));
+
+    dialogs.Clear();
+    form.findChild<QPlainTextEdit*>("Files")->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    form.findChild<QLineEdit*>("Edit1")->setText("Tools");
+    QTest::mouseClick(form.findChild<QPushButton*>("Save"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"report", "The group store is not open."}}));
 }
 
 TEST_F(CreateGroup, EnterSavesFromTheNameBoxAndDoesEachControlsOwnWorkElsewhere) {
