@@ -293,11 +293,20 @@ void TForm2::renameClick() {
 }
 
 void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
-    std::string parking = "~rename";
-    for (int n = 1; Groups().GroupExists(parking); ++n)
-        parking = "~rename" + IntToStr(n);
-    Groups().MoveGroup(old, parking);
-    Groups().MoveGroup(parking, name);
+    // The group passes through a free name of its own; both moves stand or fall together, so a failure half-way
+    // never leaves it under that name.
+    services_.hive.RunAtomically([&] {
+        std::string parking = "~rename";
+        for (int n = 1; Groups().GroupExists(parking); ++n)
+            parking = "~rename" + IntToStr(n);
+        Groups().MoveGroup(old, parking);
+        Groups().MoveGroup(parking, name);
+        // MoveGroup says nothing when it cannot delete what it copied; then undo both moves and say so.
+        std::vector<std::string> names;
+        Groups().ListGroups(names);
+        if (Groups().GroupExists(parking) || std::find(names.begin(), names.end(), name) == names.end())
+            throw StoreError("The group " + old + " could not be renamed");
+    });
 }
 
 void TForm2::Button1Click() {

@@ -124,6 +124,18 @@ TEST_F(GrpsEdit, ADeleteTheStoreRefusesIsReportedAndTheGroupStaysListed) {
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
 }
 
+TEST_F(GrpsEdit, ACaseOnlyRenameTheStoreCannotFinishChangesNothingAndIsReported) {
+    UndeletableHive hive(*store.hive);
+    OpenWithGamesClicked(&hive);
+    dialogs.inputs = {QStringLiteral("GAMES")};
+    dialogs.confirmations = {Answer::Yes};
+    Press("rename");
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2], (Shown{"report", "The group Games could not be renamed."}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
+    EXPECT_EQ(store.Groups().ReadEntry("Games", "1", "missing"), games[0]);
+}
+
 struct RenameCase {
     const char* title;
     std::optional<QString> newName; // nothing: the text-entry dialog is cancelled

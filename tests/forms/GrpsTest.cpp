@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTimer>
+#include <fstream>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -294,6 +296,37 @@ TEST_F(GrpsWindow, SetsTheHelpFileAndTheHintPauseWhenCreated) {
     Open();
     EXPECT_EQ(help.HelpFile(), "rbt95.hlp");
     EXPECT_EQ(HintPause(), 2000);
+}
+
+TEST_F(GrpsWindow, HelpMenuOpensTheHelpAtItsTopics) {
+    TempDir folder;
+    {
+        std::ofstream document(folder.path() / "rbt95.html");
+        document << "<html><body><h1><a name=\"Contents\">Contents</a></h1><p>Groups.</p>" << std::string(200, '\n')
+                 << "<h1><a name=\"Support\">Support</a></h1><p>Help.</p></body></html>";
+    }
+    help.SetSearchPath({QString::fromStdString(folder.path().string())});
+    Open();
+    dialogs.Clear();
+    for (const char* topic : {"Contents", "Support"}) {
+        SCOPED_TRACE(topic);
+        Find<QAction>((std::string(topic) + "1").c_str())->trigger();
+        ASSERT_NE(help.Window(), nullptr);
+        EXPECT_EQ(help.Window()->source().fragment(), topic);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    help.Window()->close();
+}
+
+TEST_F(GrpsWindow, AMissingHelpDocumentIsReported) {
+    TempDir empty;
+    help.SetSearchPath({QString::fromStdString(empty.path().string())});
+    Open();
+    dialogs.Clear();
+    Find<QAction>("Contents1")->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "report");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Cannot find the help file rbt95.html"));
 }
 
 TEST_F(GrpsWindow, ClosingReleasesTheStoreAndEndsTheProgramWhileOtherWindowsAreShown) {
