@@ -25,7 +25,8 @@ namespace {
 
 // Marks a database as a Runbolt store ("RBLT"), so that another program's database is never taken for one.
 constexpr int kApplicationId = 0x52424C54;
-constexpr int kFormatVersion = 1;
+// 2: names folded as the registry folds them (version 1 upper-cased some letters the registry keeps apart).
+constexpr int kFormatVersion = 2;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 constexpr int kBusyTimeoutMs = 5000;
@@ -105,8 +106,18 @@ struct StatementFinalizer {
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// The name as the registry compares it: each code point upper-cased on its own (simple case mapping), so that
-// "é" matches "É" but "ß" does not become "SS". Bytes that are not well-formed UTF-8 are kept as they are.
+// The registry's upper case of one code point: the simple mapping, but only where lower-casing gives the code point
+// back (so "ſ", "ı", "µ", "ς" and title-case letters stay themselves) and only inside the 16-bit range, because
+// the registry maps UTF-16 units one at a time and leaves surrogate pairs alone.
+UChar32 RegistryUpper(UChar32 c) {
+    if (c > 0xFFFF)
+        return c;
+    const UChar32 upper = u_toupper(c);
+    return upper <= 0xFFFF && u_tolower(upper) == c ? upper : c;
+}
+
+// The name as the registry compares it: each code point upper-cased on its own, so that "é" matches "É" but "ß"
+// does not become "SS". Bytes that are not well-formed UTF-8 are kept as they are.
 std::string Fold(const std::string& name) {
     std::string folded;
     folded.reserve(name.size());
@@ -128,7 +139,7 @@ std::string Fold(const std::string& name) {
         }
         std::uint8_t buffer[U8_MAX_LENGTH];
         std::int32_t written = 0;
-        U8_APPEND_UNSAFE(buffer, written, u_toupper(c)); // a mapped code point is always a valid one
+        U8_APPEND_UNSAFE(buffer, written, RegistryUpper(c)); // a mapped code point is always a valid one
         folded.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(written));
     }
     return folded;
@@ -591,10 +602,35 @@ void CheckIsUsable(Database& db) {
     }
 }
 
+void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::string folded =
+        Fold(text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))) : std::string());
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+// Brings a store of an older format up to this one. Refolding only splits names the older fold took for one, so no
+// two names under one key can collide.
+void UpgradeFormat(Database& db) {
+    if (PragmaNumber(db, "PRAGMA user_version") >= kFormatVersion)
+        return;
+    Transaction transaction(db, Transaction::Write);
+    if (PragmaNumber(db, "PRAGMA user_version") < 2) {
+        db.Check(sqlite3_create_function_v2(db.connection.get(), "runbolt_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                            nullptr, FoldFunction, nullptr, nullptr, nullptr),
+                 "upgrade");
+        db.Execute("UPDATE keys SET fold = runbolt_fold(name) WHERE parent IS NOT NULL;"
+                   "UPDATE vals SET fold = runbolt_fold(name);"
+                   "PRAGMA user_version = 2",
+                   "upgrade");
+    }
+    transaction.Commit();
+}
+
 // Makes an empty database a store; another copy of the program may be doing the same at this moment.
 void CreateSchema(Database& db) {
     if (IsStore(db))
-        return;
+        return UpgradeFormat(db);
     Transaction transaction(db, Transaction::Write);
     CheckIsUsable(db);
     if (!IsStore(db)) {

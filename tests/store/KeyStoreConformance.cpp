@@ -109,13 +109,28 @@ TEST_P(KeyStoreConformance, CaseIsIgnoredOneCharacterAtATimeBeyondAscii) {
          "e",
          true},                         // Straße / straße
         {"caf\xC3\xA9", "cafe", false}, // accents are not ignored
+        // a letter is upper-cased only where lower-casing gives it back
+        {"\xCF\x83", "\xCE\xA3", true},  // σ / Σ
+        {"\xCF\x82", "\xCE\xA3", false}, // ς / Σ
+        {"\xC5\xBF", "s", false},        // ſ / s
+        {"\xC4\xB1", "I", false},        // ı / I
+        {"\xCE\x9C", "\xC2\xB5", false}, // Μ / µ (micro sign)
+        {"\xC7\x86", "\xC7\x84", true},  // ǆ / Ǆ
+        {"\xC7\x85", "\xC7\x84", false}, // ǅ / Ǆ: title case
+        // UTF-16 units are compared one at a time: letters beyond U+FFFF keep their case apart
+        {"\xF0\x90\x90\xA8", "\xF0\x90\x90\x80", false}, // Deseret 𐐨 / 𐐀
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.created + " / " + c.asked);
         root_->createKey(c.created);
         EXPECT_EQ(StatusOf([&] { root_->openKey(c.asked); }) == std::nullopt, c.same);
         root_->createKey(c.asked);
-        EXPECT_EQ(root_->subkeyNames(), (c.same ? Names{c.created} : Names{c.asked, c.created}));
+        // the order of two names that differ in case alone is not the point here, and implementations differ in it
+        Names listed = root_->subkeyNames();
+        std::sort(listed.begin(), listed.end());
+        Names expected = c.same ? Names{c.created} : Names{c.asked, c.created};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
         for (const auto& name : root_->subkeyNames())
             root_->deleteKey(name);
     }

@@ -134,6 +134,24 @@ TEST(SqliteKeyStoreTest, GroupsSurviveReopening) {
     EXPECT_EQ(again.createKey("Software\\PLW\\games")->readValue("Nos"), Value::string("2"));
 }
 
+// A store of the first format folded "ſ" (long s) to "S" as ICU upper-cases it; the registry keeps it apart from
+// "s", and so must the store once it is opened again.
+TEST(SqliteKeyStoreTest, AStoreOfTheFirstFormatIsRefoldedAsTheRegistryFolds) {
+    TempDir dir;
+    const fs::path file = dir.path() / "registry.db";
+    SqliteKeyStore(file.string()).createKey("Software\\PLW\\\xC5\xBFpiele")->writeValue("\xC5\xBF", Value::string("1"));
+    Sql(file, "UPDATE keys SET fold = 'SPIELE' WHERE name = '\xC5\xBFpiele';"
+              "UPDATE vals SET fold = 'S' WHERE name = '\xC5\xBF';"
+              "PRAGMA user_version = 1");
+
+    SqliteKeyStore store(file.string());
+    auto root = store.createKey("Software\\PLW");
+    EXPECT_EQ(root->openKey("\xC5\xBFPIELE")->readValue("\xC5\xBF"), Value::string("1"));
+    root->createKey("spiele");
+    EXPECT_EQ(root->subkeyNames(), (Names{"spiele", "\xC5\xBFpiele"}));
+    EXPECT_EQ(root->openKey("\xC5\xBFpiele")->readValue("s"), std::nullopt);
+}
+
 TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
     struct Case {
         const char* label;
