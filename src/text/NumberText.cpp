@@ -52,6 +52,8 @@ std::int32_t StrToInt(const std::string& text) {
                     : static_cast<std::int32_t>(magnitude);
 }
 
-std::string IntToStr(std::int64_t number) { return std::to_string(number); }
+std::string IntToStr(std::int64_t number) {
+    return std::to_string(number);
+}
 
 } // namespace runbolt

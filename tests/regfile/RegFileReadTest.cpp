@@ -155,6 +155,8 @@ TEST(RegFileRead, RefusesTheWholeFileForTheFirstFault) {
         {"a missing =", ByteFile(header + key + "\"b\" \"x\"\r\n"), "expected '='"},
         {"text after a value", ByteFile(header + key + "\"b\"=\"x\" y\r\n"), "unexpected text"},
         {"an unknown escape", ByteFile(header + key + "\"b\"=\"c:\\temp\"\r\n"), "\"\\t\" is not an escape"},
+        // Wine writes a line break as \n, but taking it so would turn a hand-typed "c:\new" into a line break.
+        {"a backslash before n", ByteFile(header + key + "\"b\"=\"c:\\new\\x.exe\"\r\n"), "\"\\n\" is not an escape"},
         {"a value before any key", ByteFile(header + "\"b\"=\"x\"\r\n"), "line 3: a value comes before any [key]"},
         {"a value under a deleted key", ByteFile(header + "[-HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n\"b\"=\"x\"\r\n"),
          "line 4: a value under a key that the file deletes"},
