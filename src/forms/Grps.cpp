@@ -237,8 +237,11 @@ void TForm2::DeleteGroupClick() {
 QString TForm2::NameRefusal(const QString& old, const QString& name) {
     if (name.isEmpty())
         return QStringLiteral("You must have a name for this Group");
-    if (name.contains(QLatin1Char('\\')) || static_cast<std::size_t>(name.size()) > kMaxKeyNameLength)
-        return QStringLiteral("A group name may not hold \"\\\" and may be at most %1 characters long")
+    // The same words as the Create Group window's: the store keeps a group as one key under its root.
+    if (name.contains(QLatin1Char('\\')))
+        return QStringLiteral("A group name cannot contain \"\\\" - please choose another name");
+    if (static_cast<std::size_t>(name.size()) > kMaxKeyNameLength)
+        return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
             .arg(kMaxKeyNameLength);
     // Another group in another case is the same key to the store, listed or not (another copy may have made it).
     if (!SameIgnoringCase(name, old)) {

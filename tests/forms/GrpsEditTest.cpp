@@ -147,7 +147,8 @@ struct RenameCase {
 
 TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
     const QString sameName = "You may not have 2 Groups with the same name !";
-    const QString badName = "A group name may not hold \"\\\" and may be at most 255 characters long";
+    const QString backslash = "A group name cannot contain \"\\\" - please choose another name";
+    const QString tooLong = "A group name cannot be longer than 255 characters - please choose another name";
     const QString longest(255, 'L');
     const RenameCase cases[] = {
         {"a new name", "Fun", Answer::Yes, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"}, true},
@@ -174,8 +175,8 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
          {"GAMES", "Tools"},
          true},
         {"empty", "", std::nullopt, {{"error", "You must have a name for this Group"}}, {"Games", "Tools"}, false},
-        {"holding a backslash", "Old\\New", std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
-        {"too long", QString(256, 'L'), std::nullopt, {{"error", badName}}, {"Games", "Tools"}, false},
+        {"holding a backslash", "Old\\New", std::nullopt, {{"error", backslash}}, {"Games", "Tools"}, false},
+        {"too long", QString(256, 'L'), std::nullopt, {{"error", tooLong}}, {"Games", "Tools"}, false},
         {"the longest the store takes",
          longest,
          Answer::Yes,
