@@ -68,16 +68,13 @@ void GroupStore::WriteEntry(const std::string& group, const std::string& ident, 
 std::string GroupStore::ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback) {
     if (!root_ || !IsGroupName(group))
         return fallback;
-    std::unique_ptr<Key> key;
-    try {
-        key = root_->openKey(group);
-    } catch (const KeyStoreError&) {
-        return fallback;
-    }
     std::optional<Value> value;
     try {
-        value = key->readValue(ident);
-    } catch (const KeyStoreError&) {
+        value = root_->readValueAt(group, ident);
+    } catch (const KeyStoreError& failure) {
+        // a group that cannot be opened reads as missing; a value that cannot be read is a failure
+        if (failure.status() == KeyStatus::NotFound || failure.status() == KeyStatus::KeyDeleted)
+            return fallback;
         FailGet(ident);
     }
     if (!value)

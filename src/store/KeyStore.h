@@ -71,6 +71,11 @@ public:
     virtual std::vector<std::string> valueNames() = 0;
     // The value named name ("" is the default value), or nothing when there is none.
     virtual std::optional<Value> readValue(const std::string& name) = 0;
+    // The value named name in the key at path (as RegGetValue reads it): nothing when the key has no such value;
+    // throws KeyStoreError(NotFound) when the key does not exist. A backend may do this in one step.
+    virtual std::optional<Value> readValueAt(const std::string& path, const std::string& name) {
+        return openKey(path)->readValue(name);
+    }
     // Sets the value, replacing its data and type; an existing name keeps its stored case.
     virtual void writeValue(const std::string& name, const Value& value) = 0;
     // Deletes the value; throws KeyStoreError(NotFound) when there is none.

@@ -30,6 +30,8 @@ constexpr int kFormatVersion = 2;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 constexpr int kBusyTimeoutMs = 5000;
+// Each checkpoint waits for the disk twice; a larger log (about 10 MB at most) makes that rarer.
+constexpr int kCheckpointPages = 10000;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE keys (
@@ -70,6 +72,7 @@ enum class Sql {
     DeleteKey,
     ListValues,
     ReadValue,
+    ReadChildValue,
     WriteValue,
     DeleteValue,
     Count
@@ -92,7 +95,9 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "DELETE FROM keys WHERE id = ?1",
     "SELECT name FROM vals WHERE key = ?1 ORDER BY fold",
     "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
-    "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+    "SELECT v.key IS NOT NULL, v.type, v.data FROM keys c LEFT JOIN vals v ON v.key = c.id AND v.fold = ?3 "
+    "WHERE c.parent = ?1 AND c.fold = ?2",
+    "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
 };
@@ -368,15 +373,9 @@ public:
 
     std::unique_ptr<Key> createKey(const std::string& path) override {
         const auto components = SplitPath(path);
-        {
-            // Most calls open a key that exists: find it without taking the write lock.
-            Transaction transaction(*db_, Transaction::Read);
-            CheckAlive();
-            const auto found = Walk(components, false);
-            transaction.Commit();
-            if (found)
-                return std::make_unique<SqliteKey>(db_, *found);
-        }
+        // Most calls open a key that exists: find it without taking the write lock.
+        if (const auto found = Find(components))
+            return std::make_unique<SqliteKey>(db_, *found);
         Transaction transaction(*db_, Transaction::Write);
         CheckAlive();
         const auto made = Walk(components, true);
@@ -385,11 +384,7 @@ public:
     }
 
     std::unique_ptr<Key> openKey(const std::string& path) override {
-        const auto components = SplitPath(path);
-        Transaction transaction(*db_, Transaction::Read);
-        CheckAlive();
-        const auto found = Walk(components, false);
-        transaction.Commit();
+        const auto found = Find(SplitPath(path));
         if (!found)
             Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
         return std::make_unique<SqliteKey>(db_, *found);
@@ -398,37 +393,49 @@ public:
     std::vector<std::string> subkeyNames() override { return Names(Sql::ListChildren); }
     std::vector<std::string> valueNames() override { return Names(Sql::ListValues); }
 
+    // The calls the windows make most are one statement each, one implicit transaction. What they find proves
+    // that this key still exists (a key goes together with its values, and never while it has subkeys); only
+    // when they find nothing is that asked separately.
     std::optional<Value> readValue(const std::string& name) override {
-        Transaction transaction(*db_, Transaction::Read);
-        CheckAlive();
-        std::optional<Value> value;
         if (ValueNameFits(name)) {
             Query query(*db_, Sql::ReadValue);
             query.Bind(1, id_).Bind(2, Fold(name));
             if (query.Step())
-                value = Value{static_cast<ValueType>(query.Number(0)), query.Bytes(1)};
+                return Value{static_cast<ValueType>(query.Number(0)), query.Bytes(1)};
         }
-        transaction.Commit();
-        return value;
+        CheckAlive();
+        return std::nullopt;
+    }
+
+    std::optional<Value> readValueAt(const std::string& path, const std::string& name) override {
+        const auto components = SplitPath(path);
+        if (components.size() != 1 || !ValueNameFits(name))
+            return Key::readValueAt(path, name);
+        {
+            Query query(*db_, Sql::ReadChildValue);
+            query.Bind(1, id_).Bind(2, Fold(components.front())).Bind(3, Fold(name));
+            if (query.Step()) {
+                if (query.Number(0) == 0)
+                    return std::nullopt;
+                return Value{static_cast<ValueType>(query.Number(1)), query.Bytes(2)};
+            }
+        }
+        CheckAlive();
+        Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
     }
 
     void writeValue(const std::string& name, const Value& value) override {
         if (!ValueNameFits(name))
             Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
-        Transaction transaction(*db_, Transaction::Write);
-        CheckAlive();
-        {
-            Query query(*db_, Sql::WriteValue);
-            query.Bind(1, id_).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(value.type));
-            query.BindBytes(5, value.data);
-            query.Step();
-        }
-        transaction.Commit();
+        Query query(*db_, Sql::WriteValue);
+        query.Bind(1, id_).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(value.type));
+        query.BindBytes(5, value.data);
+        query.Step();
+        if (query.Changes() == 0)
+            ThrowDeleted();
     }
 
     void deleteValue(const std::string& name) override {
-        Transaction transaction(*db_, Transaction::Write);
-        CheckAlive();
         int deleted = 0;
         if (ValueNameFits(name)) {
             Query query(*db_, Sql::DeleteValue);
@@ -436,9 +443,10 @@ public:
             query.Step();
             deleted = query.Changes();
         }
-        if (deleted == 0)
+        if (deleted == 0) {
+            CheckAlive();
             Throw(KeyStatus::NotFound, "file not found: no value \"" + name + "\"");
-        transaction.Commit();
+        }
     }
 
     void deleteKey(const std::string& path) override {
@@ -473,10 +481,32 @@ private:
         Query query(*db_, Sql::KeyIsTop);
         query.Bind(1, id);
         if (!query.Step())
-            Throw(KeyStatus::KeyDeleted, "key deleted: the key was deleted through another handle");
+            ThrowDeleted();
         return query.Number(0) != 0;
     }
     void CheckAlive() { IsTop(id_); }
+    [[noreturn]] static void ThrowDeleted() {
+        Throw(KeyStatus::KeyDeleted, "key deleted: the key was deleted through another handle");
+    }
+
+    // The key at the components below this one, or nothing; one statement for the usual single component.
+    std::optional<std::int64_t> Find(const std::vector<std::string>& components) {
+        if (components.size() == 1) {
+            {
+                Query query(*db_, Sql::FindChild);
+                query.Bind(1, id_).Bind(2, Fold(components.front()));
+                if (query.Step())
+                    return query.Number(0);
+            }
+            CheckAlive();
+            return std::nullopt;
+        }
+        Transaction transaction(*db_, Transaction::Read);
+        CheckAlive();
+        const auto found = Walk(components, false);
+        transaction.Commit();
+        return found;
+    }
 
     // The id of the key at the components below this one; creates missing levels when asked, else nothing.
     std::optional<std::int64_t> Walk(const std::vector<std::string>& components, bool create) {
@@ -675,6 +705,8 @@ SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<D
     if (PragmaText(*db_, "PRAGMA journal_mode = WAL") != "wal")
         FailOpen(file, "its folder does not allow the write-ahead log beside it");
     PragmaNumber(*db_, "PRAGMA synchronous = NORMAL");
+    PragmaNumber(*db_, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+    PragmaNumber(*db_, "PRAGMA journal_size_limit = 1048576"); // the log shrinks back once checkpointed
     CreateSchema(*db_);
 }
 

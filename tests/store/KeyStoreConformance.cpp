@@ -321,6 +321,16 @@ TEST_P(KeyStoreConformance, SettingAValueReplacesItsDataAndItsType) {
     EXPECT_EQ(key->valueNames(), Names{"Nos"});
 }
 
+TEST_P(KeyStoreConformance, AValueIsReadThroughItsKeysPathInOneCall) {
+    root_->createKey("Games")->writeValue("Nos", Value::string("2"));
+    root_->createKey("a\\b")->writeValue("", Value::dword(5));
+    EXPECT_EQ(root_->readValueAt("GAMES", "nos"), Value::string("2"));
+    EXPECT_EQ(root_->readValueAt("a\\B", ""), Value::dword(5));
+    EXPECT_EQ(root_->readValueAt("Games", "1"), std::nullopt);
+    EXPECT_EQ(StatusOf([&] { root_->readValueAt("Missing", "Nos"); }), KeyStatus::NotFound);
+    EXPECT_EQ(StatusOf([&] { root_->readValueAt("\\Games", "Nos"); }), KeyStatus::BadPathName);
+}
+
 TEST_P(KeyStoreConformance, MissingKeysAndValuesAreNotFound) {
     auto key = root_->createKey("g");
     EXPECT_EQ(StatusOf([&] { root_->openKey("missing"); }), KeyStatus::NotFound);
@@ -383,6 +393,9 @@ TEST_P(KeyStoreConformance, AHandleOnAKeyDeletedElsewhereFailsWithKeyDeleted) {
     EXPECT_EQ(StatusOf([&] { held->subkeyNames(); }), KeyStatus::KeyDeleted);
     EXPECT_EQ(StatusOf([&] { held->createKey("sub"); }), KeyStatus::KeyDeleted);
     EXPECT_EQ(StatusOf([&] { held->openKey(""); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->readValueAt("", "v"); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->readValueAt("sub", "v"); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->deleteValue("v"); }), KeyStatus::KeyDeleted);
 
     // a new key of the same name is another key: the old handle stays dead, and nothing it tried was written
     auto fresh = root_->createKey("victim");

@@ -1,0 +1,181 @@
+// Speed of the store: the save pattern of the Create Group window, reading groups back, listing them.
+#include "GroupStore.h"
+#include "SqliteKeyStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace runbolt;
+
+namespace {
+
+constexpr int kGroups = 1000;
+constexpr int kEntries = 10;
+
+// A store in a fresh folder, on the disk the user's own store would be on unless RUNBOLT_BENCH_DIR says otherwise.
+class BenchStore {
+public:
+    BenchStore() {
+        const char* base = std::getenv("RUNBOLT_BENCH_DIR");
+        std::random_device random;
+        dir_ = (base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+               ("runbolt-bench-" + std::to_string(random()));
+        hive = std::make_unique<SqliteKeyStore>((dir_ / "registry.db").string());
+    }
+    ~BenchStore() {
+        hive.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    BenchStore(const BenchStore&) = delete;
+    BenchStore& operator=(const BenchStore&) = delete;
+
+    std::unique_ptr<KeyStore> hive;
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::string GroupName(int i) {
+    return "Group " + std::to_string(i);
+}
+std::string EntryPath(int group, int entry) {
+    return "c:\\program files\\suite " + std::to_string(group) + "\\tool" + std::to_string(entry) + ".exe";
+}
+
+// Groups as the Create Group window saves them, each write committed on its own.
+void SaveGroups(GroupStore& groups, int count, int entries) {
+    for (int g = 0; g < count; ++g) {
+        const std::string name = GroupName(g);
+        for (int e = 1; e <= entries; ++e)
+            groups.WriteEntry(name, std::to_string(e), EntryPath(g, e));
+        groups.WriteEntry(name, "Nos", std::to_string(entries));
+    }
+}
+
+// The save pattern on the key store: create the group's key, then for each entry write it and rewrite "Nos".
+// Every call is one committed transaction; items are those calls.
+void BM_SavePattern(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<BenchStore>();
+        auto root = store->hive->createKey(GroupStore::kRootPath);
+        state.ResumeTiming();
+        for (int g = 0; g < kGroups; ++g) {
+            auto key = root->createKey(GroupName(g));
+            for (int e = 1; e <= kEntries; ++e) {
+                key->writeValue(std::to_string(e), Value::string(EntryPath(g, e)));
+                key->writeValue("Nos", Value::string(std::to_string(e)));
+            }
+        }
+        state.PauseTiming();
+        root.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kGroups * (1 + 2 * kEntries));
+}
+BENCHMARK(BM_SavePattern)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same pattern through GroupStore::WriteEntry, which opens (or creates) the group on every call.
+void BM_SavePatternThroughGroupStore(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<BenchStore>();
+        auto groups = std::make_unique<GroupStore>(*store->hive);
+        state.ResumeTiming();
+        for (int g = 0; g < kGroups; ++g) {
+            const std::string name = GroupName(g);
+            for (int e = 1; e <= kEntries; ++e) {
+                groups->WriteEntry(name, std::to_string(e), EntryPath(g, e));
+                groups->WriteEntry(name, "Nos", std::to_string(e));
+            }
+        }
+        state.PauseTiming();
+        groups.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kGroups * 2 * kEntries);
+}
+BENCHMARK(BM_SavePatternThroughGroupStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading the groups back as the Groups window shows them: "Nos", then every entry.
+void BM_ReadGroups(benchmark::State& state) {
+    BenchStore store;
+    GroupStore groups(*store.hive);
+    store.hive->RunAtomically([&] { SaveGroups(groups, kGroups, kEntries); });
+    for (auto _ : state) {
+        for (int g = 0; g < kGroups; ++g) {
+            const std::string name = GroupName(g);
+            const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
+            for (int e = 1; e <= count; ++e)
+                benchmark::DoNotOptimize(groups.ReadEntry(name, std::to_string(e), "Error"));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kGroups * (1 + kEntries));
+}
+BENCHMARK(BM_ReadGroups)->Unit(benchmark::kMillisecond);
+
+// Listing every group, as the Groups window does each time it becomes active.
+void BM_ListGroups(benchmark::State& state) {
+    BenchStore store;
+    GroupStore groups(*store.hive);
+    const int count = static_cast<int>(state.range(0));
+    store.hive->RunAtomically([&] { SaveGroups(groups, count, 2); });
+    std::vector<std::string> list;
+    for (auto _ : state) {
+        groups.ListGroups(list);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ListGroups)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Reading one large group entry by entry, as showing its files does.
+void BM_ReadLargeGroup(benchmark::State& state) {
+    BenchStore store;
+    GroupStore groups(*store.hive);
+    const int entries = static_cast<int>(state.range(0));
+    store.hive->RunAtomically([&] { SaveGroups(groups, 1, entries); });
+    const std::string name = GroupName(0);
+    for (auto _ : state) {
+        const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
+        for (int e = 1; e <= count; ++e)
+            benchmark::DoNotOptimize(groups.ReadEntry(name, std::to_string(e), "Error"));
+    }
+    state.SetItemsProcessed(state.iterations() * (entries + 1));
+}
+BENCHMARK(BM_ReadLargeGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Plain string writes and reads in one key, each committed on its own.
+void BM_WriteValue(benchmark::State& state) {
+    BenchStore store;
+    auto key = store.hive->createKey("Software\\PLW\\One");
+    int i = 0;
+    for (auto _ : state)
+        key->writeValue(std::to_string(i++ % 1000), Value::string("c:\\games\\chess.exe"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WriteValue)->UseRealTime();
+
+void BM_ReadValue(benchmark::State& state) {
+    BenchStore store;
+    auto key = store.hive->createKey("Software\\PLW\\One");
+    for (int i = 0; i < 1000; ++i)
+        key->writeValue(std::to_string(i), Value::string("c:\\games\\chess.exe"));
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(key->readValue(std::to_string(i++ % 1000)));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadValue);
+
+} // namespace
+
+BENCHMARK_MAIN();
