@@ -46,11 +46,8 @@ int main(int argc, char* argv[]) {
     TAboutBox AboutBox(services);
     TOrder Order(services);
 
-    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] {
-        Form1.show();
-        Form1.raise();
-        Form1.activateWindow();
-    });
+    // Add Group only makes the Create Group window visible; one already open is not brought forward.
+    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
     QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
     QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] {
         Order.show();
