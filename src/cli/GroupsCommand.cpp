@@ -114,8 +114,12 @@ void ExpectArguments(const CommandLine& line, std::size_t count, const char* for
 }
 
 // The user's store, or the one --store names. Commands that only read do not make a store where none is.
+std::string StoreFile(const CommandLine& line) {
+    return line.store ? *line.store : SqliteKeyStore::DefaultPath();
+}
+
 std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
-    const std::string file = line.store ? *line.store : SqliteKeyStore::DefaultPath();
+    const std::string file = StoreFile(line);
     if (file.empty())
         throw CommandError("cannot find your configuration folder (HOME is not set); name a store with --store FILE");
     std::error_code ignored;
@@ -265,6 +269,12 @@ int Export(const CommandLine& line, std::ostream& out) {
     ExpectArguments(line, 1, "export [--regedit4] FILE");
     const std::string& file = line.words[1];
     const auto hive = OpenStore(line, true);
+    // Renaming the export into place over the store, or over SQLite's files beside it, would lose every group.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(file, StoreFile(line) + suffix, ignored))
+            throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
+    }
     std::vector<std::string> names;
     GroupStore(*hive).ListGroups(names);
     WriteWholeFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));

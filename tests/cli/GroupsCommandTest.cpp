@@ -203,6 +203,10 @@ TEST_F(GroupsCommandTest, ReportsEveryFailureWithItsExitStatus) {
         {{"export", PathIn("no/such/folder/x.reg")}, 1, "cannot write " + PathIn("no/such/folder/x.reg")},
         {{"--store", PathIn("absent.db"), "list"}, 1, "there is no group store at " + PathIn("absent.db") + "\n"},
         {{"--store", bad, "list"}, 1, "runbolt-groups: "},
+        {{"export", store_.File()},
+         1,
+         "cannot export to " + store_.File() + ": it is a file of the group store itself\n"},
+        {{"export", store_.File() + "-wal"}, 1, "it is a file of the group store itself\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
