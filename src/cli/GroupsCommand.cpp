@@ -48,8 +48,8 @@ Commands:
                              unless --replace is given, which replaces them
 
 Options:
-  --store FILE   the store file to use instead of Runbolt's own
-                 ($XDG_CONFIG_HOME/PLW/registry.db, else ~/.config/PLW/registry.db)
+  --store FILE   the store file to use instead of Runbolt's own, which is
+                 $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset)
   --help         show this help and exit
   --version      show the version and exit
 

@@ -287,11 +287,11 @@ struct DecodedFile {
 const std::string kBadHeader =
     std::string("not a .reg file: the first line must be \"") + kUnicodeHeader + "\" or \"" + kAnsiHeader + "\"";
 
-std::vector<std::string> Utf8Lines(const std::string& text) {
+std::vector<std::string> Utf8Lines(const std::string& text, const std::string& hint = "") {
     auto lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!regtext::Utf8ToUtf16(lines[i]))
-            throw RegFileError(Located(static_cast<int>(i + 1), "the text is not valid UTF-8"));
+            throw RegFileError(Located(static_cast<int>(i + 1), "the text is not valid UTF-8" + hint));
     }
     return lines;
 }
@@ -333,7 +333,9 @@ DecodedFile Decode(const std::vector<std::uint8_t>& bytes) {
         if (first == kAnsiHeader)
             file.lines = SplitLines(regtext::Cp1252ToUtf8(text));
         else if (first == kUnicodeHeader)
-            file.lines = Utf8Lines(text);
+            file.lines =
+                Utf8Lines(text, " (a file without a byte-order mark is read as UTF-8 unless its first line is " +
+                                    std::string(kAnsiHeader) + ")");
         else
             throw RegFileError(Located(1, kBadHeader));
     }
