@@ -64,7 +64,7 @@ TOrder::TOrder(Services& services, QWidget* parent)
 
     ErrorReport& errors = services_.errors;
     services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this, &errors](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, &errors](QWidget* old, QWidget* now) {
         if (old == ui_->Edit9 && now && now->window() == this)
             errors.Guard([this] { Edit9Exit(); });
     });
@@ -72,7 +72,9 @@ TOrder::TOrder(Services& services, QWidget* parent)
     connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
 }
 
-TOrder::~TOrder() = default;
+TOrder::~TOrder() {
+    disconnect(focusWatch_);
+}
 
 void TOrder::FormActivate() {
     ui_->Edit8->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));

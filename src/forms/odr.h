@@ -35,6 +35,8 @@ private:
 
     Services& services_;
     std::unique_ptr<Ui::TOrder> ui_;
+    // Dropped first on destruction: closing the window moves the focus, and the controls are gone by then.
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace runbolt
