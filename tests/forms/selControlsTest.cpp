@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -233,7 +234,13 @@ TEST_F(Folder, ActivatingALineMakesItCurrentAndSaysSo) {
     QObject::connect(&list, &DirectoryListBox::Changed, [&] { ++changes; });
     const int alpha = static_cast<int>(Texts(list).indexOf("alpha"));
     ASSERT_GE(alpha, 0);
-    list.OpenRow(alpha);
+    list.resize(145, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QPoint line = list.visualItemRect(list.item(alpha)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line); // a double-click starts as a click
+    EXPECT_EQ(changes, 0);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, line);
     EXPECT_EQ(list.Directory(), Q(top / "alpha"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(list.currentItem()->text(), "alpha");
