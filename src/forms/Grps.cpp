@@ -219,11 +219,13 @@ void TForm2::DeleteGroupClick() {
         if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + name) !=
             Answer::Yes)
             continue;
-        // A group that is gone by now, through this handle or another, counts as deleted.
-        if (!Groups().EraseGroup(ToStd(name)) && Groups().GroupExists(ToStd(name))) {
-            services_.dialogs.Error(QStringLiteral("The group %1 could not be deleted.").arg(name));
-            return;
-        }
+        // EraseGroup deletes a group's subkeys before the group itself: when the last step fails, the transaction
+        // puts back what went before, so a group that is kept is kept whole. One that is gone by now, through this
+        // handle or another, counts as deleted.
+        services_.hive.RunAtomically([&] {
+            if (!Groups().EraseGroup(ToStd(name)) && Groups().GroupExists(ToStd(name)))
+                throw StoreError("The group " + ToStd(name) + " could not be deleted");
+        });
         services_.dialogs.Information(name + QStringLiteral(" has been deleted sucessfully"));
         ui->ShowProgs->clear();
         SetGroups({});

@@ -10,36 +10,44 @@ using namespace runbolt::test;
 
 namespace {
 
-// A hive over the temporary store in which no key can be deleted, as when another program holds it.
+// A hive over the temporary store that refuses to delete keys, as when another program holds them: every key,
+// or only the keys named refused.
 class UndeletableHive : public KeyStore {
 public:
-    explicit UndeletableHive(KeyStore& inner) : inner_(inner) {}
+    explicit UndeletableHive(KeyStore& inner, std::string refused = {}) : inner_(inner), refused_(std::move(refused)) {}
     std::unique_ptr<Key> createKey(const std::string& path) override {
-        return std::make_unique<UndeletableKey>(inner_.createKey(path));
+        return std::make_unique<UndeletableKey>(inner_.createKey(path), refused_);
     }
     void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
 
 private:
     class UndeletableKey : public Key {
     public:
-        explicit UndeletableKey(std::unique_ptr<Key> inner) : inner_(std::move(inner)) {}
+        UndeletableKey(std::unique_ptr<Key> inner, const std::string& refused)
+            : inner_(std::move(inner)), refused_(refused) {}
         std::unique_ptr<Key> createKey(const std::string& path) override {
-            return std::make_unique<UndeletableKey>(inner_->createKey(path));
+            return std::make_unique<UndeletableKey>(inner_->createKey(path), refused_);
         }
         std::unique_ptr<Key> openKey(const std::string& path) override {
-            return std::make_unique<UndeletableKey>(inner_->openKey(path));
+            return std::make_unique<UndeletableKey>(inner_->openKey(path), refused_);
         }
         std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
         std::vector<std::string> valueNames() override { return inner_->valueNames(); }
         std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
         void writeValue(const std::string& name, const Value& value) override { inner_->writeValue(name, value); }
         void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
-        void deleteKey(const std::string&) override { throw KeyStoreError(KeyStatus::AccessDenied, "access denied"); }
+        void deleteKey(const std::string& path) override {
+            if (refused_.empty() || path == refused_)
+                throw KeyStoreError(KeyStatus::AccessDenied, "access denied");
+            inner_->deleteKey(path);
+        }
 
     private:
         std::unique_ptr<Key> inner_;
+        const std::string& refused_;
     };
     KeyStore& inner_;
+    std::string refused_;
 };
 
 struct GrpsEdit : GrpsFixture {
@@ -113,15 +121,19 @@ TEST_F(GrpsEdit, DeleteWithNothingSelectedSaysSo) {
     EXPECT_EQ(StoredGroups().size(), 1u);
 }
 
-TEST_F(GrpsEdit, ADeleteTheStoreRefusesIsReportedAndTheGroupStaysListed) {
-    UndeletableHive hive(*store.hive);
+TEST_F(GrpsEdit, ADeleteTheStoreRefusesIsReportedAndTheGroupIsKeptWhole) {
+    // Only the group's own key is refused, so its subkey is deleted first and has to be put back.
+    UndeletableHive hive(*store.hive, "Games");
+    RawGroup("Games")->createKey("Saves")->writeValue("slot", Value::string("1"));
     OpenWithGamesClicked(&hive);
+    const KeyImage before = KeyImage::Of(*RawGroup("Games"));
     dialogs.confirmations = {Answer::Yes};
     Press("DeleteGroup");
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1], (Shown{"error", "The group Games could not be deleted."}));
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group Games"},
+                                                 {"report", "The group Games could not be deleted."}}));
     EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
+    EXPECT_TRUE(KeyImage::Of(*RawGroup("Games")) == before);
 }
 
 TEST_F(GrpsEdit, ACaseOnlyRenameTheStoreCannotFinishChangesNothingAndIsReported) {
