@@ -127,6 +127,12 @@ void DriveComboBox::Refresh(const QString& folder) {
     SetDrive(folder);
 }
 
+void DriveComboBox::showPopup() {
+    const QString chosen = Drive();
+    Refresh(chosen.isEmpty() ? QDir::currentPath() : chosen);
+    QComboBox::showPopup();
+}
+
 void DriveComboBox::SetDrive(const QString& folder) {
     const int holding = HoldingVolume(volumes_, CleanFolder(QDir(folder).absolutePath()));
     const QSignalBlocker quiet(this);

@@ -41,6 +41,9 @@ public:
     // What the system has mounted now.
     static QList<Volume> Mounted();
 
+    // Lists the drives again before opening, so media plugged in since show up.
+    void showPopup() override;
+
 signals:
     // The user chose another drive.
     void Changed();
