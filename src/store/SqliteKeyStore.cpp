@@ -699,7 +699,7 @@ SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<D
         FailOpen(file, "the database is damaged (" + check + ")");
     CheckIsUsable(*db_);
     if (sqlite3_db_readonly(raw, "main") == 1)
-        FailOpen(file, "it cannot be written");
+        FailOpen(file, "it or its folder cannot be written");
 
     PragmaNumber(*db_, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
     if (PragmaText(*db_, "PRAGMA journal_mode = WAL") != "wal")

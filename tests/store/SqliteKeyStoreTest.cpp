@@ -212,15 +212,26 @@ TEST(SqliteKeyStoreTest, AFolderThatCannotBeMadeIsReportedWithItsName) {
 }
 
 TEST(SqliteKeyStoreTest, AFolderWithoutWritePermissionIsReported) {
-    TempDir dir;
-    const fs::path folder = dir.path() / "PLW";
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this user may write anywhere (root)";
-    const std::string message = OpenFailure(folder / "registry.db");
-    EXPECT_NE(message.find((folder / "registry.db").string()), std::string::npos) << message;
-    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+    for (const bool storeThere : {false, true}) {
+        SCOPED_TRACE(storeThere ? "the store is there" : "no store yet");
+        TempDir dir;
+        const fs::path folder = dir.path() / "PLW";
+        const fs::path file = folder / "registry.db";
+        fs::create_directory(folder);
+        if (storeThere)
+            SqliteKeyStore(file.string()).createKey("Software\\PLW\\Games");
+        const std::string before = storeThere ? ReadFile(file) : "";
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        if (::access(folder.c_str(), W_OK) == 0)
+            GTEST_SKIP() << "this user may write anywhere (root)";
+
+        const std::string message = OpenFailure(file);
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(storeThere ? "Cannot open" : "Permission denied"), std::string::npos) << message;
+        if (storeThere) {
+            EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+        }
+    }
 }
 
 TEST(SqliteKeyStoreTest, NamesBeyondTheDocumentedLimitOrHoldingNulAreRefused) {
