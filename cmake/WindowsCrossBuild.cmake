@@ -18,3 +18,6 @@ target_include_directories(winregistry_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests
 target_link_libraries(winregistry_tests PRIVATE runbolt_store GTest::gtest_main GTest::gmock)
 # The binary cannot run at build time, so it is one test for ctest, run through CMAKE_CROSSCOMPILING_EMULATOR.
 add_test(NAME winregistry_tests COMMAND winregistry_tests)
+
+add_executable(registry_bench ${PROJECT_SOURCE_DIR}/bench/RegistryBench.cpp)
+target_link_libraries(registry_bench PRIVATE runbolt_store)

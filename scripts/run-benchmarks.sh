@@ -13,6 +13,7 @@ found=0
 status=0
 for bench in "$build"/bench/*; do
     [[ -f "$bench" && -x "$bench" ]] || continue
+    [[ "$(basename "$bench")" != registry_bench ]] || continue # not Google Benchmark: bench-registry.sh runs it
     found=1
     echo "== $(basename "$bench")"
     "$bench" "$@" || status=1
@@ -21,4 +22,6 @@ if [[ $found -eq 0 ]]; then
     echo "run-benchmarks: no benchmark was built in $build/bench" >&2
     exit 1
 fi
+# The group store over SQLite and over the registry under Wine, side by side.
+bash "$(dirname "$0")/bench-registry.sh" "$build" || status=1
 exit $status
