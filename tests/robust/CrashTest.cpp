@@ -1,0 +1,106 @@
+// A save killed with SIGKILL at random moments: the store stays sound and keeps every entry written before the kill.
+#include "ChildProcess.h"
+#include "GroupStore.h"
+#include "SqliteKeyStore.h"
+#include "StoreFile.h"
+#include "TempStore.h"
+#include "WorkerPlan.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <thread>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+namespace {
+
+constexpr int kEntries = 1000;
+constexpr int kKills = 55;
+
+std::uint32_t CrashSeed() {
+    if (const char* given = std::getenv("RUNBOLT_CRASH_SEED"))
+        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+    return std::random_device{}();
+}
+
+// What one killed save left: "Nos" counts only entries that are there, and nothing acknowledged was lost.
+void ExpectSoundGroup(GroupStore& groups, const std::string& group, int acknowledged) {
+    const std::string nos = groups.ReadEntry(group, "Nos", "Error");
+    const int count = nos == "Error" ? 0 : std::stoi(nos);
+    EXPECT_GE(count, acknowledged) << group << ": an acknowledged \"Nos\" was lost";
+    for (int i = 1; i <= std::max(count, acknowledged); ++i) {
+        const std::string entry = groups.ReadEntry(group, std::to_string(i), "Error");
+        if (entry != EntryText(group, i)) {
+            ADD_FAILURE() << group << ": entry " << i << " reads \"" << entry << "\" with \"Nos\" = " << nos << " and "
+                          << acknowledged << " acknowledged";
+            return;
+        }
+    }
+}
+
+} // namespace
+
+TEST(CrashDuringSave, KilledSavesLoseNothingAcknowledgedAndTheNextSaveWorks) {
+    const std::uint32_t seed = CrashSeed();
+    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
+    RecordProperty("crash_seed", std::to_string(seed));
+    std::mt19937 random(seed);
+
+    TempDir dir;
+    const std::string file = (dir.path() / "PLW" / "registry.db").string();
+    std::vector<std::pair<std::string, int>> saved; // each killed group and how many entries it had acknowledged
+
+    int kills = 0;
+    for (int attempt = 0; kills < kKills && attempt < 2 * kKills; ++attempt) {
+        const std::string group = "Crash " + std::to_string(attempt);
+        // Most kills land among the entries; one in eight comes early, while the store is opened or first created.
+        const bool early = random() % 8 == 0;
+        const int target = early ? 0 : static_cast<int>(random() % kEntries);
+        const auto pause = std::chrono::microseconds(random() % (early ? 3000 : 400));
+        int acknowledged = 0;
+        {
+            ChildProcess child(RUNBOLT_STORE_WORKER, {"save", file, group, std::to_string(kEntries)});
+            std::string line;
+            while (acknowledged < target && child.ReadLine(line))
+                acknowledged = std::stoi(line);
+            std::this_thread::sleep_for(pause);
+            child.Kill();
+            while (child.ReadLine(line)) // what it acknowledged before the signal arrived
+                acknowledged = std::stoi(line);
+            const int status = child.Wait();
+            ASSERT_TRUE(status == 128 + SIGKILL || (status == 0 && acknowledged == kEntries))
+                << group << ": the worker ended with " << status << " after " << acknowledged << " entries";
+            kills += status == 128 + SIGKILL;
+        }
+        SCOPED_TRACE(group + ", killed after " + std::to_string(acknowledged) + " acknowledged entries, seed " +
+                     std::to_string(seed));
+        if (!std::filesystem::exists(file)) {
+            ASSERT_EQ(acknowledged, 0);
+            continue;
+        }
+        ASSERT_EQ(IntegrityCheck(file), "ok");
+        saved.emplace_back(group, acknowledged);
+
+        SqliteKeyStore hive(file);
+        GroupStore groups(hive);
+        ExpectSoundGroup(groups, group, acknowledged);
+        // The next save through a fresh handle works at once.
+        groups.WriteEntry("After " + group, "1", "c:\\after.exe");
+        EXPECT_EQ(groups.ReadEntry("After " + group, "1", "Error"), "c:\\after.exe");
+        ASSERT_TRUE(groups.EraseGroup("After " + group));
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
+    }
+
+    ASSERT_GE(kills, kKills) << "the saves ended before they could be killed";
+    // Every earlier kill's group is still as it was left after all the later ones.
+    ASSERT_EQ(IntegrityCheck(file), "ok");
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    for (const auto& [group, acknowledged] : saved)
+        ExpectSoundGroup(groups, group, acknowledged);
+}

@@ -1,0 +1,126 @@
+// A second program on the same store, for the tests that kill it, run two of it at once, or limit its file size.
+//   save FILE GROUP N         write entries 1..N, each followed by "Nos"; prints i once both are stored
+//   churn FILE PREFIX STEPS   waits for "go", runs the churn plan, prints "done", waits for "list", prints ListGroups
+//   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
+//                             then prints "failed: MESSAGE", checks what it wrote reads back, prints "readable"
+#include "GroupStore.h"
+#include "SqliteKeyStore.h"
+#include "WorkerPlan.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+namespace {
+
+int Fail(const std::string& why) {
+    std::cerr << "store_worker: " << why << std::endl;
+    return 2;
+}
+
+int Save(const std::string& file, const std::string& group, int count) {
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    for (int i = 1; i <= count; ++i) {
+        groups.WriteEntry(group, std::to_string(i), EntryText(group, i));
+        groups.WriteEntry(group, "Nos", std::to_string(i));
+        std::cout << i << std::endl;
+    }
+    return 0;
+}
+
+int Churn(const std::string& file, const std::string& prefix, int steps) {
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    std::string line;
+    if (!std::getline(std::cin, line) || line != "go")
+        return Fail("no go");
+    GroupModel model;
+    std::vector<std::string> listed;
+    for (int i = 0; i < steps; ++i) {
+        const ChurnStep step = ChurnPlan(prefix, i);
+        switch (step.kind) {
+        case ChurnStep::Write:
+            groups.WriteEntry(step.group, step.ident, step.text);
+            if (groups.ReadEntry(step.group, step.ident, "Error") != step.text)
+                return Fail("step " + std::to_string(i) + ": " + step.group + " does not read back");
+            break;
+        case ChurnStep::Erase:
+            if (groups.EraseGroup(step.group) != (model.count(step.group) == 1))
+                return Fail("step " + std::to_string(i) + ": erasing " + step.group + " answered wrongly");
+            break;
+        case ChurnStep::List:
+            groups.ListGroups(listed);
+            for (const auto& [name, values] : model)
+                if (std::find(listed.begin(), listed.end(), name) == listed.end())
+                    return Fail("step " + std::to_string(i) + ": " + name + " is not listed");
+            break;
+        }
+        Apply(model, step);
+    }
+    std::cout << "done" << std::endl;
+    if (!std::getline(std::cin, line) || line != "list")
+        return Fail("no list");
+    groups.ListGroups(listed);
+    for (const auto& name : listed)
+        std::cout << name << "\n";
+    std::cout << "end" << std::endl;
+    return 0;
+}
+
+int Fill(const std::string& file, long limit) {
+    SqliteKeyStore hive(file); // opened before the limit, as a running program would be
+    GroupStore groups(hive);
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG instead of ending the process
+    const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+        return Fail("setrlimit");
+    int written = 0;
+    try {
+        for (int g = 0;; ++g) {
+            const std::string group = "Fill " + std::to_string(g);
+            for (int i = 1; i <= 20; ++i) {
+                groups.WriteEntry(group, std::to_string(i), EntryText(group, i) + std::string(200, 'x'));
+                std::cout << group << "\t" << i << std::endl;
+                ++written;
+            }
+        }
+    } catch (const StoreError& failure) {
+        std::cout << "failed: " << failure.what() << std::endl;
+    }
+    if (written == 0)
+        return Fail("nothing could be written under the limit");
+    for (int g = 0; g * 20 < written; ++g) {
+        const std::string group = "Fill " + std::to_string(g);
+        for (int i = 1; i <= 20 && g * 20 + i <= written; ++i)
+            if (groups.ReadEntry(group, std::to_string(i), "Error") != EntryText(group, i) + std::string(200, 'x'))
+                return Fail(group + " entry " + std::to_string(i) + " is not readable after the failure");
+    }
+    std::cout << "readable" << std::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() == 4 && args[0] == "save")
+            return Save(args[1], args[2], std::stoi(args[3]));
+        if (args.size() == 4 && args[0] == "churn")
+            return Churn(args[1], args[2], std::stoi(args[3]));
+        if (args.size() == 3 && args[0] == "fill")
+            return Fill(args[1], std::stol(args[2]));
+    } catch (const std::exception& failure) {
+        return Fail(failure.what());
+    }
+    return Fail("usage: save FILE GROUP N | churn FILE PREFIX STEPS | fill FILE LIMIT");
+}
