@@ -36,7 +36,9 @@ for target in "${targets[@]}"; do
     fi
     echo "== $target: ${seconds} s"
     # The committed corpus is read as seeds only; what the run finds is written to the work folder.
-    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    dict=()
+    [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+    if ! "$build/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" "$work" "fuzz/corpus/$target" 2>"$build/$target.log"; then
         tail -n 60 "$build/$target.log" >&2
         echo "== $target FAILED (log: $build/$target.log)" >&2
