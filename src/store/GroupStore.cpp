@@ -8,7 +8,9 @@ namespace {
 // A group is one key directly under the root: a name the backend would take as a path, or could not hold, is
 // never passed on, so nothing outside the root is reached and nothing is stored under a different name.
 bool IsGroupName(const std::string& name) {
-    return name.find('\\') == std::string::npos && Utf16Length(name) <= kMaxKeyNameLength;
+    // A registry key name is a C string: one holding NUL is no name at all.
+    return name.find('\\') == std::string::npos && name.find('\0') == std::string::npos &&
+           Utf16Length(name) <= kMaxKeyNameLength;
 }
 
 [[noreturn]] void FailCreate(const std::string& name) {
