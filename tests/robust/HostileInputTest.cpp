@@ -14,7 +14,6 @@ namespace {
 enum class Outcome {
     Kept,    // stored under exactly this name and found again by it
     Refused, // WriteEntry fails with "Failed to create key %s" and nothing is written
-    Either,  // the store may take either way, but nothing in between
 };
 
 std::string Repeat(const std::string& piece, int times) {
@@ -57,14 +56,12 @@ std::vector<HostileName> HostileNames() {
         {"Hebrew, right to left", "משחקים", Outcome::Kept},
         {"Arabic with a direction mark", "\u200fألعاب", Outcome::Kept},
         {"combining accents", "Cafe\u0301", Outcome::Kept},
-        {"NUL inside", std::string("Games\0Hidden", 12), Outcome::Either},
-        {"invalid UTF-8 byte", "Caf\xe9", Outcome::Either},
-        {"truncated UTF-8", "Games \xc3", Outcome::Either},
-        {"UTF-8 surrogate", "\xed\xa0\x80", Outcome::Either},
-        {"overlong UTF-8 slash",
-         "a\xc0\xaf"
-         "b",
-         Outcome::Either},
+        {"NUL inside", std::string("Games\0Hidden", 12), Outcome::Refused},
+        // Bytes that are not UTF-8 (a store edited by another tool) are kept byte for byte and found again.
+        {"invalid UTF-8 byte", "Caf\xe9", Outcome::Kept},
+        {"truncated UTF-8", "Games \xc3", Outcome::Kept},
+        {"UTF-8 surrogate", "\xed\xa0\x80", Outcome::Kept},
+        {"overlong UTF-8 slash", std::string("a\xc0\xaf") + "b", Outcome::Kept},
     };
 }
 
@@ -103,9 +100,7 @@ TEST(HostileNames, AreKeptExactlyInsideTheRootOrRefusedWithTheMessage) {
             kept = false;
             ExpectCreateFailure(failure, row.name);
         }
-        if (row.outcome != Outcome::Either) {
-            EXPECT_EQ(kept, row.outcome == Outcome::Kept);
-        }
+        EXPECT_EQ(kept, row.outcome == Outcome::Kept);
         ExpectOnlyTheRoot(*temp.hive);
         EXPECT_EQ(groups.ReadEntry("Arcade", "1", "Error"), "c:\\arcade.exe");
 
