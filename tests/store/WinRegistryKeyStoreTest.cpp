@@ -1,6 +1,7 @@
 // What only the registry backend can show: the bytes that reach the registry, handle ownership, the default store.
 #include "WinRegistryKeyStore.h"
 #include "DefaultKeyStore.h"
+#include "GroupStore.h"
 #include "WinRegistryTestRoot.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,66 @@ TEST(WinRegistryTestRootTest, RemovesItsKeysWhenDone) {
     }
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+// A person's groups, as the old program left them through the ANSI functions, are the program's groups at once.
+TEST_F(WinRegistryKeyStoreTest, GroupsTheOldProgramWroteAreReadAndRenamed) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these bytes are Windows-1252";
+    const std::string plw = root.path() + "\\Software\\PLW";
+    auto setString = [](HKEY key, const char* name, const std::string& text) {
+        ASSERT_EQ(
+            RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), DWORD(text.size() + 1)),
+            ERROR_SUCCESS);
+    };
+    HKEY games = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (plw + "\\Jeux \xE9t\xE9").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &games, nullptr),
+              ERROR_SUCCESS);
+    setString(games, "1",
+              "c:\\jeux\\\xA3"
+              "chess.exe");
+    setString(games, "2", "");
+    setString(games, "Nos", "2");
+    const DWORD number = 2;
+    ASSERT_EQ(RegSetValueExA(games, "Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
+              ERROR_SUCCESS);
+    RegCloseKey(games);
+
+    GroupStore groups(*hive);
+    std::vector<std::string> names;
+    groups.ListGroups(names);
+    EXPECT_EQ(names, std::vector<std::string>{"Jeux \xC3\xA9t\xC3\xA9"});
+    EXPECT_TRUE(groups.GroupExists("JEUX \xC3\x89T\xC3\x89"));
+    EXPECT_EQ(groups.ReadEntry("jeux \xC3\xA9t\xC3\xA9", "1", "Error"), "c:\\jeux\\\xC2\xA3"
+                                                                        "chess.exe");
+    EXPECT_EQ(groups.ReadEntry("Jeux \xC3\xA9t\xC3\xA9", "2", "Error"), "");
+    EXPECT_EQ(groups.ReadEntry("Jeux \xC3\xA9t\xC3\xA9", "3", "Error"), "Error");
+    try {
+        groups.ReadEntry("Jeux \xC3\xA9t\xC3\xA9", "Count", "Error");
+        ADD_FAILURE() << "read a number as text";
+    } catch (const StoreError& error) {
+        EXPECT_STREQ(error.what(), "Invalid data type for 'Count'");
+    }
+
+    groups.MoveGroup("Jeux \xC3\xA9t\xC3\xA9", "Games");
+    HKEY moved = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (plw + "\\Games").c_str(), 0, KEY_READ, &moved), ERROR_SUCCESS);
+    char data[64] = {};
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueExA(moved, "1", nullptr, &type, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
+    EXPECT_EQ(std::string(data, size), std::string("c:\\jeux\\\xA3"
+                                                   "chess.exe") +
+                                           '\0');
+    DWORD copied = 0;
+    size = sizeof copied;
+    EXPECT_EQ(RegQueryValueExA(moved, "Count", nullptr, &type, reinterpret_cast<BYTE*>(&copied), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, DWORD(REG_DWORD));
+    EXPECT_EQ(copied, number);
+    RegCloseKey(moved);
+    groups.ListGroups(names);
+    EXPECT_EQ(names, std::vector<std::string>{"Games"});
 }
 
 // --- Atomic groups of operations, which the registry backend undoes itself ---
