@@ -202,6 +202,12 @@ void TForm2::ShowValues() {
                 .arg(count)
                 .arg(found)
                 .arg(kMaxMissingInARow));
+    // No group can hold fewer than no entries: the list stays empty, and the user is told why.
+    if (count < 0)
+        services_.dialogs.Error(
+            QStringLiteral("The group \"%1\" says it holds %2 entries, which cannot be: its entry count is damaged.")
+                .arg(FromStd(group))
+                .arg(count));
 }
 
 void TForm2::AddGroupClick() {

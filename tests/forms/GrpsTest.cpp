@@ -150,7 +150,12 @@ TEST_F(GrpsWindow, ShowsTheFileNamesOfTheGroupClicked) {
         {"a count with leading spaces", {"c:\\a.exe", "c:\\b.exe"}, "  2", {"a.exe", "b.exe"}, {}},
         {"a hexadecimal count", {"c:\\a.exe", "c:\\b.exe"}, "$2", {"a.exe", "b.exe"}, {}},
         {"a count of zero", {"c:\\a.exe"}, "0", {}, {}},
-        {"a negative count", {"c:\\a.exe"}, "-4", {}, {}},
+        {"a negative count",
+         {"c:\\a.exe"},
+         "-4",
+         {},
+         {{"error", "The group \"G a negative count\" says it holds -4 entries, which cannot be: its entry count is "
+                    "damaged."}}},
         {"no count", {"c:\\a.exe"}, std::nullopt, {}, {{"report", "'Error' is not a valid integer value."}}},
         {"a count that is not a number", {"c:\\a.exe"}, "two", {}, {{"report", "'two' is not a valid integer value."}}},
     };
