@@ -1,0 +1,188 @@
+// The windows over hostile store contents and typed names: they stay usable, bounded, and say what is wrong.
+#include "../forms/GrpsFixture.h"
+
+#include "ErrorReport.h"
+#include "sel.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace runbolt;
+using namespace runbolt::test;
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+using HostileGroups = GrpsFixture;
+
+TEST_F(HostileGroups, NamesOfAnyScriptOrCharacterAreListedAndShown) {
+    const std::vector<std::string> names = {
+        "Tools/Editors",
+        "..",
+        "/etc/passwd",
+        "%s%n%x",
+        "tab\there",
+        "bell\a and \x1b[31mred",
+        "   ",
+        std::string(255, 'n'),
+        Repeat("Ж", 255),
+        Repeat("🎮", 127),
+        "游戏和工具",
+        "משחקים",
+        "\u200fألعاب",
+        "Cafe\u0301",
+        "<b>bold</b> &amp;",
+    };
+    for (const auto& name : names)
+        WriteGroup(name, {"c:\\games\\" + name.substr(0, 8) + "\\first.exe", "/usr/bin/second"});
+    Open();
+    ASSERT_EQ(Items().size(), static_cast<qsizetype>(names.size()));
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        dialogs.Clear();
+        ClickGroup(QString::fromStdString(name));
+        EXPECT_EQ(ProgLines(), QStringList({"first.exe", "second"}));
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+    }
+}
+
+TEST_F(HostileGroups, ACountThatCannotBeRightShowsABoundedListAndSaysSo) {
+    const struct {
+        const char* count;
+        const char* shownAs; // how the message gives the count
+    } rows[] = {
+        {"2000000000", "2000000000"}, {"$7FFFFFFF", "2147483647"},    {"-5", "-5"},
+        {"$FFFFFFFF", "-1"},          {"-2147483648", "-2147483648"},
+    };
+    for (const auto& row : rows) {
+        const std::string name = std::string("Count ") + row.count;
+        WriteGroup(name, {"c:\\a.exe", "c:\\b.exe", "c:\\c.exe"});
+        store.Groups().WriteEntry(name, "Nos", row.count);
+    }
+    Open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.count);
+        dialogs.Clear();
+        ClickGroup(QString::fromStdString(std::string("Count ") + row.count));
+        EXPECT_LE(ProgLines().size(), 3 + TForm2::kMaxMissingInARow);
+        ASSERT_EQ(dialogs.shown.size(), 1u) << "nothing said that the count does not match";
+        EXPECT_EQ(dialogs.shown[0].kind, "error");
+        EXPECT_TRUE(dialogs.shown[0].text.contains(row.shownAs)) << dialogs.shown[0].text.toStdString();
+    }
+}
+
+TEST_F(HostileGroups, AGroupOfAHundredThousandEntriesIsShownWhole) {
+    constexpr int kEntries = 100000;
+    store.hive->RunAtomically([&] {
+        GroupStore groups = store.Groups();
+        for (int i = 1; i <= kEntries; ++i)
+            groups.WriteEntry("Many", std::to_string(i), "c:\\many\\program" + std::to_string(i) + ".exe");
+        groups.WriteEntry("Many", "Nos", std::to_string(kEntries));
+    });
+    Open();
+    ClickGroup("Many");
+    const QStringList lines = ProgLines();
+    ASSERT_EQ(lines.size(), kEntries);
+    EXPECT_EQ(lines.front(), "program1.exe");
+    EXPECT_EQ(lines.back(), "program100000.exe");
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+    // The window still answers: the list moves on to another group at once.
+    WriteGroup("Other", {"c:\\x.exe", "c:\\y.exe"});
+    Reactivate();
+    ClickGroup("Other");
+    EXPECT_EQ(ProgLines(), QStringList({"x.exe", "y.exe"}));
+}
+
+TEST_F(HostileGroups, AnEntryOfAMebibyteIsShownByItsFileName) {
+    const std::string folder = "c:\\" + std::string(1 << 20, 'd');
+    WriteGroup("Deep", {folder + "\\deep.exe", std::string(1 << 20, 'x')});
+    Open();
+    ClickGroup("Deep");
+    const QStringList lines = ProgLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "deep.exe");
+    EXPECT_EQ(lines[1].size(), 1 << 20);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+}
+
+// The Create Group window, over the same temporary store.
+class HostileSave : public GrpsFixture {
+protected:
+    std::unique_ptr<Services> services =
+        std::make_unique<Services>(Services{*store.hive, dialogs, errors, activation, help});
+    TForm1 create{*services};
+
+    QLineEdit* Edit1() { return create.findChild<QLineEdit*>("Edit1"); }
+    QPlainTextEdit* Files() { return create.findChild<QPlainTextEdit*>("Files"); }
+    // Fills in the two lines and the name, as pasted, and presses Save.
+    void Save(const QString& name, const QString& files = "c:\\a.exe\nc:\\b.exe\n") {
+        Files()->setPlainText(files);
+        Edit1()->setText(name);
+        QTest::mouseClick(create.findChild<QPushButton*>("Save"), Qt::LeftButton);
+    }
+};
+
+TEST_F(HostileSave, NamesTheStoreCannotTakeAreRefusedWithAMessageAndNothingIsWritten) {
+    const QString refused[] = {
+        "Games\\Arcade",
+        "\\Software",
+        "..\\..\\Microsoft",
+        QString(256, 'n'),
+        QString::fromStdString(Repeat("🎮", 128)), // 256 UTF-16 units
+    };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.Clear();
+        Save(name);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "plain");
+        EXPECT_FALSE(dialogs.shown[0].text.isEmpty());
+    }
+    std::vector<std::string> names;
+    store.Groups().ListGroups(names);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST_F(HostileSave, NamesItCanTakeAreSavedAndShownAsTyped) {
+    const QString kept[] = {
+        "Tools/Editors",
+        "..",
+        "%s%n%x",
+        "tab\there",
+        "   ",
+        QString(255, 'n'),
+        QString::fromStdString(Repeat("Ж", 255)),
+        QString::fromStdString(Repeat("🎮", 127)),
+        "משחקים",
+    };
+    for (const QString& name : kept) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.Clear();
+        dialogs.confirmations = {Answer::Yes};
+        Save(name);
+        EXPECT_EQ(dialogs.Texts(), QStringList({"Are you happy with these settings ?", name + " save sucsseful"}));
+    }
+    Open();
+    for (const QString& name : kept) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.Clear();
+        ClickGroup(name);
+        EXPECT_EQ(ProgLines(), QStringList({"a.exe", "b.exe"}));
+    }
+}
+
+TEST_F(HostileSave, ALineOfAMebibyteIsSavedWhole) {
+    const QString line = "c:\\" + QString(1 << 20, 'q') + "\\big.exe";
+    dialogs.confirmations = {Answer::Yes};
+    Save("Big", line + "\nc:\\small.exe\n");
+    EXPECT_EQ(store.Groups().ReadEntry("Big", "1", "Error"), line.toStdString());
+    EXPECT_EQ(store.Groups().ReadEntry("Big", "Nos", "Error"), "2");
+}
+
+} // namespace
