@@ -383,5 +383,28 @@ TEST_F(WinRegistryRunAtomicallyTest, AFailedOperationInsideLeavesTheOthersStandi
     EXPECT_TRUE(other_->subkeyNames().empty());
 }
 
+// What cannot be put back is said, with the work's own failure nested inside, never passed over in silence.
+TEST_F(WinRegistryRunAtomicallyTest, SaysSoWhenAChangeCannotBeUndone) {
+    try {
+        hive->RunAtomically([&] {
+            top_->createKey("Made");
+            other_->createKey("Made\\ByAnother"); // another hive's change is not the work's to undo
+            throw std::runtime_error("the work fails");
+        });
+        ADD_FAILURE() << "no failure came out";
+    } catch (const KeyStoreError& error) {
+        EXPECT_EQ(error.status(), KeyStatus::IoError);
+        EXPECT_NE(std::string(error.what()).find("Not every change could be undone"), std::string::npos)
+            << error.what();
+        try {
+            std::rethrow_if_nested(error);
+            ADD_FAILURE() << "the work's own failure is not inside";
+        } catch (const std::runtime_error& inner) {
+            EXPECT_STREQ(inner.what(), "the work fails");
+        }
+    }
+    EXPECT_EQ(other_->openKey("Made")->subkeyNames(), Names{"ByAnother"});
+}
+
 } // namespace
 } // namespace runbolt::test
