@@ -51,6 +51,7 @@ private:
     bool owned_ = false;
 };
 
+// An unpaired surrogate, which only another program writing UTF-16 itself can store, becomes U+FFFD.
 std::string Narrow(const wchar_t* text, std::size_t length) {
     if (length == 0)
         return {};
@@ -123,13 +124,13 @@ std::wstring Widen(const std::string& text, const std::string& action) {
     return Widen(text.data(), text.size(), action);
 }
 
-// Windows refuses a key name over 255 characters; Wine takes one more, so the limit is held here for both.
 // The registry functions take NUL-terminated names, so a NUL inside one would silently cut it short.
 void RefuseNul(const std::string& name, const std::string& action) {
     if (name.find('\0') != std::string::npos)
         Refuse(action, "a name cannot hold a NUL character");
 }
 
+// Windows refuses a key name over 255 characters; Wine takes one more, so the limit is held here for both.
 std::wstring KeyPath(const std::string& path, const std::string& action) {
     RefuseNul(path, action);
     std::wstring wide = Widen(path, action);
