@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -89,6 +90,9 @@ BENCHMARK(BM_ShowValues)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The temporary stores go where the other benchmarks put theirs, on the disk of the user's own store.
+    if (const char* folder = std::getenv("RUNBOLT_BENCH_DIR"); folder && *folder)
+        setenv("TMPDIR", folder, 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
