@@ -157,6 +157,7 @@ void TForm2::ListBox1Click() {
 
 void TForm2::ShowValues() {
     ui->ShowProgs->clear();
+    // Ctrl+click can take the selection away; there is then no group to show, rather than the root's values.
     const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
