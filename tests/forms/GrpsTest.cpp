@@ -240,6 +240,17 @@ TEST_F(GrpsWindow, TheKeyboardSelectsGroupsToo) {
     EXPECT_EQ(ProgLines(), QStringList({"b.exe", "b2.exe"}));
 }
 
+TEST_F(GrpsWindow, TakingTheSelectionAwayShowsNothingAndReportsNothing) {
+    WriteGroup("Alpha", {"c:\\a.exe", "c:\\a2.exe"});
+    Open();
+    ClickGroup("Alpha");
+    const QModelIndex alpha = List()->model()->index(0, 0);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier, List()->visualRect(alpha).center());
+    ASSERT_TRUE(Selected().isEmpty());
+    EXPECT_TRUE(ProgLines().isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(GrpsWindow, ReloadingKeepsTheDetailsAndSelectsNothing) {
     WriteGroup("Alpha", {"c:\\a.exe", "c:\\a2.exe"});
     Open();
