@@ -1,6 +1,7 @@
 // The commands of runbolt-groups over the same store and the same rules as Runbolt's windows.
 #include "GroupsCommand.h"
 
+#include "DefaultKeyStore.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
 #include "NumberText.h"
@@ -125,7 +126,8 @@ std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
     std::error_code ignored;
     if (line.store && readOnly && !std::filesystem::exists(file, ignored))
         throw CommandError("there is no group store at " + file);
-    return std::make_unique<SqliteKeyStore>(file);
+    // Without --store this is the program's own store, which on Windows is the registry.
+    return line.store ? std::make_unique<SqliteKeyStore>(file) : OpenDefaultKeyStore();
 }
 
 std::string Plural(std::size_t count, const char* word) {
