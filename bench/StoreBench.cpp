@@ -59,24 +59,21 @@ void SaveGroups(GroupStore& groups, int count, int entries) {
 }
 
 // The save pattern on the key store: create the group's key, then for each entry write it and rewrite "Nos".
-// Every call is one committed transaction; items are those calls.
+// Every call is one committed transaction; items are those calls. Each round saves 1,000 new groups into the
+// same store, which grows as a user's does.
 void BM_SavePattern(benchmark::State& state) {
+    BenchStore store;
+    auto root = store.hive->createKey(GroupStore::kRootPath);
+    int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<BenchStore>();
-        auto root = store->hive->createKey(GroupStore::kRootPath);
-        state.ResumeTiming();
+        const std::string prefix = std::to_string(round++) + " ";
         for (int g = 0; g < kGroups; ++g) {
-            auto key = root->createKey(GroupName(g));
+            auto key = root->createKey(prefix + GroupName(g));
             for (int e = 1; e <= kEntries; ++e) {
                 key->writeValue(std::to_string(e), Value::string(EntryPath(g, e)));
                 key->writeValue("Nos", Value::string(std::to_string(e)));
             }
         }
-        state.PauseTiming();
-        root.reset();
-        store.reset();
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kGroups * (1 + 2 * kEntries));
 }
@@ -84,22 +81,18 @@ BENCHMARK(BM_SavePattern)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same pattern through GroupStore::WriteEntry, which opens (or creates) the group on every call.
 void BM_SavePatternThroughGroupStore(benchmark::State& state) {
+    BenchStore store;
+    GroupStore groups(*store.hive);
+    int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<BenchStore>();
-        auto groups = std::make_unique<GroupStore>(*store->hive);
-        state.ResumeTiming();
+        const std::string prefix = std::to_string(round++) + " ";
         for (int g = 0; g < kGroups; ++g) {
-            const std::string name = GroupName(g);
+            const std::string name = prefix + GroupName(g);
             for (int e = 1; e <= kEntries; ++e) {
-                groups->WriteEntry(name, std::to_string(e), EntryPath(g, e));
-                groups->WriteEntry(name, "Nos", std::to_string(e));
+                groups.WriteEntry(name, std::to_string(e), EntryPath(g, e));
+                groups.WriteEntry(name, "Nos", std::to_string(e));
             }
         }
-        state.PauseTiming();
-        groups.reset();
-        store.reset();
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kGroups * 2 * kEntries);
 }

@@ -16,6 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A group name holding "\" or longer than 255 characters is never passed to the hive: it is never written, and
+// reads find nothing under it, so nothing outside the root key is reached.
 class GroupStore {
 public:
     static constexpr const char* kRootPath = "Software\\PLW";
@@ -36,10 +38,12 @@ public:
     // The text of ident in group, or fallback when either is missing.
     // Throws StoreError "Failed to get data for '%s'" or "Invalid data type for '%s'".
     std::string ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback);
-    // Deletes the group and everything beneath it; false when nothing was deleted.
+    // Deletes the group and everything beneath it; false when nothing was deleted. The empty name (the root itself)
+    // deletes nothing.
     bool EraseGroup(const std::string& name);
     // Copies old to a new key named newName (values byte-exact, subkeys recursively) and deletes old;
-    // changes nothing when old is missing or newName already exists. Throws StoreError as above.
+    // changes nothing when old is missing or is the root (the empty name), or newName already exists in any case.
+    // Throws StoreError as above; what was copied before a failure stays, and old is then kept.
     void MoveGroup(const std::string& oldName, const std::string& newName);
     // Releases the handle on the root key; later calls fail as on a deleted key.
     void Close();

@@ -30,7 +30,8 @@ constexpr int kFormatVersion = 2;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 constexpr int kBusyTimeoutMs = 5000;
-// Each checkpoint waits for the disk twice; a larger log (about 10 MB at most) makes that rarer.
+// Each checkpoint waits for the disk twice; a larger log (about 10 MB at most, reused in place and removed when the
+// last program closes the store) makes that rarer.
 constexpr int kCheckpointPages = 10000;
 
 constexpr const char* kSchema = R"sql(
@@ -706,7 +707,6 @@ SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<D
         FailOpen(file, "its folder does not allow the write-ahead log beside it");
     PragmaNumber(*db_, "PRAGMA synchronous = NORMAL");
     PragmaNumber(*db_, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
-    PragmaNumber(*db_, "PRAGMA journal_size_limit = 1048576"); // the log shrinks back once checkpointed
     CreateSchema(*db_);
 }
 
