@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -171,11 +173,28 @@ std::string EmptyStoreFile() {
     return (Folder() / "empty.db").string();
 }
 
+// The empty store's bytes, read once. Streams are used because they retry a read or write that a signal interrupts,
+// which std::filesystem::copy_file does not, and libFuzzer's timers send signals.
+const std::string& EmptyStoreBytes() {
+    static const std::string bytes = [] {
+        std::ifstream in(EmptyStoreFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    return bytes;
+}
+
+void CopyEmptyStore(const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << EmptyStoreBytes();
+    if (!out.flush())
+        Disagree("cannot write the store file " + file);
+}
+
 // Each input starts from a copy of one empty store: making a new one each time would cost most of the run.
 void FreshStore() {
     std::filesystem::remove(StoreFile() + "-wal");
     std::filesystem::remove(StoreFile() + "-shm");
-    std::filesystem::copy_file(EmptyStoreFile(), StoreFile(), std::filesystem::copy_options::overwrite_existing);
+    CopyEmptyStore(StoreFile());
 }
 
 void RemoveStore() {
@@ -189,7 +208,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Folder(); // made before the exit handler is registered, so it is destroyed only after the handler ran
     std::atexit(RemoveStore);
     RemoveStore();
-    SqliteKeyStore empty(EmptyStoreFile());
+    { SqliteKeyStore empty(EmptyStoreFile()); }
+    EmptyStoreBytes();
     return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,12 +54,29 @@ std::string EmptyStoreFile() {
     return (Folder() / "empty.db").string();
 }
 
+// The empty store's bytes, read once. Streams are used because they retry a read or write that a signal interrupts,
+// which std::filesystem::copy_file does not, and libFuzzer's timers send signals.
+const std::string& EmptyStoreBytes() {
+    static const std::string bytes = [] {
+        std::ifstream in(EmptyStoreFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    return bytes;
+}
+
+void CopyEmptyStore(const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << EmptyStoreBytes();
+    if (!out.flush())
+        Disagree("cannot write the store file " + file);
+}
+
 // A store of its own for each use, copied from one empty store: making a new one each time would cost most of the run.
 std::unique_ptr<KeyStore> FreshStore(const char* name) {
     const std::string file = (Folder() / name).string();
     std::filesystem::remove(file + "-wal");
     std::filesystem::remove(file + "-shm");
-    std::filesystem::copy_file(EmptyStoreFile(), file, std::filesystem::copy_options::overwrite_existing);
+    CopyEmptyStore(file);
     return std::make_unique<SqliteKeyStore>(file);
 }
 
@@ -80,7 +99,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(RemoveStores);
     RemoveStores();
     std::filesystem::create_directories(Folder());
-    SqliteKeyStore empty(EmptyStoreFile());
+    { SqliteKeyStore empty(EmptyStoreFile()); }
+    EmptyStoreBytes();
     return 0;
 }
 

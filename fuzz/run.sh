@@ -20,16 +20,14 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-targets=()
-for dir in fuzz/corpus/*/; do
-    targets+=("$(basename "$dir")")
-done
+# Every target fuzz/CMakeLists.txt builds, each over its corpus in fuzz/corpus/<target>/.
+mapfile -t targets < <(sed -n 's/^runbolt_add_fuzzer(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 
 mkdir -p "$build/artifacts"
 status=0
 for target in "${targets[@]}"; do
     work="$build/corpus/$target"
-    mkdir -p "$work"
+    mkdir -p "$work" "fuzz/corpus/$target"
     if [ "$mode" = merge ]; then
         "$build/fuzz/$target" -merge=1 "fuzz/corpus/$target" "$work"
         continue
@@ -38,7 +36,7 @@ for target in "${targets[@]}"; do
     # The committed corpus is read as seeds only; what the run finds is written to the work folder.
     dict=()
     [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
-    if ! "$build/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    if ! "$build/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -len_control=10 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" "$work" "fuzz/corpus/$target" 2>"$build/$target.log"; then
         tail -n 60 "$build/$target.log" >&2
         echo "== $target FAILED (log: $build/$target.log)" >&2
