@@ -40,9 +40,9 @@ clean:
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build dir of its own.
 SANITIZE_BUILD ?= build-sanitize
+# No leak is suppressed: Qt offscreen, SQLite and ICU leave none that LeakSanitizer reports.
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robust/lsan.supp:print_suppressions=0
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNBOLT_SANITIZE=ON -DRUNBOLT_BUILD_BENCH=OFF
