@@ -104,3 +104,69 @@ TEST(CrashDuringSave, KilledSavesLoseNothingAcknowledgedAndTheNextSaveWorks) {
     for (const auto& [group, acknowledged] : saved)
         ExpectSoundGroup(groups, group, acknowledged);
 }
+
+// What a killed rename left of a group that had been saved whole under one of two names.
+struct RenameRemains {
+    std::vector<std::string> present; // of "Ping" and "Pong"
+    std::vector<std::string> whole;   // those holding every entry, with "Nos" counting them
+};
+
+RenameRemains Remains(GroupStore& groups, int entries) {
+    RenameRemains remains;
+    for (const std::string name : {"Ping", "Pong"}) {
+        if (!groups.GroupExists(name))
+            continue;
+        remains.present.push_back(name);
+        // Entries are the same under either name: a rename copies the values unchanged.
+        const std::string nos = groups.ReadEntry(name, "Nos", "Error");
+        const int count = nos == "Error" ? 0 : std::stoi(nos);
+        int held = 0;
+        while (held < entries &&
+               groups.ReadEntry(name, std::to_string(held + 1), "Error") == EntryText("Ping", held + 1))
+            ++held;
+        EXPECT_LE(count, held) << name << ": \"Nos\" counts an entry that is not there";
+        if (held == entries && count == entries)
+            remains.whole.push_back(name);
+    }
+    return remains;
+}
+
+TEST(CrashDuringRename, AKilledRenameLeavesTheGroupWholeUnderOneOfItsNames) {
+    const std::uint32_t seed = CrashSeed();
+    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
+    std::mt19937 random(seed);
+    constexpr int kGroupEntries = 300;
+    constexpr int kRenameKills = 20;
+    int kills = 0;
+    for (int attempt = 0; kills < kRenameKills && attempt < 2 * kRenameKills; ++attempt) {
+        TempDir dir;
+        const std::string file = (dir.path() / "registry.db").string();
+        const int target = 1 + static_cast<int>(random() % 6); // renames to see through before the kill
+        const auto pause = std::chrono::microseconds(random() % 20000);
+        std::string last; // the name the group last stood under whole
+        {
+            ChildProcess child(RUNBOLT_STORE_WORKER, {"rename", file, std::to_string(kGroupEntries)});
+            std::string line;
+            for (int seen = 0; seen < target && child.ReadLine(line); ++seen)
+                last = line;
+            std::this_thread::sleep_for(pause);
+            child.Kill();
+            while (child.ReadLine(line))
+                last = line;
+            ASSERT_EQ(child.Wait(), 128 + SIGKILL) << "the worker failed (its message is above)";
+            ++kills;
+        }
+        SCOPED_TRACE("killed after standing as " + last + ", seed " + std::to_string(seed));
+        ASSERT_EQ(IntegrityCheck(file), "ok");
+        SqliteKeyStore hive(file);
+        GroupStore groups(hive);
+        const RenameRemains remains = Remains(groups, kGroupEntries);
+        ASSERT_FALSE(remains.whole.empty()) << "the group is whole under neither name";
+        if (remains.present.size() == 1) {
+            EXPECT_EQ(remains.whole, remains.present);
+        }
+        if (HasFailure())
+            return;
+    }
+    ASSERT_GE(kills, kRenameKills);
+}

@@ -1,6 +1,8 @@
 // A second program on the same store, for the tests that kill it, run two of it at once, or limit its file size.
 //   save FILE GROUP N         write entries 1..N, each followed by "Nos"; prints i once both are stored
 //   churn FILE PREFIX STEPS   waits for "go", runs the churn plan, prints "done", waits for "list", prints ListGroups
+//   rename FILE N             saves "Ping" with N entries, then renames it to "Pong" and back for ever, printing
+//                             each name once the group stands under it
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE", checks what it wrote reads back, prints "readable"
 #include "GroupStore.h"
@@ -35,6 +37,21 @@ int Save(const std::string& file, const std::string& group, int count) {
         std::cout << i << std::endl;
     }
     return 0;
+}
+
+int Rename(const std::string& file, int count) {
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    for (int i = 1; i <= count; ++i)
+        groups.WriteEntry("Ping", std::to_string(i), EntryText("Ping", i));
+    groups.WriteEntry("Ping", "Nos", std::to_string(count));
+    std::cout << "Ping" << std::endl;
+    for (std::string from = "Ping", to = "Pong";; std::swap(from, to)) {
+        groups.MoveGroup(from, to);
+        if (!groups.GroupExists(to) || groups.GroupExists(from))
+            return Fail("renaming " + from + " to " + to + " did not take");
+        std::cout << to << std::endl;
+    }
 }
 
 int Churn(const std::string& file, const std::string& prefix, int steps) {
@@ -117,10 +134,12 @@ int main(int argc, char* argv[]) {
             return Save(args[1], args[2], std::stoi(args[3]));
         if (args.size() == 4 && args[0] == "churn")
             return Churn(args[1], args[2], std::stoi(args[3]));
+        if (args.size() == 3 && args[0] == "rename")
+            return Rename(args[1], std::stoi(args[2]));
         if (args.size() == 3 && args[0] == "fill")
             return Fill(args[1], std::stol(args[2]));
     } catch (const std::exception& failure) {
         return Fail(failure.what());
     }
-    return Fail("usage: save FILE GROUP N | churn FILE PREFIX STEPS | fill FILE LIMIT");
+    return Fail("usage: save FILE GROUP N | churn FILE PREFIX STEPS | rename FILE N | fill FILE LIMIT");
 }
