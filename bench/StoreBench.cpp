@@ -146,6 +146,24 @@ void BM_ReadLargeGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLargeGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The same reads as one snapshot: the locks are taken once instead of once per read.
+void BM_ReadLargeGroupAtomically(benchmark::State& state) {
+    BenchStore store;
+    GroupStore groups(*store.hive);
+    const int entries = static_cast<int>(state.range(0));
+    store.hive->RunAtomically([&] { SaveGroups(groups, 1, entries); });
+    const std::string name = GroupName(0);
+    for (auto _ : state) {
+        store.hive->ReadAtomically([&] {
+            const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
+            for (int e = 1; e <= count; ++e)
+                benchmark::DoNotOptimize(groups.ReadEntry(name, std::to_string(e), "Error"));
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * (entries + 1));
+}
+BENCHMARK(BM_ReadLargeGroupAtomically)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Plain string writes and reads in one key, each committed on its own.
 void BM_WriteValue(benchmark::State& state) {
     BenchStore store;

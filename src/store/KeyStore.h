@@ -94,6 +94,9 @@ public:
     // when work throws, everything it changed is undone and the exception goes on to the caller.
     // A call made inside work joins the outer one; its own failure undoes only its own changes.
     virtual void RunAtomically(const std::function<void()>& work) = 0;
+    // Runs work, which only reads, so that it sees the hive as it stood at one moment, without keeping others from
+    // writing meanwhile. A backend that cannot do that just runs work.
+    virtual void ReadAtomically(const std::function<void()>& work) { work(); }
 };
 
 // Registry limits both backends hold to.

@@ -740,4 +740,10 @@ void SqliteKeyStore::RunAtomically(const std::function<void()>& work) {
     transaction.Commit();
 }
 
+void SqliteKeyStore::ReadAtomically(const std::function<void()>& work) {
+    Transaction transaction(*db_, Transaction::Read);
+    work();
+    transaction.Commit();
+}
+
 } // namespace runbolt

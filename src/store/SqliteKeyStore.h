@@ -22,6 +22,8 @@ public:
     std::unique_ptr<Key> createKey(const std::string& path) override;
     // One SQLite transaction (a savepoint when nested); another process waits for it to end.
     void RunAtomically(const std::function<void()>& work) override;
+    // One read transaction: a snapshot that other processes may write past.
+    void ReadAtomically(const std::function<void()>& work) override;
 
     struct Database; // shared with the key handles, so a handle outliving the store stays safe
 

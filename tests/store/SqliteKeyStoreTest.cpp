@@ -305,6 +305,23 @@ TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {
     EXPECT_EQ(root->openKey("held")->readValue("1"), Value::string("by the helper"));
 }
 
+TEST(SqliteKeyStoreTest, ReadingAtomicallySeesOneMomentWhileAnotherProcessWrites) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    SqliteKeyStore store(file);
+    GroupStore groups(store);
+    groups.WriteEntry("Games", "Nos", "2");
+
+    store.ReadAtomically([&] {
+        EXPECT_EQ(groups.ReadEntry("Games", "Nos", "Error"), "2");
+        ChildProcess helper({"write", file, "Games", "Nos", "3"});
+        EXPECT_EQ(helper.Wait(), 0); // the writer did not wait for this reader
+        EXPECT_EQ(groups.ReadEntry("Games", "Nos", "Error"), "2");
+        EXPECT_FALSE(groups.GroupExists("Other"));
+    });
+    EXPECT_EQ(groups.ReadEntry("Games", "Nos", "Error"), "3");
+}
+
 // --- Atomic groups of operations ---
 
 class RunAtomicallyTest : public ::testing::Test {
