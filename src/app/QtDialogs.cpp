@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace runbolt {
@@ -37,11 +38,49 @@ void CentreOnScreen(QWidget& dialog) {
     }
 }
 
+// A run of this many characters without a space may be wider than the widest message box.
+constexpr int kLongRun = 30;
+
+// The text with a zero-width space between the characters of every run too long to fit one line. A message box
+// wraps only where a line may break, so a long group name or path without spaces would otherwise run past its edge
+// and be cut off. The zero-width space shows as nothing and only lets the line break there.
+QString Breakable(const QString& text) {
+    static const QChar kBreak(0x200B);
+    QString out;
+    out.reserve(text.size());
+    qsizetype runStart = 0;
+    const auto flushRun = [&](qsizetype end) {
+        const QString run = text.mid(runStart, end - runStart);
+        if (run.size() < kLongRun) {
+            out += run;
+            return;
+        }
+        // Between whole characters only: a break inside one would split a surrogate pair or an accent.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        qsizetype from = 0;
+        for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+            if (from > 0)
+                out += kBreak;
+            out += run.mid(from, to - from);
+            from = to;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) {
+            flushRun(i);
+            out += text.at(i);
+            runStart = i + 1;
+        }
+    }
+    flushRun(text.size());
+    return out;
+}
+
 // A message box that knows whether the title-bar close box, rather than a button or Escape, ended it.
 // QMessageBox itself reports a close as its Escape button, which would make a closed confirmation a No.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {
+    MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, Breakable(text)) {
         // Group names and paths are shown as typed, never interpreted as markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);

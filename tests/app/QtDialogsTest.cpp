@@ -262,3 +262,41 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
         EXPECT_TRUE(wasPrintDialog);
     }
 }
+
+TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsInsteadOfRunningPastTheEdge) {
+    const QString longName = QString("Verylongname").repeated(12);
+    const struct {
+        const char* what;
+        QString text;
+    } rows[] = {
+        {"group name", "Are you sure you want to delete the group " + longName},
+        {"path",
+         "Cannot open the group store \"/home/" + longName + "/.config/PLW/registry.db\": it is not a database"},
+        {"accented name", "Rename " + QString::fromUtf8("\xc3\xa9\xcc\x81").repeated(150) + " to x ?"},
+    };
+    QtDialogs dialogs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QString shown;
+        int labelWidth = 0, neededWidth = 0;
+        bool labelInside = false;
+        ModalDriver driver([&](QDialog& dialog) {
+            auto* label = dialog.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            shown = label->text();
+            labelWidth = label->width();
+            // The widest line the label cannot break: wider than the label, it is cut off at the box's edge.
+            neededWidth = label->minimumSizeHint().width();
+            labelInside = dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size()));
+            Press(dialog, Qt::Key_Escape);
+        });
+        dialogs.Confirmation(row.text);
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_LE(neededWidth, labelWidth);
+        EXPECT_TRUE(labelInside);
+        // Only invisible break points were added: every character of the message is still there, in order.
+        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), row.text);
+        // and no break parts an accent from its letter.
+        EXPECT_FALSE(shown.contains(QString(QChar(0x200B)) + QChar(0x0301)));
+    }
+}
