@@ -230,7 +230,15 @@ void TForm2::DeleteGroupClick() {
         // puts back what went before, so a group that is kept is kept whole. One that is gone by now, through this
         // handle or another, counts as deleted.
         services_.hive.RunAtomically([&] {
-            if (!Groups().EraseGroup(ToStd(name)) && Groups().GroupExists(ToStd(name)))
+            if (Groups().EraseGroup(ToStd(name)))
+                return;
+            // A name stored in bytes that are not UTF-8 is listed under a text that does not find it again:
+            // it is not gone just because that text finds nothing.
+            std::vector<std::string> names;
+            Groups().ListGroups(names);
+            const bool listed = std::any_of(names.begin(), names.end(),
+                                            [&](const std::string& stored) { return FromStd(stored) == name; });
+            if (listed || Groups().GroupExists(ToStd(name)))
                 throw StoreError("The group " + ToStd(name) + " could not be deleted");
         });
         services_.dialogs.Information(name + QStringLiteral(" has been deleted sucessfully"));
