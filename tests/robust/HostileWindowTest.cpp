@@ -111,6 +111,23 @@ TEST_F(HostileGroups, AnEntryOfAMebibyteIsShownByItsFileName) {
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
 }
 
+TEST_F(HostileGroups, AGroupWhoseNameIsNotUtf8IsNeverSaidToBeDeletedWhenItIsNot) {
+    // A store edited with the sqlite3 shell in a Latin-1 terminal: the window shows the name with a replacement
+    // character, under which the store cannot find it.
+    const std::string stored = "Caf\xe9";
+    WriteGroup(stored, {"c:\\a.exe", "c:\\b.exe"});
+    Open();
+    ClickGroup(QString::fromStdString(stored));
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    for (const Shown& shown : dialogs.shown)
+        EXPECT_FALSE(shown.text.contains("deleted sucessfully")) << shown.text.toStdString();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].kind, "report");
+    EXPECT_TRUE(store.Groups().GroupExists(stored));
+}
+
 // The Create Group window, over the same temporary store.
 class HostileSave : public GrpsFixture {
 protected:
