@@ -6,6 +6,7 @@
 #include "GroupStore.h"
 #include "Grps.h"
 #include "HelpViewer.h"
+#include "QtPrinting.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TempStore.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 #include <ostream>
-
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace runbolt::test {
 

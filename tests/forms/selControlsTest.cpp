@@ -4,7 +4,9 @@
 #include "FileListBox.h"
 #include "ListItemDelegate.h"
 #include "PickedPath.h"
+#include "QtPrinting.h"
 #include "TempStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,24 +19,11 @@
 #include <unistd.h>
 
 using namespace runbolt;
+using runbolt::test::Q;
 using runbolt::test::TempDir;
-
-// Readable failure messages for Qt's text.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+using runbolt::test::Touch;
 
 namespace {
-
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-void Touch(const std::filesystem::path& file) {
-    std::ofstream(file) << "x";
-}
 
 QStringList Texts(const QListWidget& list) {
     QStringList texts;

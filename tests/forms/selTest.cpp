@@ -7,9 +7,11 @@
 #include "FileListBox.h"
 #include "Grps.h"
 #include "HelpViewer.h"
+#include "QtPrinting.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "TempStore.h"
+#include "TestFiles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,22 +32,7 @@
 using namespace runbolt;
 using namespace runbolt::test;
 
-// Readable failure messages for Qt's text.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
-
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-void Touch(const std::filesystem::path& file) {
-    std::ofstream(file) << "x";
-}
 
 // The hive with a count of value writes, failing the write numbered failAt (from 1) as a full disk would.
 class CountingKey : public Key {
