@@ -87,6 +87,10 @@ void TOrder::Edit9Exit() {
 }
 
 void TOrder::BitBtn1Click() {
+    // Print pressed by its access key leaves the focus in Edit9, so the copies typed there were never priced: the
+    // order would go out with the value of the copies typed before. Price them as leaving the box would.
+    if (focusWidget() == ui_->Edit9)
+        Edit9Exit();
     if (services_.dialogs.Confirmation(QStringLiteral("Are all your details correct ?")) == Answer::No)
         return;
     QPrinter printer(QPrinter::HighResolution);

@@ -227,6 +227,32 @@ TEST_F(OrderFormTest, LeavingTheCopiesWorksOutTheValue) {
     }
 }
 
+TEST_F(OrderFormTest, PrintByItsAccessKeyPricesTheCopiesStillBeingTyped) {
+    const struct {
+        const char* typed;
+        QString value;
+        std::vector<Shown> shown;
+    } cases[] = {
+        {"5", QStringLiteral("  $ 100 ( \u00a3 75 )"), {{"confirmation", kConfirm}}},
+        // As with a click on Print, a count that is not a number is reported and nothing is printed.
+        {"abc", QStringLiteral("  $ 60 ( \u00a3 45 )"), {{"report", "'abc' is not a valid integer value."}}},
+    };
+    ShowActive(order);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        LeaveEdit9With(QStringLiteral("3"));
+        dialogs.Clear();
+        dialogs.confirmations = {Answer::No};
+        Edit(9)->setFocus(Qt::MouseFocusReason);
+        Edit(9)->clear();
+        QTest::keyClicks(Edit(9), QString::fromLatin1(row.typed));
+        QTest::keyClick(&order, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(dialogs.shown.size(), row.shown.size());
+        EXPECT_EQ(dialogs.shown, row.shown);
+        EXPECT_EQ(Edit(10)->text(), row.value);
+    }
+}
+
 TEST_F(OrderFormTest, LeavingTheFormItselfWorksOutNothing) {
     ShowActive(order);
     Edit(9)->setFocus(Qt::TabFocusReason);
