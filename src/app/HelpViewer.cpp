@@ -90,6 +90,9 @@ void HelpViewer::JumpToTopic(const QString& topic) {
     QUrl atTopic = contents;
     atTopic.setFragment(topic);
 
+    // A help window the user minimised comes back: showing it alone would leave it an icon, and the menu item
+    // would seem to do nothing. A maximised one stays maximised.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

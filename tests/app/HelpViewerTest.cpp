@@ -121,3 +121,24 @@ TEST(HelpViewer, TheShippedDocumentOpensAtContentsThenAtEachTopic) {
     help.JumpToTopic(QStringLiteral("Support"));
     EXPECT_GT(help.Window()->verticalScrollBar()->value(), 0);
 }
+
+TEST_F(TwoFolders, ATopicAskedForAgainBringsBackAMinimisedHelpWindowAndKeepsAMaximisedOne) {
+    WriteDocument(first.path(), "first");
+    help.JumpToTopic(QStringLiteral("Contents"));
+    ASSERT_NE(help.Window(), nullptr);
+    const struct {
+        const char* how;
+        Qt::WindowStates before, after;
+    } rows[] = {
+        {"minimised", Qt::WindowMinimized, Qt::WindowNoState},
+        {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
+        {"maximised, then minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        help.Window()->setWindowState(row.before);
+        help.JumpToTopic(QStringLiteral("Support"));
+        EXPECT_TRUE(help.Window()->isVisible());
+        EXPECT_EQ(help.Window()->windowState() & ~Qt::WindowActive, row.after);
+    }
+}
