@@ -49,11 +49,7 @@ int main(int argc, char* argv[]) {
     // Add Group only makes the Create Group window visible; one already open is not brought forward.
     QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
     QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
-    QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] {
-        Order.show();
-        Order.raise();
-        Order.activateWindow();
-    });
+    QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.ShowForm(); });
     QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));
 
     Form2.show();

@@ -76,6 +76,14 @@ TOrder::~TOrder() {
     disconnect(focusWatch_);
 }
 
+void TOrder::ShowForm() {
+    // Shown alone, a minimised form would stay an icon and the Order menu would seem to do nothing.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TOrder::FormActivate() {
     ui_->Edit8->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }

@@ -20,6 +20,8 @@ public:
     explicit TOrder(Services& services, QWidget* parent = nullptr);
     ~TOrder() override;
 
+    // Shows the form in front, ready for typing, also when the user had minimised it.
+    void ShowForm();
     // Today's date into Edit8, each time the form becomes active.
     void FormActivate();
     // The value of the copies in Edit9 into Edit10, when the focus leaves Edit9 for another control.

@@ -253,6 +253,34 @@ TEST_F(OrderFormTest, PrintByItsAccessKeyPricesTheCopiesStillBeingTyped) {
     }
 }
 
+TEST_F(OrderFormTest, ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate) {
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QWidget groups;
+    activation.Track(&groups, [] {});
+    const struct {
+        const char* how;
+        Qt::WindowStates before, after;
+    } rows[] = {
+        {"hidden", Qt::WindowNoState, Qt::WindowNoState},
+        {"minimised", Qt::WindowMinimized, Qt::WindowNoState},
+        {"maximised, then minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        order.hide();
+        order.setWindowState(row.before);
+        if (row.before & Qt::WindowMinimized)
+            order.show();
+        ShowActive(groups);
+        Edit(8)->setText(QStringLiteral("typed over"));
+        order.ShowForm();
+        EXPECT_TRUE(order.isVisible());
+        EXPECT_EQ(order.windowState() & ~Qt::WindowActive, row.after);
+        QTRY_VERIFY(order.isActiveWindow());
+        EXPECT_EQ(Edit(8)->text(), today);
+    }
+}
+
 TEST_F(OrderFormTest, LeavingTheFormItselfWorksOutNothing) {
     ShowActive(order);
     Edit(9)->setFocus(Qt::TabFocusReason);
