@@ -38,21 +38,39 @@ void CentreOnScreen(QWidget& dialog) {
     }
 }
 
-// A run of this many characters without a space may be wider than the widest message box.
-constexpr int kLongRun = 30;
+// A run of fewer characters without a space fits on a line of its own: the box wraps before it, keeping it whole.
+constexpr int kLongRun = 40;
 
-// The text with a zero-width space between the characters of every run too long to fit one line. A message box
-// wraps only where a line may break, so a long group name or path without spaces would otherwise run past its edge
-// and be cut off. The zero-width space shows as nothing and only lets the line break there.
+bool IsPathSeparator(QChar c) {
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+// The text with zero-width spaces where a run too long for one line may break. A message box wraps only where a
+// line may break, so a long group name or path without spaces would otherwise run past its edge and be cut off.
+// A path breaks after its separators when its parts are short enough; anything else between any two characters.
+// The zero-width space shows as nothing and only lets the line break there.
 QString Breakable(const QString& text) {
     static const QChar kBreak(0x200B);
     QString out;
     out.reserve(text.size());
-    qsizetype runStart = 0;
-    const auto flushRun = [&](qsizetype end) {
-        const QString run = text.mid(runStart, end - runStart);
+    const auto addRun = [&](const QString& run) {
         if (run.size() < kLongRun) {
             out += run;
+            return;
+        }
+        qsizetype longestPart = 0;
+        qsizetype partStart = 0;
+        for (qsizetype i = 0; i <= run.size(); ++i)
+            if (i == run.size() || IsPathSeparator(run.at(i))) {
+                longestPart = qMax(longestPart, i - partStart);
+                partStart = i + 1;
+            }
+        if (longestPart < kLongRun) {
+            for (qsizetype i = 0; i < run.size(); ++i) {
+                out += run.at(i);
+                if (IsPathSeparator(run.at(i)) && i + 1 < run.size())
+                    out += kBreak;
+            }
             return;
         }
         // Between whole characters only: a break inside one would split a surrogate pair or an accent.
@@ -65,14 +83,15 @@ QString Breakable(const QString& text) {
             from = to;
         }
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isSpace()) {
-            flushRun(i);
-            out += text.at(i);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text.at(i).isSpace()) {
+            addRun(text.mid(runStart, i - runStart));
+            if (i < text.size())
+                out += text.at(i);
             runStart = i + 1;
         }
     }
-    flushRun(text.size());
     return out;
 }
 

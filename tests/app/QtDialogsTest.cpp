@@ -265,14 +265,24 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
 
 TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsInsteadOfRunningPastTheEdge) {
     const QString longName = QString("Verylongname").repeated(12);
+    const QString deepPath = QString("/folder").repeated(30) + "/registry.db";
+    // Where the text may break besides its spaces: anywhere, only after a path's separators, or nowhere.
+    enum class Breaks { Anywhere, AfterSeparators, Nowhere };
     const struct {
         const char* what;
         QString text;
+        Breaks breaks;
     } rows[] = {
-        {"group name", "Are you sure you want to delete the group " + longName},
-        {"path",
-         "Cannot open the group store \"/home/" + longName + "/.config/PLW/registry.db\": it is not a database"},
-        {"accented name", "Rename " + QString::fromUtf8("\xc3\xa9\xcc\x81").repeated(150) + " to x ?"},
+        {"group name", "Are you sure you want to delete the group " + longName, Breaks::Anywhere},
+        {"path with a long folder name",
+         "Cannot open the group store \"/home/" + longName + "/.config/PLW/registry.db\": it is not a database",
+         Breaks::Anywhere},
+        {"path of short folder names", "Cannot open the group store \"" + deepPath + "\"", Breaks::AfterSeparators},
+        {"short path, moved whole to the next line",
+         "Cannot find the help file rbt95.html (looked in /work/wt/qa/build/share/runbolt, /usr/local/share/runbolt)",
+         Breaks::Nowhere},
+        {"accented name", "Rename " + QString::fromUtf8("\xc3\xa9\xcc\x81").repeated(150) + " to x ?",
+         Breaks::Anywhere},
     };
     QtDialogs dialogs;
     for (const auto& row : rows) {
@@ -298,5 +308,18 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsInsteadOfRunningPastTheEd
         EXPECT_EQ(QString(shown).remove(QChar(0x200B)), row.text);
         // and no break parts an accent from its letter.
         EXPECT_FALSE(shown.contains(QString(QChar(0x200B)) + QChar(0x0301)));
+        const qsizetype breaks = shown.count(QChar(0x200B));
+        switch (row.breaks) {
+        case Breaks::Anywhere:
+            EXPECT_GT(breaks, 0);
+            break;
+        case Breaks::AfterSeparators:
+            EXPECT_EQ(breaks, deepPath.count(QLatin1Char('/')));
+            EXPECT_EQ(shown.count(QString("/") + QChar(0x200B)), breaks);
+            break;
+        case Breaks::Nowhere:
+            EXPECT_EQ(breaks, 0);
+            break;
+        }
     }
 }
