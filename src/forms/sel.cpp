@@ -139,6 +139,8 @@ void TForm1::FormActivate() {
     }
     ui_->Files->clear();
     ui_->Edit1->clear();
+    // Programs may have been added or removed while the person was in another window.
+    ui_->DirectoryListBox1->SetDirectory(ui_->DirectoryListBox1->Directory());
 }
 
 void TForm1::DriveComboBox1Change() {

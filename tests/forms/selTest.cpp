@@ -462,6 +462,20 @@ TEST_F(CreateGroup, BecomingActiveFromAnotherWindowClearsBothFieldsAModalDoesNot
     EXPECT_EQ(form.size(), QSize(336, 354)); // designed size: no correction
 }
 
+TEST_F(CreateGroup, BecomingActiveAgainListsWhatChangedInTheFolderMeanwhile) {
+    Show();
+    Touch(top / "newgame.exe");
+    std::filesystem::create_directory(top / "progs");
+    std::filesystem::remove(top / "gamma.com");
+    activation.WindowActivated(&form); // back from a message box: nothing is read again
+    EXPECT_TRUE(FileList()->findItems("newgame.exe", Qt::MatchExactly).isEmpty());
+    activation.WindowActivated(&other);
+    activation.WindowActivated(&form);
+    EXPECT_EQ(ItemTexts(*FileList()), QStringList({"alpha.exe", "Beta.EXE", "newgame.exe"}));
+    EXPECT_EQ(DirList()->findItems("progs", Qt::MatchEndsWith).size(), 1);
+    EXPECT_EQ(DirList()->Directory(), Q(top));
+}
+
 TEST_F(CreateGroup, AtALargerFontScaleActivationSetsTheLargerSize) {
     Show();
     Control<QPushButton>("BitBtn2")->resize(108, 25); // as laid out with large system fonts
