@@ -4,6 +4,7 @@
 #include "ActivationTracker.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
+#include "FormFont.h"
 #include "GroupStore.h"
 #include "NumberText.h"
 #include "PickedPath.h"
@@ -83,28 +84,19 @@ TForm1::TForm1(Services& services, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::ApplyFonts() {
-    QFont base(QStringLiteral("Liberation Sans"));
-    base.setPixelSize(11);
+    const QFont base = FormFont();
     setFont(base);
-
-    QFont save = base;
-    save.setPixelSize(12);
-    ui_->Save->setFont(save);
-    QPalette savePalette = ui_->Save->palette();
-    savePalette.setColor(QPalette::ButtonText, kNavy);
-    ui_->Save->setPalette(savePalette);
-
-    ui_->BitBtn3->setFont(save);
-    QPalette clearPalette = ui_->BitBtn3->palette();
-    clearPalette.setColor(QPalette::ButtonText, Qt::black);
-    ui_->BitBtn3->setPalette(clearPalette);
-
-    QFont title = base;
-    title.setPixelSize(15);
-    ui_->Panel2->setFont(title);
-    QPalette titlePalette = ui_->Panel2->palette();
-    titlePalette.setColor(QPalette::WindowText, kNavy);
-    ui_->Panel2->setPalette(titlePalette);
+    const auto style = [&base](QWidget* control, int pixels, QPalette::ColorRole role, const QColor& colour) {
+        QFont font = base;
+        font.setPixelSize(pixels);
+        control->setFont(font);
+        QPalette palette = control->palette();
+        palette.setColor(role, colour);
+        control->setPalette(palette);
+    };
+    style(ui_->Save, 12, QPalette::ButtonText, kNavy);
+    style(ui_->BitBtn3, 12, QPalette::ButtonText, Qt::black);
+    style(ui_->Panel2, 15, QPalette::WindowText, kNavy);
 }
 
 void TForm1::Wire() {
