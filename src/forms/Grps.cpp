@@ -171,9 +171,9 @@ void TForm2::ShowValues() {
     std::int32_t missingInARow = 0;
     std::int32_t last = 0;
     try {
-        // One transaction for the whole walk: the group is read as one state, and the store is not locked and
-        // released again for every entry.
-        services_.hive.RunAtomically([&] {
+        // One read transaction for the whole walk: the group is read as one state, the store's locks are taken once
+        // instead of once per entry, and another program may go on saving meanwhile.
+        services_.hive.ReadAtomically([&] {
             count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
             for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
                 const std::string path = Groups().ReadEntry(group, IntToStr(i), missing);

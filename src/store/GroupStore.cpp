@@ -54,14 +54,10 @@ bool GroupStore::GroupExists(const std::string& name) {
 void GroupStore::WriteEntry(const std::string& group, const std::string& ident, const std::string& text) {
     if (!root_ || !IsGroupName(group))
         FailCreate(group);
-    std::unique_ptr<Key> key;
     try {
-        key = root_->createKey(group);
-    } catch (const KeyStoreError&) {
+        root_->writeValueAt(group, ident, Value::string(text));
+    } catch (const KeyCreateError&) {
         FailCreate(group);
-    }
-    try {
-        key->writeValue(ident, Value::string(text));
     } catch (const KeyStoreError&) {
         FailSet(ident);
     }

@@ -1,4 +1,4 @@
-// Value helpers shared by every backend.
+// Value helpers and the default steps shared by every backend.
 #include "KeyStore.h"
 
 #include <algorithm>
@@ -20,6 +20,18 @@ Value Value::dword(std::uint32_t number) {
 std::string Value::text() const {
     const auto end = std::find(data.begin(), data.end(), std::uint8_t(0));
     return std::string(data.begin(), end);
+}
+
+void Key::writeValueAt(const std::string& path, const std::string& name, const Value& value) {
+    std::unique_ptr<Key> key;
+    try {
+        key = createKey(path);
+    } catch (const KeyCreateError&) {
+        throw;
+    } catch (const KeyStoreError& failure) {
+        throw KeyCreateError(failure.status(), failure.what());
+    }
+    key->writeValue(name, value);
 }
 
 } // namespace runbolt

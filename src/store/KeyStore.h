@@ -55,6 +55,13 @@ private:
     KeyStatus status_;
 };
 
+// What Key::writeValueAt throws when the key itself could not be opened or created, so that a caller can tell
+// that apart from a value that could not be set.
+class KeyCreateError : public KeyStoreError {
+public:
+    using KeyStoreError::KeyStoreError;
+};
+
 // An open handle on one key. Names compare without regard to case and keep the case they were created with.
 // Paths are relative to this key, with "\" between components; the empty path is the key itself.
 class Key {
@@ -78,6 +85,10 @@ public:
     }
     // Sets the value, replacing its data and type; an existing name keeps its stored case.
     virtual void writeValue(const std::string& name, const Value& value) = 0;
+    // Sets the value named name in the key at path, creating every missing level first, as createKey then
+    // writeValue would. Throws KeyCreateError when the key cannot be opened or created, any other KeyStoreError when
+    // the value cannot be set. A backend may do this in one step.
+    virtual void writeValueAt(const std::string& path, const std::string& name, const Value& value);
     // Deletes the value; throws KeyStoreError(NotFound) when there is none.
     virtual void deleteValue(const std::string& name) = 0;
     // Deletes the subkey at path; it must have no subkeys of its own (AccessDenied otherwise).

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifndef _WIN32
@@ -75,6 +76,7 @@ enum class Sql {
     ReadValue,
     ReadChildValue,
     WriteValue,
+    WriteChildValue,
     DeleteValue,
     Count
 };
@@ -99,6 +101,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "SELECT v.key IS NOT NULL, v.type, v.data FROM keys c LEFT JOIN vals v ON v.key = c.id AND v.fold = ?3 "
     "WHERE c.parent = ?1 AND c.fold = ?2",
     "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "
+    "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE parent = ?1 AND fold = ?6 "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
 };
@@ -374,8 +378,9 @@ public:
 
     std::unique_ptr<Key> createKey(const std::string& path) override {
         const auto components = SplitPath(path);
-        // Most calls open a key that exists: find it without taking the write lock.
-        if (const auto found = Find(components))
+        // Most calls open a key that exists: find it without taking the write lock. A miss is looked into under
+        // that lock, where this key's own existence is checked anyway.
+        if (const auto found = Find(components, false))
             return std::make_unique<SqliteKey>(db_, *found);
         Transaction transaction(*db_, Transaction::Write);
         CheckAlive();
@@ -428,12 +433,31 @@ public:
     void writeValue(const std::string& name, const Value& value) override {
         if (!ValueNameFits(name))
             Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
-        Query query(*db_, Sql::WriteValue);
-        query.Bind(1, id_).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(value.type));
-        query.BindBytes(5, value.data);
-        query.Step();
-        if (query.Changes() == 0)
+        if (!Upsert(Sql::WriteValue, id_, name, Fold(name), value))
             ThrowDeleted();
+    }
+
+    // Saving a group writes into one key directly below this one, which usually exists: that is one statement,
+    // one commit. A missing key is made and written in one transaction, so a save is one commit either way.
+    void writeValueAt(const std::string& path, const std::string& name, const Value& value) override {
+        std::vector<std::string> components;
+        AsKeyCreation([&] { components = SplitPath(path); });
+        if (components.size() != 1 || !ValueNameFits(name))
+            return Key::writeValueAt(path, name, value);
+        const std::string foldedName = Fold(name);
+        const std::string foldedChild = Fold(components.front());
+        if (Upsert(Sql::WriteChildValue, id_, name, foldedName, value, &foldedChild))
+            return;
+        std::optional<Transaction> transaction;
+        std::optional<std::int64_t> made;
+        AsKeyCreation([&] {
+            transaction.emplace(*db_, Transaction::Write);
+            CheckAlive();
+            made = Walk(components, true);
+        });
+        if (!Upsert(Sql::WriteValue, *made, name, foldedName, value))
+            ThrowDeleted();
+        transaction->Commit();
     }
 
     void deleteValue(const std::string& name) override {
@@ -489,9 +513,32 @@ private:
     [[noreturn]] static void ThrowDeleted() {
         Throw(KeyStatus::KeyDeleted, "key deleted: the key was deleted through another handle");
     }
+    // Sets the value in the key id, or with a child's folded name in that child of id; false when there was no
+    // such key.
+    bool Upsert(Sql which, std::int64_t id, const std::string& name, const std::string& folded, const Value& value,
+                const std::string* child = nullptr) {
+        Query query(*db_, which);
+        query.Bind(1, id).Bind(2, name).Bind(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
+        query.BindBytes(5, value.data);
+        if (child)
+            query.Bind(6, *child);
+        query.Step();
+        return query.Changes() != 0;
+    }
+    // Runs step, whose failures mean that a key could not be had.
+    template <class Step> static void AsKeyCreation(Step&& step) {
+        try {
+            step();
+        } catch (const KeyCreateError&) {
+            throw;
+        } catch (const KeyStoreError& failure) {
+            throw KeyCreateError(failure.status(), failure.what());
+        }
+    }
 
     // The key at the components below this one, or nothing; one statement for the usual single component.
-    std::optional<std::int64_t> Find(const std::vector<std::string>& components) {
+    // Unless told otherwise, nothing found is only an answer while this key itself still exists.
+    std::optional<std::int64_t> Find(const std::vector<std::string>& components, bool checkAlive = true) {
         if (components.size() == 1) {
             {
                 Query query(*db_, Sql::FindChild);
@@ -499,7 +546,8 @@ private:
                 if (query.Step())
                     return query.Number(0);
             }
-            CheckAlive();
+            if (checkAlive)
+                CheckAlive();
             return std::nullopt;
         }
         Transaction transaction(*db_, Transaction::Read);

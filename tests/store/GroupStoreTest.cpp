@@ -226,9 +226,12 @@ TEST_F(GroupStoreTest, TheFourFailureMessages) {
     Root()->openKey("Games")->writeValue("2", Value::dword(2));
     EXPECT_EQ(MessageOf([&] { groups.ReadEntry("Games", "2", "Error"); }), "Invalid data type for '2'");
 
-    // the real backend refuses a value name over its limit
+    // the real backend refuses a value name over its limit, and cannot make a group under a root deleted elsewhere
     const std::string ident(16384, 'i');
     EXPECT_EQ(MessageOf([&] { groups_.WriteEntry("Games", ident, "x"); }), "Failed to set data for '" + ident + "'");
+    GroupStore orphan(*store_.hive, "Software\\Gone");
+    store_.hive->createKey("Software")->deleteKey("Gone");
+    EXPECT_EQ(MessageOf([&] { orphan.WriteEntry("Games", "1", "x"); }), "Failed to create key Games");
     // what was written before a failure stays written
     EXPECT_EQ(groups_.ReadEntry("Games", "1", "Error"), "c:\\a.exe");
 }

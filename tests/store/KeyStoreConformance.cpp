@@ -331,6 +331,52 @@ TEST_P(KeyStoreConformance, AValueIsReadThroughItsKeysPathInOneCall) {
     EXPECT_EQ(StatusOf([&] { root_->readValueAt("\\Games", "Nos"); }), KeyStatus::BadPathName);
 }
 
+// writeValueAt says which of its two steps failed: a caller reports a key it could not make differently from a
+// value it could not set.
+TEST_P(KeyStoreConformance, AValueIsWrittenThroughItsKeysPathInOneCall) {
+    enum Outcome { Written, KeyNotMade, ValueNotSet };
+    const auto outcomeOf = [](auto&& call) {
+        try {
+            call();
+            return Written;
+        } catch (const KeyCreateError&) {
+            return KeyNotMade;
+        } catch (const KeyStoreError&) {
+            return ValueNotSet;
+        }
+    };
+    root_->createKey("Games")->writeValue("Nos", Value::string("1"));
+    struct Case {
+        std::string path, name;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"GAMES", "NOS", Written},                          // an existing key and value, in another case
+        {"Games", "1", Written},                            // a new value
+        {"Work", "1", Written},                             // a new key
+        {"a\\b\\c", "", Written},                           // every missing level, and the default value
+        {"\\Games", "1", KeyNotMade},                       // a path the hive refuses
+        {std::string(256, 'k'), "1", KeyNotMade},           // a key name over the limit
+        {"Games", std::string(16384, 'v'), ValueNotSet},    // a value name over the limit
+        {"Fresh", std::string(1, '\0') + "x", ValueNotSet}, // a value name holding NUL
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.substr(0, 20) + " / " + c.name.substr(0, 20));
+        EXPECT_EQ(outcomeOf([&] { root_->writeValueAt(c.path, c.name, Value::string(c.path)); }), c.outcome);
+        if (c.outcome == Written) {
+            EXPECT_EQ(root_->readValueAt(c.path, c.name), Value::string(c.path));
+        }
+    }
+    EXPECT_EQ(root_->subkeyNames(), (Names{"a", "Fresh", "Games", "Work"})); // the key is made before its value
+    EXPECT_EQ(root_->openKey("games")->valueNames(), (Names{"1", "Nos"}));
+
+    auto held = root_->createKey("victim");
+    root_->deleteKey("victim");
+    EXPECT_EQ(outcomeOf([&] { held->writeValueAt("sub", "v", Value::string("x")); }), KeyNotMade);
+    EXPECT_EQ(StatusOf([&] { held->writeValueAt("sub", "v", Value::string("x")); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { root_->openKey("victim"); }), KeyStatus::NotFound);
+}
+
 TEST_P(KeyStoreConformance, MissingKeysAndValuesAreNotFound) {
     auto key = root_->createKey("g");
     EXPECT_EQ(StatusOf([&] { root_->openKey("missing"); }), KeyStatus::NotFound);
