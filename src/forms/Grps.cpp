@@ -170,22 +170,43 @@ void TForm2::ShowValues() {
     std::int32_t found = 0;
     std::int32_t missingInARow = 0;
     std::int32_t last = 0;
+    // The entries' lines, from first on, up to the missing ones that end the list.
+    const auto show = [&](const std::vector<std::string>& paths, std::int64_t first) {
+        for (std::size_t k = 0; k < paths.size() && missingInARow < kMaxMissingInARow; ++k) {
+            last = static_cast<std::int32_t>(first + static_cast<std::int64_t>(k));
+            if (paths[k] == missing) {
+                lines << QStringLiteral("Error");
+                ++missingInARow;
+            } else {
+                lines << FileNamePart(FromStd(paths[k]));
+                ++found;
+                missingInARow = 0;
+            }
+        }
+    };
     try {
         // One read transaction for the whole walk: the group is read as one state, the store's locks are taken once
-        // instead of once per entry, and another program may go on saving meanwhile.
+        // instead of once per entry, and another program may go on saving meanwhile. The entries are read a batch
+        // at a time, so that a count far above what the group holds reads little past the end of the list.
         services_.hive.ReadAtomically([&] {
             count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
-            for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
-                const std::string path = Groups().ReadEntry(group, IntToStr(i), missing);
-                last = i;
-                if (path == missing) {
-                    lines << QStringLiteral("Error");
-                    ++missingInARow;
-                } else {
-                    lines << FileNamePart(FromStd(path));
-                    ++found;
-                    missingInARow = 0;
+            constexpr std::int64_t kBatch = 1024;
+            std::vector<std::string> idents;
+            std::vector<std::string> paths;
+            for (std::int64_t first = 1; first <= count && missingInARow < kMaxMissingInARow; first += kBatch) {
+                idents.clear();
+                for (std::int64_t i = first; i <= count && i < first + kBatch; ++i)
+                    idents.push_back(IntToStr(static_cast<std::int32_t>(i)));
+                try {
+                    Groups().ReadEntries(group, idents, missing, paths);
+                } catch (...) {
+                    show(paths, first);
+                    // Read one by one, the list would have ended before the entry that failed.
+                    if (missingInARow >= kMaxMissingInARow)
+                        return;
+                    throw;
                 }
+                show(paths, first);
             }
         });
     } catch (...) {

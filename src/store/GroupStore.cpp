@@ -63,18 +63,14 @@ void GroupStore::WriteEntry(const std::string& group, const std::string& ident, 
     }
 }
 
-std::string GroupStore::ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback) {
-    if (!root_ || !IsGroupName(group))
-        return fallback;
-    std::optional<Value> value;
-    try {
-        value = root_->readValueAt(group, ident);
-    } catch (const KeyStoreError& failure) {
-        // a group that cannot be opened reads as missing; a value that cannot be read is a failure
-        if (failure.status() == KeyStatus::NotFound || failure.status() == KeyStatus::KeyDeleted)
-            return fallback;
-        FailGet(ident);
-    }
+namespace {
+
+// A group that cannot be opened reads as missing; a value that cannot be read is a failure.
+bool ReadsAsMissing(const KeyStoreError& failure) {
+    return failure.status() == KeyStatus::NotFound || failure.status() == KeyStatus::KeyDeleted;
+}
+
+std::string EntryText(const std::string& ident, const std::optional<Value>& value, const std::string& fallback) {
     if (!value)
         return fallback;
     if (value->data.empty())
@@ -82,6 +78,47 @@ std::string GroupStore::ReadEntry(const std::string& group, const std::string& i
     if (value->type != ValueType::String && value->type != ValueType::ExpandString)
         throw StoreError("Invalid data type for '" + ident + "'");
     return value->text();
+}
+
+} // namespace
+
+std::string GroupStore::ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback) {
+    if (!root_ || !IsGroupName(group))
+        return fallback;
+    std::optional<Value> value;
+    try {
+        value = root_->readValueAt(group, ident);
+    } catch (const KeyStoreError& failure) {
+        if (ReadsAsMissing(failure))
+            return fallback;
+        FailGet(ident);
+    }
+    return EntryText(ident, value, fallback);
+}
+
+void GroupStore::ReadEntries(const std::string& group, const std::vector<std::string>& idents,
+                             const std::string& fallback, std::vector<std::string>& texts) {
+    texts.clear();
+    if (!root_ || !IsGroupName(group) || idents.empty()) {
+        texts.assign(idents.size(), fallback);
+        return;
+    }
+    std::vector<std::optional<Value>> values;
+    try {
+        values = root_->readValuesAt(group, idents);
+    } catch (const KeyStoreError& failure) {
+        if (ReadsAsMissing(failure)) {
+            texts.assign(idents.size(), fallback);
+            return;
+        }
+        // One at a time, so that a failure is reported at the entry it hits, after the texts before it.
+        for (const auto& ident : idents)
+            texts.push_back(ReadEntry(group, ident, fallback));
+        return;
+    }
+    texts.reserve(idents.size());
+    for (std::size_t i = 0; i < idents.size(); ++i)
+        texts.push_back(EntryText(idents[i], values[i], fallback));
 }
 
 namespace {

@@ -38,6 +38,10 @@ public:
     // The text of ident in group, or fallback when either is missing.
     // Throws StoreError "Failed to get data for '%s'" or "Invalid data type for '%s'".
     std::string ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback);
+    // ReadEntry of each of idents, all read in one step: texts gets one text for each. Throws as ReadEntry would at
+    // the first ident that fails; texts then holds the texts of the idents before it.
+    void ReadEntries(const std::string& group, const std::vector<std::string>& idents, const std::string& fallback,
+                     std::vector<std::string>& texts);
     // Deletes the group and everything beneath it; false when nothing was deleted. The empty name (the root itself)
     // deletes nothing.
     bool EraseGroup(const std::string& name);

@@ -22,6 +22,15 @@ std::string Value::text() const {
     return std::string(data.begin(), end);
 }
 
+std::vector<std::optional<Value>> Key::readValuesAt(const std::string& path, const std::vector<std::string>& names) {
+    auto key = openKey(path);
+    std::vector<std::optional<Value>> values;
+    values.reserve(names.size());
+    for (const auto& name : names)
+        values.push_back(key->readValue(name));
+    return values;
+}
+
 void Key::writeValueAt(const std::string& path, const std::string& name, const Value& value) {
     std::unique_ptr<Key> key;
     try {

@@ -83,6 +83,10 @@ public:
     virtual std::optional<Value> readValueAt(const std::string& path, const std::string& name) {
         return openKey(path)->readValue(name);
     }
+    // The values named names in the key at path, in the order asked, each as readValueAt would read it; throws as
+    // readValueAt would. A backend may read them all in one step.
+    virtual std::vector<std::optional<Value>> readValuesAt(const std::string& path,
+                                                           const std::vector<std::string>& names);
     // Sets the value, replacing its data and type; an existing name keeps its stored case.
     virtual void writeValue(const std::string& name, const Value& value) = 0;
     // Sets the value named name in the key at path, creating every missing level first, as createKey then

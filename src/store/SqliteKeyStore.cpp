@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -31,9 +32,10 @@ constexpr int kFormatVersion = 2;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 constexpr int kBusyTimeoutMs = 5000;
-// Each checkpoint waits for the disk twice; a larger log (about 10 MB at most, reused in place and removed when the
-// last program closes the store) makes that rarer.
-constexpr int kCheckpointPages = 10000;
+// Each checkpoint waits for the disk three times (the log, the database, the log's new header), which costs more
+// than thousands of commits; a log of up to about 50 MB (reused in place and removed when the last program closes
+// the store) makes that rare while saving many groups at once.
+constexpr int kCheckpointPages = 50000;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE keys (
@@ -73,6 +75,7 @@ enum class Sql {
     DeleteKeyValues,
     DeleteKey,
     ListValues,
+    ListValueData,
     ReadValue,
     ReadChildValue,
     WriteValue,
@@ -97,6 +100,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "DELETE FROM vals WHERE key = ?1",
     "DELETE FROM keys WHERE id = ?1",
     "SELECT name FROM vals WHERE key = ?1 ORDER BY fold",
+    "SELECT fold, type, data FROM vals WHERE key = ?1",
     "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
     "SELECT v.key IS NOT NULL, v.type, v.data FROM keys c LEFT JOIN vals v ON v.key = c.id AND v.fold = ?3 "
     "WHERE c.parent = ?1 AND c.fold = ?2",
@@ -305,6 +309,11 @@ public:
         db_.Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
         return *this;
     }
+    // Binds text that the caller keeps unchanged until this query is gone: nothing is copied.
+    Query& BindKept(int index, const std::string& text) {
+        db_.Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+        return *this;
+    }
     Query& BindBytes(int index, const std::vector<std::uint8_t>& bytes) {
         if (bytes.empty())
             db_.Check(sqlite3_bind_zeroblob(statement_, index, 0)); // a null pointer would bind NULL
@@ -413,13 +422,18 @@ public:
         return std::nullopt;
     }
 
+    // Showing a group reads each of its entries this way, one after another: the one key name needs no splitting.
     std::optional<Value> readValueAt(const std::string& path, const std::string& name) override {
-        const auto components = SplitPath(path);
-        if (components.size() != 1 || !ValueNameFits(name))
+        const bool oneName = !path.empty() && path.find('\\') == std::string::npos;
+        if (oneName)
+            CheckKeyName(path);
+        if (!ValueNameFits(name) || (!oneName && SplitPath(path).size() != 1))
             return Key::readValueAt(path, name);
+        const std::string child = Fold(oneName ? path : SplitPath(path).front());
+        const std::string folded = Fold(name);
         {
             Query query(*db_, Sql::ReadChildValue);
-            query.Bind(1, id_).Bind(2, Fold(components.front())).Bind(3, Fold(name));
+            query.Bind(1, id_).BindKept(2, child).BindKept(3, folded);
             if (query.Step()) {
                 if (query.Number(0) == 0)
                     return std::nullopt;
@@ -428,6 +442,47 @@ public:
         }
         CheckAlive();
         Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+    }
+
+    // Showing a group reads many of its entries: one pass over the key's values instead of a search for each.
+    std::vector<std::optional<Value>> readValuesAt(const std::string& path,
+                                                   const std::vector<std::string>& names) override {
+        const bool oneName = !path.empty() && path.find('\\') == std::string::npos;
+        if (!oneName)
+            return Key::readValuesAt(path, names);
+        CheckKeyName(path);
+        std::unordered_map<std::string, std::vector<std::size_t>> wanted; // folded name -> where it was asked
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (ValueNameFits(names[i]))
+                wanted[Fold(names[i])].push_back(i);
+        std::vector<std::optional<Value>> values(names.size());
+        Transaction transaction(*db_, Transaction::Read);
+        std::optional<std::int64_t> child;
+        {
+            Query find(*db_, Sql::FindChild);
+            const std::string folded = Fold(path);
+            find.Bind(1, id_).BindKept(2, folded);
+            if (find.Step())
+                child = find.Number(0);
+        }
+        if (!child) {
+            CheckAlive();
+            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+        }
+        {
+            Query scan(*db_, Sql::ListValueData);
+            scan.Bind(1, *child);
+            while (scan.Step()) {
+                const auto found = wanted.find(scan.Text(0));
+                if (found == wanted.end())
+                    continue;
+                const Value value{static_cast<ValueType>(scan.Number(1)), scan.Bytes(2)};
+                for (const std::size_t at : found->second)
+                    values[at] = value;
+            }
+        }
+        transaction.Commit();
+        return values;
     }
 
     void writeValue(const std::string& name, const Value& value) override {

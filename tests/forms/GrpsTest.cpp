@@ -220,6 +220,29 @@ TEST_F(GrpsWindow, AGapShorterThanTheBoundStillShowsTheEntriesAfterIt) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(GrpsWindow, AnEntryOfAnotherTypeIsReportedOnlyWhereTheListReachesIt) {
+    const int beyond = TForm2::kMaxMissingInARow + 2; // past the missing entries that end the list
+    for (const char* name : {"Reached", "Beyond"}) {
+        auto key = RawGroup(name);
+        key->writeValue("1", Value::string("c:\\a.exe"));
+        key->writeValue("2", Value::string("c:\\b.exe"));
+        key->writeValue("Nos", Value::string(std::to_string(beyond + 1)));
+    }
+    RawGroup("Reached")->writeValue("3", Value::dword(3));
+    RawGroup("Beyond")->writeValue(std::to_string(beyond + 1), Value::dword(3));
+    Open();
+    dialogs.Clear();
+    ClickGroup("Reached");
+    EXPECT_EQ(ProgLines(), QStringList({"a.exe", "b.exe"}));
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"report", "Invalid data type for '3'"}}));
+
+    dialogs.Clear();
+    ClickGroup("Beyond");
+    EXPECT_EQ(ProgLines().size(), 2 + TForm2::kMaxMissingInARow);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "error"); // the count does not match; the entry past the end is never read
+}
+
 TEST_F(GrpsWindow, ALongNameIsLookedUpWhole) {
     const std::string shortName(50, 'n');
     const std::string longName = shortName + "-and-more-after-fifty";

@@ -236,6 +236,34 @@ TEST_F(GroupStoreTest, TheFourFailureMessages) {
     EXPECT_EQ(groups_.ReadEntry("Games", "1", "Error"), "c:\\a.exe");
 }
 
+TEST_F(GroupStoreTest, ReadEntriesReadsAsReadEntryDoesAndStopsAtTheFirstFailure) {
+    FaultyKeyStore faulty(*store_.hive);
+    GroupStore groups(faulty);
+    Save("Games", {"c:\\a.exe", "", "c:\\c.exe"});
+    Root()->openKey("Games")->writeValue("5", Value::dword(5));
+    std::vector<std::string> texts{"left over"};
+
+    groups_.ReadEntries("games", {"1", "2", "3", "4", "nos"}, "Error", texts);
+    EXPECT_EQ(texts, (Names{"c:\\a.exe", "", "c:\\c.exe", "Error", "3"}));
+    for (const std::string& group : {std::string("Missing"), std::string("Games\\"), std::string(256, 'g')}) {
+        groups_.ReadEntries(group, {"1", "Nos"}, "Error", texts);
+        EXPECT_EQ(texts, (Names{"Error", "Error"})) << group;
+    }
+
+    // the texts before a failure are kept, whether the store gives all values at once or one by one
+    EXPECT_EQ(MessageOf([&] {
+                  groups_.ReadEntries("Games", {"1", "4", "5", "3"}, "Error", texts);
+              }),
+              "Invalid data type for '5'");
+    EXPECT_EQ(texts, (Names{"c:\\a.exe", "Error"}));
+    faulty.faults.readValue = {"3"};
+    EXPECT_EQ(MessageOf([&] {
+                  groups.ReadEntries("Games", {"1", "2", "3", "Nos"}, "Error", texts);
+              }),
+              "Failed to get data for '3'");
+    EXPECT_EQ(texts, (Names{"c:\\a.exe", ""}));
+}
+
 // --- EraseGroup ---
 
 TEST_F(GroupStoreTest, EraseGroupDeletesTheGroupWithEverythingBeneathIt) {

@@ -331,6 +331,28 @@ TEST_P(KeyStoreConformance, AValueIsReadThroughItsKeysPathInOneCall) {
     EXPECT_EQ(StatusOf([&] { root_->readValueAt("\\Games", "Nos"); }), KeyStatus::BadPathName);
 }
 
+TEST_P(KeyStoreConformance, ManyValuesAreReadThroughTheirKeysPathInOneCall) {
+    auto games = root_->createKey("Games");
+    games->writeValue("Nos", Value::string("2"));
+    games->writeValue("1", Value::string("c:\\a.exe"));
+    games->writeValue("", Value::dword(5));
+    root_->createKey("Games\\sub")->writeValue("2", Value::string("not in Games"));
+    const std::vector<std::optional<Value>> expected = {
+        Value::string("c:\\a.exe"), std::nullopt, Value::string("2"), Value::dword(5), Value::string("2"), std::nullopt,
+    };
+    EXPECT_EQ(root_->readValuesAt("GAMES", {"1", "2", "nos", "", "NOS", std::string(16384, 'v')}), expected);
+    EXPECT_EQ(root_->readValuesAt("Games\\Sub", {"2"}),
+              (std::vector<std::optional<Value>>{Value::string("not in Games")}));
+    EXPECT_TRUE(root_->readValuesAt("Games", {}).empty());
+    EXPECT_EQ(StatusOf([&] { root_->readValuesAt("Missing", {"Nos"}); }), KeyStatus::NotFound);
+    EXPECT_EQ(StatusOf([&] { root_->readValuesAt("\\Games", {"Nos"}); }), KeyStatus::BadPathName);
+    EXPECT_EQ(StatusOf([&] { root_->readValuesAt(std::string(256, 'k'), {"Nos"}); }), KeyStatus::InvalidParameter);
+
+    auto held = root_->createKey("victim");
+    root_->deleteKey("victim");
+    EXPECT_EQ(StatusOf([&] { held->readValuesAt("sub", {"v"}); }), KeyStatus::KeyDeleted);
+}
+
 // writeValueAt says which of its two steps failed: a caller reports a key it could not make differently from a
 // value it could not set.
 TEST_P(KeyStoreConformance, AValueIsWrittenThroughItsKeysPathInOneCall) {
