@@ -1,7 +1,6 @@
 // How long the Create Group window's file list takes to fill from a folder of 100,000 files.
 #include "FileListBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -59,14 +58,3 @@ void BM_FileListFillsAndPaints(benchmark::State& state) {
 BENCHMARK(BM_FileListFillsAndPaints)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,12 +8,10 @@
 #include "Services.h"
 #include "TempStore.h"
 
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -87,17 +85,3 @@ void BM_ShowValues(benchmark::State& state) {
 BENCHMARK(BM_ShowValues)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The temporary stores go where the other benchmarks put theirs, on the disk of the user's own store.
-    if (const char* folder = std::getenv("RUNBOLT_BENCH_DIR"); folder && *folder)
-        setenv("TMPDIR", folder, 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

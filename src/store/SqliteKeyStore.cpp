@@ -693,8 +693,8 @@ void MakeFolders(const std::filesystem::path& folder, const std::string& file) {
 void CreateOwnerOnly(const std::string&) {}
 #endif
 
-// One number a pragma answers with.
-std::int64_t PragmaNumber(Database& db, const char* sql) {
+// Runs a pragma and hands its first row, or nullptr when it answers with none, to read.
+template <typename Read> auto Pragma(Database& db, const char* sql, Read read) {
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
     Statement statement(raw);
@@ -703,20 +703,18 @@ std::int64_t PragmaNumber(Database& db, const char* sql) {
     const int step = sqlite3_step(raw);
     if (step != SQLITE_ROW && step != SQLITE_DONE)
         db.Fail(step, "open");
-    return step == SQLITE_ROW ? sqlite3_column_int64(raw, 0) : 0;
+    return read(step == SQLITE_ROW ? raw : nullptr);
+}
+
+std::int64_t PragmaNumber(Database& db, const char* sql) {
+    return Pragma(db, sql, [](sqlite3_stmt* row) -> std::int64_t { return row ? sqlite3_column_int64(row, 0) : 0; });
 }
 
 std::string PragmaText(Database& db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
-    Statement statement(raw);
-    if (code != SQLITE_OK)
-        db.Fail(code, "open");
-    const int step = sqlite3_step(raw);
-    if (step != SQLITE_ROW && step != SQLITE_DONE)
-        db.Fail(step, "open");
-    const auto* text = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)) : nullptr;
-    return text ? text : "";
+    return Pragma(db, sql, [](sqlite3_stmt* row) {
+        const auto* text = row ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : nullptr;
+        return std::string(text ? text : "");
+    });
 }
 
 bool IsStore(Database& db) {
