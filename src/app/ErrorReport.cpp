@@ -11,8 +11,12 @@ QString ErrorReport::WithFullStop(const QString& message) {
     return message;
 }
 
-void ErrorReport::Show(const std::exception& failure) { Show(QString::fromUtf8(failure.what())); }
+void ErrorReport::Show(const std::exception& failure) {
+    Show(QString::fromUtf8(failure.what()));
+}
 
-void ErrorReport::Show(const QString& message) { dialogs_.Report(WithFullStop(message)); }
+void ErrorReport::Show(const QString& message) {
+    dialogs_.Report(WithFullStop(message));
+}
 
 } // namespace runbolt

@@ -23,10 +23,10 @@ struct Shown {
 class ScriptedDialogs : public Dialogs {
 public:
     std::vector<Shown> shown;
-    std::deque<Answer> confirmations;                // answers to Confirmation, in order; none left fails the test
-    std::deque<std::optional<QString>> inputs;       // answers to InputQuery: text for OK, nullopt for Cancel
-    std::deque<bool> prints;                         // answers to Print: true prints, false cancels
-    std::function<void(QPrinter&)> preparePrinter;   // set up the printer (e.g. a PDF file) before a print answer
+    std::deque<Answer> confirmations;              // answers to Confirmation, in order; none left fails the test
+    std::deque<std::optional<QString>> inputs;     // answers to InputQuery: text for OK, nullopt for Cancel
+    std::deque<bool> prints;                       // answers to Print: true prints, false cancels
+    std::function<void(QPrinter&)> preparePrinter; // set up the printer (e.g. a PDF file) before a print answer
 
     void Plain(const QString& text) override { shown.push_back({"plain", text}); }
     void Information(const QString& text) override { shown.push_back({"information", text}); }

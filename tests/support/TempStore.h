@@ -17,7 +17,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("runbolt-test-" + std::to_string(random()) + std::to_string(random()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("runbolt-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -37,7 +38,8 @@ private:
 class TempStore {
 public:
     TempStore() {
-        previous_ = std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
+        previous_ =
+            std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
         setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
         hive = std::make_unique<SqliteKeyStore>(SqliteKeyStore::DefaultPath());
     }
