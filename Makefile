@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test test-windows bench format deps configure build install clean test-sanitize fuzz fuzz-merge
+.PHONY: run test test-windows bench format format-check deps configure build install clean test-sanitize fuzz fuzz-merge
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,10 @@ bench: build
 
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when make format would change any of them.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 install: build
 	cmake --install $(BUILD)
