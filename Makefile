@@ -16,7 +16,9 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, so the window appears without waiting for the tests and benchmarks to build.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target runbolt
 	$(BUILD)/src/runbolt
 
 test: build

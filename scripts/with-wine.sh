@@ -22,7 +22,7 @@ export TMPDIR="$scratch/tmp"
 export HOME="$scratch/home"
 export XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_CACHE_HOME="$scratch/home/.cache"
-# The ANSI code page follows the locale: C.UTF-8 gives Windows-1252, the old program's.
+# The ANSI code page follows the locale: C.UTF-8 gives Windows-1252, the code page of Runbolt's own texts.
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 

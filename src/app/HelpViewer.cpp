@@ -40,7 +40,8 @@ void HelpViewer::SetHelpFile(const QString& name) {
 }
 
 QString HelpViewer::DocumentName() const {
-    // Only the bare name counts, as it did for the old viewer: any folder in the help file's name is ignored.
+    // Only the bare name counts: any folder in the help file's name is ignored, so the document is found wherever it is
+    // installed.
     return QFileInfo(helpFile_).completeBaseName() + QStringLiteral(".html");
 }
 
@@ -96,7 +97,7 @@ void HelpViewer::JumpToTopic(const QString& topic) {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    // The contents first, then the topic, so that Back returns to the contents as it did in the old viewer.
+    // The contents first, then the topic, so that Back returns to the contents.
     window_->setSource(contents);
     window_->setSource(atTopic);
 }

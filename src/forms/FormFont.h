@@ -6,8 +6,8 @@
 namespace runbolt {
 
 // Liberation Sans is the nearest scalable look; fully hinted at 11 pixels its advances round down far enough for
-// the captions to fit the controls laid out for the original bitmap font. Pixels, not points, because the layout
-// is in pixels too.
+// the captions to fit the controls as they are laid out, for the 8-point "MS Sans Serif" bitmap look. Pixels, not
+// points, because the layout is in pixels too.
 inline QFont FormFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);

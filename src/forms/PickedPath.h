@@ -12,8 +12,8 @@ enum class PathCase { Insensitive, Sensitive };
 // The rule of the system the program runs on: Windows ignores case, the rest of the supported systems do not.
 PathCase HostPathCase();
 
-// Where names ignore case: folder and name joined by "\" and lower-cased by locale's rules, the form the stored
-// groups have always had. Where case matters, lower-casing or a "\" would name a file that does not exist, so the
+// Where names ignore case: folder and name joined by "\" and lower-cased by locale's rules, the form of a stored
+// group's paths on Windows. Where case matters, lower-casing or a "\" would name a file that does not exist, so the
 // path is joined with "/" and keeps its case. A folder that already ends in a separator (a drive root) gains none.
 QString PickedPath(const QString& folder, const QString& fileName, PathCase pathCase = HostPathCase(),
                    const QLocale& locale = QLocale::system());

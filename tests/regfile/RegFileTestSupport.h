@@ -36,7 +36,7 @@ inline std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 // over lines, a deleted value and a deleted key.
 inline const std::u16string kHandWrittenFile = u"Windows Registry Editor Version 5.00\r\n"
                                                u"\r\n"
-                                               u"; Groups carried over from the old machine\r\n"
+                                               u"; Groups carried over from another machine\r\n"
                                                u"[HKEY_CURRENT_USER\\Software\\PLW]\r\n"
                                                u"\r\n"
                                                u"[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"

@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<KeyStore> hive = root.Open();
 };
 
-// The old program wrote and read its groups with the ANSI functions in code page 1252; the same bytes must arrive.
+// Groups written and read with the ANSI functions in code page 1252 must arrive as the same bytes.
 TEST_F(WinRegistryKeyStoreTest, ExchangesTextWithTheAnsiFunctions) {
     if (GetACP() != 1252)
         GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these bytes are Windows-1252";
@@ -227,7 +227,7 @@ TEST(WinRegistryTestRootTest, RemovesItsKeysWhenDone) {
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
 
-// A person's groups, as the old program left them through the ANSI functions, are the program's groups at once.
+// Groups left under the key through the ANSI functions are Runbolt's groups at once.
 TEST_F(WinRegistryKeyStoreTest, GroupsTheOldProgramWroteAreReadAndRenamed) {
     if (GetACP() != 1252)
         GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these bytes are Windows-1252";
