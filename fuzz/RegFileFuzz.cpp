@@ -1,6 +1,7 @@
 // Fuzzes the .reg reader: any file is read or refused cleanly, and what it imports exports and imports back the same.
 #include "GroupStore.h"
 #include "KeyStore.h"
+#include "KeyTree.h"
 #include "RegFile.h"
 #include "RegImport.h"
 #include "SqliteKeyStore.h"
@@ -28,17 +29,16 @@ namespace {
 // Everything beneath a key: path -> value name -> value.
 using Tree = std::map<std::string, std::map<std::string, Value>>;
 
-void DumpInto(Key& key, const std::string& path, Tree& tree) {
-    auto& values = tree[path];
-    for (const auto& name : key.valueNames())
-        values[name] = key.readValue(name).value();
-    for (const auto& name : key.subkeyNames())
-        DumpInto(*key.openKey(name), path + "\\" + name, tree);
-}
-
 Tree Dump(KeyStore& hive) {
     Tree tree;
-    DumpInto(*hive.createKey(GroupStore::kRootPath), "", tree);
+    WalkKeyTree(*hive.createKey(GroupStore::kRootPath), [&tree](Key& key, const std::vector<std::string>& path) {
+        std::string name;
+        for (const auto& level : path)
+            name += "\\" + level;
+        auto& values = tree[name];
+        for (const auto& value : key.valueNames())
+            values[value] = key.readValue(value).value();
+    });
     return tree;
 }
 

@@ -1,6 +1,7 @@
 // Writing and reading .reg files as Registry Editor writes and reads them, over the store's UTF-8 keys and values.
 #include "RegFile.h"
 
+#include "KeyTree.h"
 #include "TextCodec.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ constexpr const char* kAnsiHeader = "REGEDIT4";
 constexpr const char* kRootNames[] = {"HKEY_CURRENT_USER", "Software", "PLW"};
 // Registry Editor breaks a hex line once it reaches this column, leaving room for the trailing "\".
 constexpr std::size_t kHexWrapColumn = 77;
+// "Software\PLW": the levels of the root key itself below the top of the hive.
+constexpr std::size_t kRootDepthInHive = 2;
 
 bool IsTextType(ValueType type) {
     return type == ValueType::String || type == ValueType::ExpandString || type == ValueType::MultiString;
@@ -42,6 +45,37 @@ std::string Escaped(const std::string& text) {
 std::size_t CharCount(const std::string& utf8) {
     return static_cast<std::size_t>(
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The start of text, for a message: the whole of it when short.
+std::string Excerpt(const std::string& text) {
+    constexpr std::size_t kLength = 40;
+    if (CharCount(text) <= kLength)
+        return text;
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < text.size() && chars < kLength; ++chars) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end) + "...";
+}
+
+// The key below the root key, its path cut short when long, for a message.
+std::string ShortKeyText(const std::vector<std::string>& path) {
+    std::string below;
+    for (const auto& name : path) {
+        below += (below.empty() ? "" : "\\") + name;
+        if (below.size() > 4 * 40)
+            break;
+    }
+    return path.empty() ? kRegRootKey : std::string(kRegRootKey) + "\\" + Excerpt(below);
+}
+
+// Levels below the root key as the registry counts them, from the top of the hive, for a message.
+std::string DepthText(std::size_t levelsBelowRoot) {
+    return std::to_string(levelsBelowRoot + kRootDepthInHive) + " levels deep; the registry holds keys at most " +
+           std::to_string(kMaxRegKeyDepth) + " levels deep";
 }
 
 std::string KeyPathText(const std::vector<std::string>& path) {
@@ -89,20 +123,10 @@ public:
         text_ += "\r\n\r\n";
     }
 
-    void WriteKey(Key& key, std::vector<std::string>& path) {
-        text_ += "[" + KeyPathText(path) + "]\r\n";
-        for (const auto& name : ExportOrder(key.valueNames())) {
-            if (const auto value = key.readValue(name))
-                WriteValue(path, name, *value);
-        }
-        text_ += "\r\n";
-        for (const auto& name : key.subkeyNames()) {
-            path.push_back(name);
-            CheckKeyName(path);
-            const auto subkey = key.openKey(name);
-            WriteKey(*subkey, path);
-            path.pop_back();
-        }
+    void WriteTree(Key& root) {
+        WalkKeyTree(
+            root, [this](Key& key, const std::vector<std::string>& path) { WriteKey(key, path); },
+            [this](const std::vector<std::string>& path) { CheckKeyName(path); });
     }
 
     std::vector<std::uint8_t> Bytes() const {
@@ -118,7 +142,19 @@ public:
     }
 
 private:
+    void WriteKey(Key& key, const std::vector<std::string>& path) {
+        text_ += "[" + KeyPathText(path) + "]\r\n";
+        for (const auto& name : ExportOrder(key.valueNames())) {
+            if (const auto value = key.readValue(name))
+                WriteValue(path, name, *value);
+        }
+        text_ += "\r\n";
+    }
+
     void CheckKeyName(const std::vector<std::string>& path) {
+        if (path.size() + kRootDepthInHive > kMaxRegKeyDepth)
+            throw RegFileError("cannot export the key " + Quoted(ShortKeyText(path)) + ": it lies " +
+                               DepthText(path.size()) + "; delete it first");
         const std::string& name = path.back();
         const std::string where = "cannot export the key " + Quoted(KeyPathText(path));
         if (name == "." || name == "..")
@@ -379,19 +415,6 @@ private:
     int LineNumber() const { return static_cast<int>(index_ + 1); }
     [[noreturn]] void Fail(const std::string& message) const { throw RegFileError(Located(LineNumber(), message)); }
 
-    static std::string Excerpt(const std::string& text) {
-        constexpr std::size_t kLength = 40;
-        if (CharCount(text) <= kLength)
-            return text;
-        std::size_t end = 0;
-        for (std::size_t chars = 0; end < text.size() && chars < kLength; ++chars) {
-            ++end;
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                ++end;
-        }
-        return text.substr(0, end) + "...";
-    }
-
     void KeyLine(const std::string& line, std::size_t pos) {
         const std::size_t close = line.rfind(']');
         if (close == std::string::npos || close < pos)
@@ -429,6 +452,8 @@ private:
             Fail("the key \"" + Excerpt(text) + "\" is outside " + kRegRootKey +
                  "; only keys at or under it can be imported");
         names.erase(names.begin(), names.begin() + rootDepth);
+        if (names.size() + kRootDepthInHive > kMaxRegKeyDepth)
+            Fail("the key " + Quoted(ShortKeyText(names)) + " lies " + DepthText(names.size()));
         for (const auto& name : names) {
             if (name.empty())
                 Fail("the key \"" + Excerpt(text) + "\" has an empty name between two '\\'");
@@ -436,7 +461,9 @@ private:
                 Fail("the key \"" + Excerpt(text) + "\" names \"" + name + "\", which could reach outside " +
                      kRegRootKey);
             if (Utf16Units(name) > kMaxKeyNameLength)
-                Fail("a key name is longer than " + std::to_string(kMaxKeyNameLength) + " characters");
+                Fail("the key " + Quoted(ShortKeyText(names)) + " has a name of " + std::to_string(Utf16Units(name)) +
+                     " UTF-16 units; a key name holds at most " + std::to_string(kMaxKeyNameLength) +
+                     ", and a character beyond U+FFFF, an emoji say, takes two");
         }
         return names;
     }
@@ -489,7 +516,10 @@ private:
             if (change.valueName.empty())
                 Fail("a value name in quotes cannot be empty; the default value is written @");
             if (Utf16Units(change.valueName) > kMaxValueNameLength)
-                Fail("a value name is longer than " + std::to_string(kMaxValueNameLength) + " characters");
+                Fail("the value " + Quoted(Excerpt(change.valueName)) + " of the key " +
+                     Quoted(ShortKeyText(change.path)) + " has a name of " +
+                     std::to_string(Utf16Units(change.valueName)) + " UTF-16 units; a value name holds at most " +
+                     std::to_string(kMaxValueNameLength) + ", and a character beyond U+FFFF, an emoji say, takes two");
         }
         pos = SkipBlanks(line, pos);
         if (pos == line.size() || line[pos] != '=')
@@ -642,23 +672,12 @@ std::unique_ptr<Key> OpenIfPresent(Key& root, const std::string& path) {
 
 std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format) {
     Writer writer(format);
-    std::vector<std::string> path;
-    writer.WriteKey(root, path);
+    writer.WriteTree(root);
     return writer.Bytes();
 }
 
 std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes) {
     return Parser(Decode(bytes)).Parse();
-}
-
-void DeleteKeyTree(Key& parent, const std::string& name) {
-    {
-        const auto key = parent.openKey(name);
-        // Names first: deleting while enumerating would skip keys.
-        for (const auto& subkey : key->subkeyNames())
-            DeleteKeyTree(*key, subkey);
-    }
-    parent.deleteKey(name);
 }
 
 void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {

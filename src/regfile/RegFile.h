@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeyStore.h"
+#include "KeyTree.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,6 +25,10 @@ public:
 
 // The key every group lives under, as a .reg file names it; nothing outside it is ever written or read.
 inline constexpr const char* kRegRootKey = "HKEY_CURRENT_USER\\Software\\PLW";
+
+// The registry holds keys at most this many levels below the top of the hive (HKEY_CURRENT_USER); the root key is
+// two of them. A deeper key is refused when read and when written.
+inline constexpr std::size_t kMaxRegKeyDepth = 512;
 
 // One change a .reg file asks for, in the order the file gives them.
 struct RegChange {
@@ -50,8 +55,5 @@ std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes);
 
 // Carries out the changes beneath root in order. A key or value the file deletes but that is absent is no fault.
 void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes);
-
-// Deletes parent's subkey name and everything beneath it, depth first.
-void DeleteKeyTree(Key& parent, const std::string& name);
 
 } // namespace runbolt

@@ -4,6 +4,7 @@
 #include "GroupStore.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace runbolt {
 
@@ -46,11 +47,12 @@ std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format) {
 
 std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes) {
     std::vector<std::string> groups;
+    std::unordered_set<std::string> seen; // a search of groups for each change would make big files take quadratic time
     for (const auto& change : changes) {
         // A bare [group] line, or one followed only by "name"=- lines, edits a group rather than bringing one in.
         const bool writes = (change.kind == RegChange::Kind::SetValue && !change.path.empty()) ||
                             (change.kind == RegChange::Kind::CreateKey && change.path.size() > 1);
-        if (writes && std::find(groups.begin(), groups.end(), change.path.front()) == groups.end())
+        if (writes && seen.insert(change.path.front()).second)
             groups.push_back(change.path.front());
     }
     return groups;

@@ -14,6 +14,13 @@ using test::Utf16File;
 using ::testing::HasSubstr;
 using Kind = RegChange::Kind;
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 std::string Utf8(const std::vector<std::uint8_t>& data) {
     return std::string(data.begin(), data.end());
 }
@@ -135,7 +142,16 @@ TEST(RegFileRead, RefusesTheWholeFileForTheFirstFault) {
         {"an empty name in the path", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\\\G]\r\n"),
          "has an empty name between two '\\'"},
         {"a key name too long", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\" + std::string(256, 'k') + "]"),
-         "line 3: a key name is longer than 255 characters"},
+         "line 3: the key \"HKEY_CURRENT_USER\\Software\\PLW\\kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\" has a name "
+         "of 256 UTF-16 units; a key name holds at most 255, and a character beyond U+FFFF, an emoji say, takes two"},
+        // 128 characters, but each takes two UTF-16 units, the unit the registry counts in.
+        {"a key name of 128 emoji",
+         ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\G\\" + Repeated("\U0001F600", 128) + "]"),
+         "\U0001F600...\" has a name of 256 UTF-16 units; a key name holds at most 255"},
+        {"a value name of 8192 emoji", ByteFile(header + key + "\"" + Repeated("\U0001F600", 8192) + "\"=\"x\"\r\n"),
+         "...\" of the key \"HKEY_CURRENT_USER\\Software\\PLW\\G\" has a name of 16384 UTF-16 units; a value name "
+         "holds "
+         "at most 16383"},
         {"a key line without ]", ByteFile(header + "[HKEY_CURRENT_USER\\Software\\PLW\\G\r\n"), "no closing ']'"},
         {"a bad header", ByteFile("Windows Registry Editor Version 6.00\r\n" + key), "line 1: not a .reg file"},
         {"an empty file", ByteFile(""), "line 1: not a .reg file"},

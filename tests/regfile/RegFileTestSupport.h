@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeyStore.h"
+#include "KeyTree.h"
 
 #include <cstdint>
 #include <map>
@@ -56,17 +57,16 @@ inline const std::u16string kHandWrittenFile = u"Windows Registry Editor Version
 // Everything beneath a key, names in their stored case: path -> value name -> value.
 using TreeDump = std::map<std::string, std::map<std::string, Value>>;
 
-inline void DumpInto(Key& key, const std::string& path, TreeDump& dump) {
-    auto& values = dump[path];
-    for (const auto& name : key.valueNames())
-        values[name] = key.readValue(name).value();
-    for (const auto& name : key.subkeyNames())
-        DumpInto(*key.openKey(name), path + "\\" + name, dump);
-}
-
 inline TreeDump Dump(Key& root) {
     TreeDump dump;
-    DumpInto(root, "", dump);
+    WalkKeyTree(root, [&dump](Key& key, const std::vector<std::string>& path) {
+        std::string name;
+        for (const auto& level : path)
+            name += "\\" + level;
+        auto& values = dump[name];
+        for (const auto& value : key.valueNames())
+            values[value] = key.readValue(value).value();
+    });
     return dump;
 }
 
