@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QUrl>
 #include <stdexcept>
 
@@ -17,6 +20,40 @@
 #endif
 
 namespace runbolt {
+
+namespace {
+
+// The help window: a browser whose every topic, the last one too, can be scrolled to the top of the window.
+class HelpWindow : public QTextBrowser {
+public:
+    HelpWindow() {
+        // Escape and Ctrl+W close it, as they close a help or document window elsewhere on the desktop.
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+        // Tab and Shift+Tab go from link to link, and Enter follows the one reached.
+        setTabChangesFocus(false);
+        setTextInteractionFlags(Qt::TextBrowserInteraction);
+    }
+
+    // Room below the end of the document, a window high, so that a topic near the end can reach the top too.
+    void PadBelowTheEnd() {
+        QTextFrame* root = document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        const int room = viewport()->height();
+        if (format.bottomMargin() != room) {
+            format.setBottomMargin(room);
+            root->setFrameFormat(format);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        PadBelowTheEnd();
+    }
+};
+
+} // namespace
 
 HelpViewer::HelpViewer(QObject* parent) : QObject(parent), searchPath_(DefaultSearchPath()) {}
 
@@ -68,7 +105,7 @@ void HelpViewer::JumpToTopic(const QString& topic) {
     }
 
     if (!window_) {
-        window_ = std::make_unique<QTextBrowser>();
+        window_ = std::make_unique<HelpWindow>();
         window_->setObjectName(QStringLiteral("HelpWindow"));
         window_->setWindowTitle(QStringLiteral("Runbolt Help"));
         window_->setAccessibleName(QStringLiteral("Runbolt Help"));
@@ -100,6 +137,9 @@ void HelpViewer::JumpToTopic(const QString& topic) {
     // The contents first, then the topic, so that Back returns to the contents.
     window_->setSource(contents);
     window_->setSource(atTopic);
+    // Loading the document resets its margins: pad it again, then bring the topic's heading to the top.
+    static_cast<HelpWindow*>(window_.get())->PadBelowTheEnd();
+    window_->scrollToAnchor(topic);
 }
 
 } // namespace runbolt

@@ -6,6 +6,7 @@
 #include "ActivationTracker.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
+#include "FormFont.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
 #include "Hints.h"
@@ -74,6 +75,8 @@ TForm2::TForm2(Services& services, QWidget* parent)
 
     // Without a store the window still opens, so the user reads why; every later store action reports it again.
     errors.Guard([this] { FormCreate(); });
+    // The keyboard order begins here; Close, created first, would otherwise take the focus, and a Space quit.
+    ui->AddGroup->setFocus();
 }
 
 TForm2::~TForm2() = default;
@@ -82,6 +85,9 @@ void TForm2::ApplyLook() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(207, 96);
+    setFont(FormFont());
+    // The hint a pointer shows is what a screen reader says of the list too.
+    ui->ListBox1->setAccessibleDescription(ui->ListBox1->toolTip());
 
     const QColor navy(0, 0, 128);
     QPalette closePalette = ui->Button1->palette();
@@ -224,12 +230,6 @@ void TForm2::ShowValues() {
                 .arg(count)
                 .arg(found)
                 .arg(kMaxMissingInARow));
-    // No group can hold fewer than no entries: the list stays empty, and the user is told why.
-    if (count < 0)
-        services_.dialogs.Error(
-            QStringLiteral("The group \"%1\" says it holds %2 entries, which cannot be: its entry count is damaged.")
-                .arg(FromStd(group))
-                .arg(count));
 }
 
 void TForm2::AddGroupClick() {
@@ -278,6 +278,9 @@ QString TForm2::NameRefusal(const QString& old, const QString& name) {
     // The same words as the Create Group window's: the store keeps a group as one key under its root.
     if (name.contains(QLatin1Char('\\')))
         return QStringLiteral("A group name cannot contain \"\\\" - please choose another name");
+    // A key name ends at its first NUL, so the store takes no such name (one can be pasted in).
+    if (name.contains(QChar(0)))
+        return QStringLiteral("A group name cannot contain a NUL character - please choose another name");
     if (static_cast<std::size_t>(name.size()) > kMaxKeyNameLength)
         return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
             .arg(kMaxKeyNameLength);

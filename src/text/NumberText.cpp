@@ -16,9 +16,21 @@ int DigitValue(char c, int base) {
     return digit;
 }
 
+// The start of text, cut after at most limit bytes but never inside a UTF-8 sequence.
+std::string Start(const std::string& text, std::size_t limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
 } // namespace
 
 std::int32_t StrToInt(const std::string& text) {
+    // The message quotes what it refuses; a text of megabytes would make a message no box can show.
+    if (text.size() > kMaxNumberTextLength)
+        throw ConvertError("'" + Start(text, kQuotedNumberTextLength) + "\xe2\x80\xa6' (" +
+                           std::to_string(text.size()) + " bytes) is not a valid integer value");
     const auto fail = [&text]() { return ConvertError("'" + text + "' is not a valid integer value"); };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

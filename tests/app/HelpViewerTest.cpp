@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <optional>
@@ -109,8 +111,9 @@ TEST(HelpViewer, TheShippedDocumentOpensAtContentsThenAtEachTopic) {
         EXPECT_EQ(window->source().fragment(), topic);
         const std::optional<int> top = AnchorTop(*window, topic);
         ASSERT_TRUE(top.has_value()) << "the document has no anchor " << topic.toStdString();
+        // The topic's heading opens at the top of the window, the last topic's too.
         EXPECT_GE(*top, 0);
-        EXPECT_LT(*top, window->viewport()->height() / 2);
+        EXPECT_LE(*top, 0) << "the heading is " << *top << " pixels down";
         // The contents were opened first: Back leads to them.
         ASSERT_TRUE(window->isBackwardAvailable());
         window->backward();
@@ -140,5 +143,34 @@ TEST_F(TwoFolders, ATopicAskedForAgainBringsBackAMinimisedHelpWindowAndKeepsAMax
         help.JumpToTopic(QStringLiteral("Support"));
         EXPECT_TRUE(help.Window()->isVisible());
         EXPECT_EQ(help.Window()->windowState() & ~Qt::WindowActive, row.after);
+    }
+}
+
+TEST(HelpViewer, TabReachesTheLinksEnterFollowsOneAndEscapeOrCtrlWCloses) {
+    HelpViewer help;
+    help.SetHelpFile(QStringLiteral("rbt95.hlp"));
+    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    const struct {
+        const char* what;
+        QKeyCombination keys;
+    } closers[] = {{"Escape", QKeyCombination(Qt::Key_Escape)}, {"Ctrl+W", Qt::CTRL | Qt::Key_W}};
+    for (const auto& closer : closers) {
+        SCOPED_TRACE(closer.what);
+        help.JumpToTopic(QStringLiteral("Contents"));
+        QTextBrowser* window = help.Window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->setFocus();
+        // The first Tab selects the first link of the contents; Enter follows it to its topic.
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QTextCursor cursor = window->textCursor();
+        ASSERT_TRUE(cursor.hasSelection());
+        const QString target = cursor.charFormat().anchorHref();
+        EXPECT_TRUE(target.startsWith('#')) << target.toStdString();
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ("#" + window->source().fragment(), target);
+
+        QTest::keyClick(window, closer.keys.key(), closer.keys.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible());
     }
 }

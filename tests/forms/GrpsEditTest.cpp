@@ -161,6 +161,7 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
     const QString sameName = "You may not have 2 Groups with the same name !";
     const QString backslash = "A group name cannot contain \"\\\" - please choose another name";
     const QString tooLong = "A group name cannot be longer than 255 characters - please choose another name";
+    const QString nul = "A group name cannot contain a NUL character - please choose another name";
     const QString longest(255, 'L');
     const RenameCase cases[] = {
         {"a new name", "Fun", Answer::Yes, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"}, true},
@@ -188,6 +189,7 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
          true},
         {"empty", "", std::nullopt, {{"error", "You must have a name for this Group"}}, {"Games", "Tools"}, false},
         {"holding a backslash", "Old\\New", std::nullopt, {{"error", backslash}}, {"Games", "Tools"}, false},
+        {"holding a NUL", QString("Old") + QChar(0) + "New", std::nullopt, {{"error", nul}}, {"Games", "Tools"}, false},
         {"too long", QString(256, 'L'), std::nullopt, {{"error", tooLong}}, {"Games", "Tools"}, false},
         {"the longest the store takes",
          longest,

@@ -1,6 +1,7 @@
 // The Groups window: its layout, the group list, the details of the group clicked, the menu and closing.
 #include "GrpsFixture.h"
 
+#include "FormFont.h"
 #include "Hints.h"
 #include "KeyStore.h"
 
@@ -79,6 +80,11 @@ TEST_F(GrpsWindow, HasEveryControlWithItsCaptionHintAndPlace) {
     EXPECT_TRUE(Progs()->isReadOnly());
     EXPECT_EQ(Progs()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(List()->accessibleName(), "Groups");
+    // What the pointer's hint says, a screen reader says too.
+    EXPECT_EQ(List()->accessibleDescription(), List()->toolTip());
+    // Every window sizes its font in pixels, as its layout is.
+    EXPECT_EQ(form->font().pixelSize(), FormFont().pixelSize());
+    EXPECT_EQ(form->font().family(), FormFont().family());
     EXPECT_EQ(Progs()->accessibleName(), "Applications in Group");
     // Fixed size: the window cannot be made larger or smaller.
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
@@ -97,6 +103,18 @@ TEST_F(GrpsWindow, MenuBarHoldsHelpAndOrder) {
     for (const QAction* action : Find<QMenu>("Help1")->actions())
         help << action->objectName() + "=" + action->text();
     EXPECT_EQ(help, QStringList({"Contents1=&Contents", "Support1=&Support", "About1=&About"}));
+}
+
+TEST_F(GrpsWindow, OpensWithTheFocusOnTheFirstControlOfItsKeyboardOrder) {
+    WriteGroup("Games", {"c:\\a.exe", "c:\\b.exe"});
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("AddGroup"));
+    // A Space at once asks for the Create Group window instead of closing the program.
+    QSignalSpy addGroup(form.get(), &TForm2::AddGroupRequested);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(addGroup.count(), 1);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(GrpsWindow, TabMovesThroughTheControlsInTheirKeyboardOrder) {
@@ -150,12 +168,12 @@ TEST_F(GrpsWindow, ShowsTheFileNamesOfTheGroupClicked) {
         {"a count with leading spaces", {"c:\\a.exe", "c:\\b.exe"}, "  2", {"a.exe", "b.exe"}, {}},
         {"a hexadecimal count", {"c:\\a.exe", "c:\\b.exe"}, "$2", {"a.exe", "b.exe"}, {}},
         {"a count of zero", {"c:\\a.exe"}, "0", {}, {}},
-        {"a negative count",
+        {"a negative count", {"c:\\a.exe"}, "-4", {}, {}},
+        {"a count of megabytes",
          {"c:\\a.exe"},
-         "-4",
+         std::string(4'000'000, '1'),
          {},
-         {{"error", "The group \"G a negative count\" says it holds -4 entries, which cannot be: its entry count is "
-                    "damaged."}}},
+         {{"report", "'" + QString(40, '1') + QChar(0x2026) + "' (4000000 bytes) is not a valid integer value."}}},
         {"no count", {"c:\\a.exe"}, std::nullopt, {}, {{"report", "'Error' is not a valid integer value."}}},
         {"a count that is not a number", {"c:\\a.exe"}, "two", {}, {{"report", "'two' is not a valid integer value."}}},
     };

@@ -55,10 +55,10 @@ TEST_F(HostileGroups, NamesOfAnyScriptOrCharacterAreListedAndShown) {
 TEST_F(HostileGroups, ACountThatCannotBeRightShowsABoundedListAndSaysSo) {
     const struct {
         const char* count;
-        const char* shownAs; // how the message gives the count
+        const char* shownAs; // how the message gives the count; nothing for a count below one, which shows nothing
     } rows[] = {
-        {"2000000000", "2000000000"}, {"$7FFFFFFF", "2147483647"},    {"-5", "-5"},
-        {"$FFFFFFFF", "-1"},          {"-2147483648", "-2147483648"},
+        {"2000000000", "2000000000"}, {"$7FFFFFFF", "2147483647"}, {"-5", nullptr},
+        {"$FFFFFFFF", nullptr},       {"-2147483648", nullptr},
     };
     for (const auto& row : rows) {
         const std::string name = std::string("Count ") + row.count;
@@ -71,6 +71,11 @@ TEST_F(HostileGroups, ACountThatCannotBeRightShowsABoundedListAndSaysSo) {
         dialogs.Clear();
         ClickGroup(QString::fromStdString(std::string("Count ") + row.count));
         EXPECT_LE(ProgLines().size(), 3 + TForm2::kMaxMissingInARow);
+        if (row.shownAs == nullptr) {
+            EXPECT_TRUE(ProgLines().isEmpty());
+            EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+            continue;
+        }
         ASSERT_EQ(dialogs.shown.size(), 1u) << "nothing said that the count does not match";
         EXPECT_EQ(dialogs.shown[0].kind, "error");
         EXPECT_TRUE(dialogs.shown[0].text.contains(row.shownAs)) << dialogs.shown[0].text.toStdString();
