@@ -13,19 +13,20 @@ bool IsGroupName(const std::string& name) {
            Utf16Length(name) <= kMaxKeyNameLength;
 }
 
-[[noreturn]] void FailCreate(const std::string& name) {
-    throw StoreError("Failed to create key " + name);
+// Each failure keeps the hive's own account of it as its cause.
+[[noreturn]] void FailCreate(const std::string& name, const std::string& cause = std::string()) {
+    throw StoreError("Failed to create key " + name, cause);
 }
-[[noreturn]] void FailSet(const std::string& ident) {
-    throw StoreError("Failed to set data for '" + ident + "'");
+[[noreturn]] void FailSet(const std::string& ident, const std::string& cause = std::string()) {
+    throw StoreError("Failed to set data for '" + ident + "'", cause);
 }
-[[noreturn]] void FailGet(const std::string& ident) {
-    throw StoreError("Failed to get data for '" + ident + "'");
+[[noreturn]] void FailGet(const std::string& ident, const std::string& cause = std::string()) {
+    throw StoreError("Failed to get data for '" + ident + "'", cause);
 }
 
 } // namespace
 
-GroupStore::GroupStore(KeyStore& hive, const std::string& rootPath) : root_(hive.createKey(rootPath)) {}
+GroupStore::GroupStore(KeyStore& hive, const std::string& rootPath) : hive_(hive), root_(hive.createKey(rootPath)) {}
 
 GroupStore::~GroupStore() = default;
 
@@ -56,11 +57,42 @@ void GroupStore::WriteEntry(const std::string& group, const std::string& ident, 
         FailCreate(group);
     try {
         root_->writeValueAt(group, ident, Value::string(text));
-    } catch (const KeyCreateError&) {
-        FailCreate(group);
-    } catch (const KeyStoreError&) {
-        FailSet(ident);
+    } catch (const KeyCreateError& failure) {
+        FailCreate(group, failure.what());
+    } catch (const KeyStoreError& failure) {
+        FailSet(ident, failure.what());
     }
+}
+
+bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::string>& entries) {
+    if (!root_ || !IsGroupName(name))
+        FailCreate(name);
+    const std::string count = std::to_string(entries.size());
+    bool begun = false;
+    bool created = false;
+    try {
+        hive_.RunAtomically([&] {
+            begun = true;
+            if (GroupExists(name))
+                return;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                WriteEntry(name, std::to_string(i + 1), entries[i]);
+                WriteEntry(name, "Nos", count);
+            }
+            if (entries.empty()) // a group saved is a group that exists
+                WriteEntry(name, "Nos", count);
+            created = true;
+        });
+    } catch (const StoreError&) {
+        throw;
+    } catch (const KeyStoreError& failure) {
+        // Not begun: the store could not be had for writing, so nothing of the group could be made. Begun: the
+        // unit could not be committed after its last write, and none of it was kept.
+        if (!begun)
+            FailCreate(name, failure.what());
+        FailSet("Nos", failure.what());
+    }
+    return created;
 }
 
 namespace {
@@ -91,7 +123,7 @@ std::string GroupStore::ReadEntry(const std::string& group, const std::string& i
     } catch (const KeyStoreError& failure) {
         if (ReadsAsMissing(failure))
             return fallback;
-        FailGet(ident);
+        FailGet(ident, failure.what());
     }
     return EntryText(ident, value, fallback);
 }
@@ -138,15 +170,15 @@ void CopyTree(Key& from, Key& to) {
         std::optional<Value> value;
         try {
             value = from.readValue(name);
-        } catch (const KeyStoreError&) {
-            FailGet(name);
+        } catch (const KeyStoreError& failure) {
+            FailGet(name, failure.what());
         }
         if (!value)
             FailGet(name); // listed a moment ago, gone now: the copy would be incomplete
         try {
             to.writeValue(name, *value);
-        } catch (const KeyStoreError&) {
-            FailSet(name);
+        } catch (const KeyStoreError& failure) {
+            FailSet(name, failure.what());
         }
     }
     for (const auto& name : from.subkeyNames()) {
@@ -155,8 +187,8 @@ void CopyTree(Key& from, Key& to) {
         try {
             source = from.openKey(name);
             target = to.createKey(name);
-        } catch (const KeyStoreError&) {
-            FailCreate(name);
+        } catch (const KeyStoreError& failure) {
+            FailCreate(name, failure.what());
         }
         CopyTree(*source, *target);
     }
@@ -192,13 +224,13 @@ void GroupStore::MoveGroup(const std::string& oldName, const std::string& newNam
     std::unique_ptr<Key> target;
     try {
         target = root_->createKey(newName);
-    } catch (const KeyStoreError&) {
-        FailCreate(newName);
+    } catch (const KeyStoreError& failure) {
+        FailCreate(newName, failure.what());
     }
     try {
         CopyTree(*source, *target);
-    } catch (const KeyStoreError&) {
-        FailGet(oldName); // the old group vanished while it was being copied
+    } catch (const KeyStoreError& failure) {
+        FailGet(oldName, failure.what()); // the old group vanished while it was being copied
     }
     source.reset();
     EraseGroup(oldName);

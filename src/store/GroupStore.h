@@ -6,14 +6,21 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runbolt {
 
-// A failure the user reads, with its message exactly as shown.
+// A failure the user reads, with its message exactly as shown, and why the store failed when that is known.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& message, std::string cause = std::string())
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+    // StoreError::cause(): what went wrong underneath, for the details of a message ("" when nothing more is known).
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 // A group name holding "\" or longer than 255 characters is never passed to the hive: it is never written, and
@@ -35,6 +42,13 @@ public:
     // Creates the group when absent and sets ident to text.
     // Throws StoreError "Failed to create key %s" or "Failed to set data for '%s'".
     void WriteEntry(const std::string& group, const std::string& ident, const std::string& text);
+    // Saves a new group whole or not at all, as the Create Group window saves it: in one atomic unit of the hive,
+    // checks again that no group of that name exists (names compare as keys compare), then for i = 1 … n writes
+    // WriteEntry(name, i, entries[i - 1]) and WriteEntry(name, "Nos", n). False, with nothing written, when the name
+    // is taken (by another running copy, say, since the window's own check). Throws StoreError as WriteEntry does;
+    // "Failed to create key %s" also when the store cannot be had for writing at all. Call it after every dialog:
+    // the store is held for writing while it runs.
+    bool CreateGroup(const std::string& name, const std::vector<std::string>& entries);
     // The text of ident in group, or fallback when either is missing.
     // Throws StoreError "Failed to get data for '%s'" or "Invalid data type for '%s'".
     std::string ReadEntry(const std::string& group, const std::string& ident, const std::string& fallback);
@@ -53,6 +67,7 @@ public:
     void Close();
 
 private:
+    KeyStore& hive_;
     std::unique_ptr<Key> root_;
 };
 

@@ -207,7 +207,7 @@ std::string Reason(sqlite3* connection, int code) {
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        reason = "another program has kept it locked for too long";
+        reason = "another program held it locked for longer than " + std::to_string(kBusyTimeoutMs / 1000) + " s";
         break;
     case SQLITE_READONLY:
         reason = "it cannot be written";
@@ -501,7 +501,22 @@ public:
             return Key::writeValueAt(path, name, value);
         const std::string foldedName = Fold(name);
         const std::string foldedChild = Fold(components.front());
-        if (Upsert(Sql::WriteChildValue, id_, name, foldedName, value, &foldedChild))
+        bool written = false;
+        try {
+            written = Upsert(Sql::WriteChildValue, id_, name, foldedName, value, &foldedChild);
+        } catch (const KeyStoreError& failure) {
+            // One statement both finds the key and sets the value, so a failure before either (the store held by
+            // another program, say) is a failure to make the key when there is none: asked without the write lock.
+            std::optional<std::int64_t> found;
+            try {
+                found = Find(components, false);
+            } catch (const KeyStoreError&) {
+            }
+            if (!found)
+                throw KeyCreateError(failure.status(), failure.what());
+            throw;
+        }
+        if (written)
             return;
         std::optional<Transaction> transaction;
         std::optional<std::int64_t> made;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
+#include <set>
 #include <thread>
 
 using namespace runbolt;
@@ -103,6 +104,76 @@ TEST(CrashDuringSave, KilledSavesLoseNothingAcknowledgedAndTheNextSaveWorks) {
     GroupStore groups(hive);
     for (const auto& [group, acknowledged] : saved)
         ExpectSoundGroup(groups, group, acknowledged);
+}
+
+// A group saved as the Create Group window saves it, after a kill: absent, or whole with "Nos" counting its entries.
+// Returns whether it is there.
+bool ExpectAbsentOrWhole(GroupStore& groups, const std::string& group, int entries) {
+    if (!groups.GroupExists(group))
+        return false;
+    const std::string nos = groups.ReadEntry(group, "Nos", "Error");
+    EXPECT_EQ(nos, std::to_string(entries)) << group << ": a saved group's \"Nos\" counts what was never written";
+    std::vector<std::string> idents;
+    for (int i = 1; i <= entries; ++i)
+        idents.push_back(std::to_string(i));
+    std::vector<std::string> texts;
+    groups.ReadEntries(group, idents, "Error", texts);
+    for (int i = 1; i <= entries; ++i)
+        if (texts[i - 1] != EntryText("Whole", i)) {
+            ADD_FAILURE() << group << ": entry " << i << " reads \"" << texts[i - 1] << "\" with \"Nos\" = " << nos;
+            break;
+        }
+    return true;
+}
+
+TEST(CrashDuringSave, AKilledCreateGroupLeavesTheGroupAbsentOrWhole) {
+    const std::uint32_t seed = CrashSeed();
+    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
+    std::mt19937 random(seed);
+    constexpr int kGroupKills = 30;
+    constexpr int kRounds = 1000;
+    TempDir dir;
+    const std::string file = (dir.path() / "PLW" / "registry.db").string();
+    { SqliteKeyStore create(file); }
+    for (int kill = 0; kill < kGroupKills; ++kill) {
+        const std::string prefix = "Save " + std::to_string(kill);
+        std::set<std::string> acknowledged;
+        {
+            ChildProcess child(RUNBOLT_STORE_WORKER,
+                               {"create", file, prefix, "Whole", std::to_string(kEntries), std::to_string(kRounds)});
+            for (int round = 0; round < kRounds; ++round)
+                child.WriteLine("go");
+            std::string line;
+            const int target = 1 + static_cast<int>(random() % 4); // saves to see through before the kill
+            while (static_cast<int>(acknowledged.size()) < target && child.ReadLine(line))
+                acknowledged.insert(line.substr(line.find(' ') + 1));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+            child.Kill();
+            while (child.ReadLine(line))
+                acknowledged.insert(line.substr(line.find(' ') + 1));
+            ASSERT_EQ(child.Wait(), 128 + SIGKILL) << "the worker ended before the kill (its message is above)";
+        }
+        SCOPED_TRACE(prefix + ", killed after " + std::to_string(acknowledged.size()) + " saves, seed " +
+                     std::to_string(seed));
+        ASSERT_EQ(IntegrityCheck(file), "ok");
+        SqliteKeyStore hive(file);
+        GroupStore groups(hive);
+        int present = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string group = prefix + " " + std::to_string(round);
+            const bool there = ExpectAbsentOrWhole(groups, group, kEntries);
+            if (acknowledged.count(group)) {
+                EXPECT_TRUE(there) << group << " was saved and is gone";
+            }
+            present += there;
+            if (!there && round >= static_cast<int>(acknowledged.size()))
+                break; // later rounds had not begun
+        }
+        // Only the save under way at the kill may stand without having been acknowledged.
+        EXPECT_LE(present, static_cast<int>(acknowledged.size()) + 1);
+        if (HasFailure())
+            return;
+    }
 }
 
 // What a killed rename left of a group that had been saved whole under one of two names.

@@ -1,5 +1,9 @@
 // A second program on the same store, for the tests that kill it, run two of it at once, or limit its file size.
 //   save FILE GROUP N         write entries 1..N, each followed by "Nos"; prints i once both are stored
+//   create FILE PREFIX TAG N ROUNDS
+//                             saves the groups "PREFIX 0" … "PREFIX ROUNDS-1" as the Create Group window does, each
+//                             of N entries EntryText(TAG, i), each once "go" is read; prints "created NAME" or
+//                             "taken NAME" once each is done
 //   churn FILE PREFIX STEPS   waits for "go", runs the churn plan, prints "done", waits for "list", prints ListGroups
 //   rename FILE N             saves "Ping" with N entries, then renames it to "Pong" and back for ever, printing
 //                             each name once the group stands under it
@@ -35,6 +39,22 @@ int Save(const std::string& file, const std::string& group, int count) {
         groups.WriteEntry(group, std::to_string(i), EntryText(group, i));
         groups.WriteEntry(group, "Nos", std::to_string(i));
         std::cout << i << std::endl;
+    }
+    return 0;
+}
+
+int Create(const std::string& file, const std::string& prefix, const std::string& tag, int count, int rounds) {
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    std::vector<std::string> entries;
+    for (int i = 1; i <= count; ++i)
+        entries.push_back(EntryText(tag, i));
+    std::string line;
+    for (int round = 0; round < rounds; ++round) {
+        if (!std::getline(std::cin, line) || line != "go")
+            return Fail("no go");
+        const std::string name = prefix + " " + std::to_string(round);
+        std::cout << (groups.CreateGroup(name, entries) ? "created " : "taken ") << name << std::endl;
     }
     return 0;
 }
@@ -134,6 +154,8 @@ int main(int argc, char* argv[]) {
             return Save(args[1], args[2], std::stoi(args[3]));
         if (args.size() == 4 && args[0] == "churn")
             return Churn(args[1], args[2], std::stoi(args[3]));
+        if (args.size() == 6 && args[0] == "create")
+            return Create(args[1], args[2], args[3], std::stoi(args[4]), std::stoi(args[5]));
         if (args.size() == 3 && args[0] == "rename")
             return Rename(args[1], std::stoi(args[2]));
         if (args.size() == 3 && args[0] == "fill")
@@ -141,5 +163,6 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& failure) {
         return Fail(failure.what());
     }
-    return Fail("usage: save FILE GROUP N | churn FILE PREFIX STEPS | rename FILE N | fill FILE LIMIT");
+    return Fail("usage: save FILE GROUP N | create FILE PREFIX TAG N ROUNDS | churn FILE PREFIX STEPS | rename FILE N "
+                "| fill FILE LIMIT");
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace runbolt;
 using namespace runbolt::test;
@@ -65,4 +66,61 @@ TEST(TwoRunningCopies, SaveAndDeleteAtOnceWithoutLockFailuresOrLoss) {
     for (const auto& [group, values] : expected)
         for (const auto& [ident, text] : values)
             EXPECT_EQ(groups.ReadEntry(group, ident, "Error"), text) << group << " " << ident;
+}
+
+namespace {
+
+// Which of two tags group's entries all hold, with "Nos" counting every one; "" when they are mixed or incomplete.
+std::string WholeListOf(GroupStore& groups, const std::string& group, int entries,
+                        const std::vector<std::string>& tags) {
+    if (groups.ReadEntry(group, "Nos", "Error") != std::to_string(entries))
+        return "";
+    for (const std::string& tag : tags) {
+        int held = 0;
+        while (held < entries && groups.ReadEntry(group, std::to_string(held + 1), "Error") == EntryText(tag, held + 1))
+            ++held;
+        if (held == entries)
+            return tag;
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(TwoRunningCopies, SavingTheSameNewNameAtOnceKeepsOneWholeListAndRefusesTheOther) {
+    constexpr int kEntries = 1000;
+    constexpr int kRounds = 40;
+    TempDir dir;
+    const std::string file = (dir.path() / "PLW" / "registry.db").string();
+    { SqliteKeyStore create(file); }
+
+    ChildProcess first(RUNBOLT_STORE_WORKER,
+                       {"create", file, "Race", "First", std::to_string(kEntries), std::to_string(kRounds)});
+    ChildProcess second(RUNBOLT_STORE_WORKER,
+                        {"create", file, "Race", "Second", std::to_string(kEntries), std::to_string(kRounds)});
+    std::map<std::string, std::vector<std::string>> createdBy; // group -> the copies that said they created it
+    for (int round = 0; round < kRounds; ++round) {
+        // Both start each save at the same moment, as two people pressing Save together.
+        first.WriteLine("go");
+        second.WriteLine("go");
+        for (auto [worker, tag] : {std::pair{&first, "First"}, std::pair{&second, "Second"}}) {
+            std::string line;
+            ASSERT_TRUE(worker->ReadLine(line)) << tag << " failed (its message is above)";
+            if (line.rfind("created ", 0) == 0)
+                createdBy[line.substr(8)].push_back(tag);
+            else
+                ASSERT_EQ(line.rfind("taken ", 0), 0u) << line;
+        }
+    }
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string group = "Race " + std::to_string(round);
+        SCOPED_TRACE(group);
+        ASSERT_EQ(createdBy[group].size(), 1u) << "exactly one copy may say it saved the group";
+        EXPECT_EQ(WholeListOf(groups, group, kEntries, {"First", "Second"}), createdBy[group].front());
+    }
 }

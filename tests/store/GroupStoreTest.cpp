@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace runbolt::test {
@@ -262,6 +263,70 @@ TEST_F(GroupStoreTest, ReadEntriesReadsAsReadEntryDoesAndStopsAtTheFirstFailure)
               }),
               "Failed to get data for '3'");
     EXPECT_EQ(texts, (Names{"c:\\a.exe", ""}));
+}
+
+// --- CreateGroup ---
+
+// Every value of the group, by name.
+std::map<std::string, Value> ValuesOf(Key& root, const std::string& group) {
+    std::map<std::string, Value> values;
+    auto key = root.openKey(group);
+    for (const auto& name : key->valueNames())
+        values[name] = *key->readValue(name);
+    return values;
+}
+
+TEST_F(GroupStoreTest, CreateGroupWritesEveryEntryAndTheCount) {
+    EXPECT_TRUE(groups_.CreateGroup("Tools", {"c:\\a.exe", "", "c:\\c.exe"}));
+    const std::map<std::string, Value> expected{{"1", Value::string("c:\\a.exe")},
+                                                {"2", Value::string("")},
+                                                {"3", Value::string("c:\\c.exe")},
+                                                {"Nos", Value::string("3")}};
+    EXPECT_EQ(ValuesOf(*Root(), "Tools"), expected);
+    EXPECT_EQ(List(groups_), Names{"Tools"});
+}
+
+TEST_F(GroupStoreTest, CreateGroupRefusesANameTakenInAnyCaseAndLeavesThatGroupAsItWas) {
+    Save("Games", {"c:\\a.exe", "c:\\b.exe"});
+    const auto before = ValuesOf(*Root(), "Games");
+    for (const std::string name : {"Games", "GAMES", "games"}) {
+        EXPECT_FALSE(groups_.CreateGroup(name, {"c:\\x.exe", "c:\\y.exe", "c:\\z.exe"})) << name;
+        EXPECT_EQ(ValuesOf(*Root(), "Games"), before) << name;
+    }
+    EXPECT_EQ(List(groups_), Names{"Games"});
+}
+
+TEST_F(GroupStoreTest, ACreateGroupThatFailsPartWayLeavesNoGroupAndSaysWhy) {
+    FaultyKeyStore faulty(*store_.hive);
+    GroupStore groups(faulty);
+    const Names entries{"c:\\a.exe", "c:\\b.exe", "c:\\c.exe", "c:\\d.exe"};
+    struct Case {
+        Faults faults;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{{"Work"}, {}, {}}, "Failed to create key Work"},
+        {{{}, {"3"}, {}}, "Failed to set data for '3'"},
+        {{{}, {"Nos"}, {}}, "Failed to set data for 'Nos'"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.message);
+        faulty.faults = row.faults;
+        try {
+            groups.CreateGroup("Work", entries);
+            ADD_FAILURE() << "no failure";
+        } catch (const StoreError& failure) {
+            EXPECT_EQ(std::string(failure.what()), row.message);
+            EXPECT_EQ(failure.cause(), "injected failure");
+        }
+        EXPECT_FALSE(groups_.GroupExists("Work")) << "a part of the group was kept";
+    }
+    faulty.faults = {};
+    EXPECT_TRUE(groups.CreateGroup("Work", entries));
+    EXPECT_EQ(ValuesOf(*Root(), "Work").size(), entries.size() + 1);
+    // a name the store cannot hold is refused as any write under it is
+    EXPECT_EQ(MessageOf([&] { groups_.CreateGroup("a\\b", entries); }), "Failed to create key a\\b");
+    EXPECT_FALSE(groups_.GroupExists("a"));
 }
 
 // --- EraseGroup ---

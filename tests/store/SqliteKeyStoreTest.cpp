@@ -305,6 +305,34 @@ TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {
     EXPECT_EQ(root->openKey("held")->readValue("1"), Value::string("by the helper"));
 }
 
+TEST(SqliteKeyStoreTest, ASaveThatCannotHaveTheStorePastTheTimeoutFailsToCreateTheKeyAndSaysWhy) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    SqliteKeyStore store(file);
+    GroupStore groups(store);
+    groups.WriteEntry("Games", "1", "c:\\a.exe");
+
+    ChildProcess helper({"hold", file, "11000"}); // past the timeout of both saves below
+    ASSERT_EQ(helper.ReadLine(), "held");
+    const auto expectFailure = [&](auto&& save, const std::string& message) {
+        try {
+            save();
+            ADD_FAILURE() << "no failure";
+        } catch (const StoreError& failure) {
+            EXPECT_EQ(std::string(failure.what()), message);
+            EXPECT_NE(failure.cause().find("another program held it locked for longer than 5 s"), std::string::npos)
+                << failure.cause();
+            EXPECT_NE(failure.cause().find(file), std::string::npos) << failure.cause();
+        }
+    };
+    // the group's key could not be made: nothing of the group exists
+    expectFailure([&] { groups.WriteEntry("Tools", "1", "c:\\t.exe"); }, "Failed to create key Tools");
+    expectFailure([&] { groups.CreateGroup("Work", {"c:\\w.exe", "c:\\v.exe"}); }, "Failed to create key Work");
+    EXPECT_EQ(helper.Wait(), 0);
+    EXPECT_FALSE(groups.GroupExists("Tools"));
+    EXPECT_FALSE(groups.GroupExists("Work"));
+}
+
 TEST(SqliteKeyStoreTest, ReadingAtomicallySeesOneMomentWhileAnotherProcessWrites) {
     TempDir dir;
     const std::string file = (dir.path() / "registry.db").string();
