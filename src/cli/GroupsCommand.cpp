@@ -4,6 +4,7 @@
 #include "DefaultKeyStore.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
+#include "ImportFile.h"
 #include "NumberText.h"
 #include "RegImport.h"
 #include "SqliteKeyStore.h"
@@ -46,7 +47,8 @@ Commands:
                              "REGEDIT4" form in Windows-1252
   import [--replace] FILE    the groups of the .reg file FILE, all of them or
                              none; groups that exist already stop the import
-                             unless --replace is given, which replaces them
+                             unless --replace is given, which replaces them.
+                             FILE must be a regular file of at most 256 MiB
 
 Options:
   --store FILE   the store file to use instead of Runbolt's own, which is
@@ -204,19 +206,6 @@ void WriteWholeFile(const std::string& file, const std::vector<std::uint8_t>& by
     pending.Placed();
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored))
-        throw CommandError("cannot read " + file + ": it is a folder, not a .reg file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw CommandError(SystemError("read", file));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw CommandError(SystemError("read", file));
-    return bytes;
-}
-
 int List(const CommandLine& line, std::ostream& out) {
     ExpectArguments(line, 0, "list");
     const auto hive = OpenStore(line, true);
@@ -284,14 +273,47 @@ int Export(const CommandLine& line, std::ostream& out) {
     return kCommandDone;
 }
 
+// SQLite's files for the store file, which a refused import into a store it made removes again.
+void RemoveNewStore(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        std::filesystem::remove(file + suffix, ignored);
+    }
+}
+
 int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ExpectArguments(line, 1, "import [--replace] FILE");
     const std::string& file = line.words[1];
-    const auto bytes = ReadWholeFile(file);
-    const auto hive = OpenStore(line, false);
+    std::vector<RegChange> changes;
     try {
-        const auto groups = ImportGroups(*hive, bytes, line.replace);
-        out << "Imported " << Plural(groups.size(), "group") << " from " << file << '\n';
+        // The whole file is read and checked before any store is opened, so a bad file makes none.
+        changes = ReadRegFile(ReadImportFile(file));
+    } catch (const RegFileError& error) {
+        err << kProgram << ": " << file << ": " << error.what() << "; nothing was imported\n";
+        return kCommandFailed;
+    }
+    std::error_code ignored;
+    const bool newStore = line.store && !std::filesystem::exists(*line.store, ignored);
+    auto hive = OpenStore(line, false);
+    // A store this import made is not left behind, empty, when the import fails.
+    struct NewStoreGuard {
+        std::unique_ptr<KeyStore>& hive;
+        const std::string file;
+        bool keep;
+        ~NewStoreGuard() {
+            if (!keep) {
+                hive.reset();
+                RemoveNewStore(file);
+            }
+        }
+    } guard{hive, StoreFile(line), !newStore};
+    try {
+        const auto outcome = ImportChanges(*hive, changes, line.replace);
+        out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << file;
+        if (outcome.deletesGroups)
+            out << "; deleted " << Plural(outcome.deleted.size(), "group") << " as it asks";
+        out << '\n';
+        guard.keep = true;
         return kCommandDone;
     } catch (const GroupsExistError& error) {
         err << kProgram << ": " << file << ": " << error.what() << "\n"

@@ -58,23 +58,36 @@ std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes) {
     return groups;
 }
 
-std::vector<std::string> ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace) {
-    const auto changes = ReadRegFile(file);
-    const auto groups = GroupsWritten(changes);
+ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace) {
+    ImportOutcome outcome;
+    outcome.groups = GroupsWritten(changes);
+    outcome.deletesGroups = std::any_of(changes.begin(), changes.end(), [](const RegChange& change) {
+        return change.kind == RegChange::Kind::DeleteKey && change.path.size() <= 1;
+    });
     hive.RunAtomically([&] {
+        outcome.deleted.clear();
         const auto root = hive.createKey(GroupStore::kRootPath);
         std::vector<std::string> existing;
-        std::copy_if(groups.begin(), groups.end(), std::back_inserter(existing),
+        std::copy_if(outcome.groups.begin(), outcome.groups.end(), std::back_inserter(existing),
                      [&root](const std::string& name) { return Exists(*root, name); });
         if (!existing.empty() && !replace)
             throw GroupsExistError(existing);
+        // Every group there before, in its stored case, to count the ones the file's deletions took; asked of the
+        // store afterwards, so that "[-...\\Games]" then "[...\\GAMES]" counts as replaced, not deleted.
+        const auto before = outcome.deletesGroups ? root->subkeyNames() : std::vector<std::string>();
         for (const auto& name : existing) {
             if (Exists(*root, name)) // "Games" and "games" in one file name one group
                 DeleteKeyTree(*root, name);
         }
         ApplyRegChanges(*root, changes);
+        std::copy_if(before.begin(), before.end(), std::back_inserter(outcome.deleted),
+                     [&root](const std::string& name) { return !Exists(*root, name); });
     });
-    return groups;
+    return outcome;
+}
+
+ImportOutcome ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace) {
+    return ImportChanges(hive, ReadRegFile(file), replace);
 }
 
 } // namespace runbolt

@@ -27,9 +27,19 @@ std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format);
 // under, as the file names them, each once.
 std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes);
 
-// Reads the whole file, then applies it to hive in one atomic step. Groups it writes into that exist are replaced
-// (erased, then written as the file gives them) only when replace is set; otherwise GroupsExistError, and nothing is
-// written. Any failure leaves the store as it was. Returns the groups written.
-std::vector<std::string> ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace);
+// What an import did.
+struct ImportOutcome {
+    std::vector<std::string> groups;  // the groups written, as GroupsWritten gives them
+    std::vector<std::string> deleted; // groups there before that the file's [-KEY] lines removed, in stored case
+    bool deletesGroups = false;       // the file deletes the root key or a group, whether or not one was there
+};
+
+// Applies changes (a file as ReadRegFile reads it) to hive in one atomic step. Groups it writes into that exist are
+// replaced (erased, then written as the file gives them) only when replace is set; otherwise GroupsExistError, and
+// nothing is written. Any failure leaves the store as it was.
+ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace);
+
+// Reads the whole file, then imports it as ImportChanges does.
+ImportOutcome ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace);
 
 } // namespace runbolt

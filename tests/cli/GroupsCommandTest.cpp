@@ -1,6 +1,7 @@
 // runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
 #include "GroupsCommand.h"
 #include "GroupOrder.h"
+#include "ImportFile.h"
 #include "TempStore.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace runbolt {
@@ -219,6 +221,72 @@ TEST_F(GroupsCommandTest, ReportsEveryFailureWithItsExitStatus) {
     EXPECT_EQ(ReadFile(bad), "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\PLW]\r\n")
         << "nor the file named as a store";
     EXPECT_FALSE(std::filesystem::exists(PathIn("absent.db"))) << "a read does not make a store";
+}
+
+// A FIFO no one writes to would block the read forever, and a device that never ends would fill memory.
+TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesOfAStatedSize) {
+    const std::string fifo = PathIn("pipe.reg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = PathIn("large.reg");
+    WriteFile(large, "REGEDIT4\r\n");
+    std::filesystem::resize_file(large, kMaxImportFileBytes + 1); // sparse: no disk is used
+    struct Case {
+        std::string file;
+        std::string err;
+    };
+    const Case cases[] = {
+        {fifo, "runbolt-groups: cannot read " + fifo +
+                   ": it is a FIFO (named pipe), not a regular file; import reads .reg files only\n"},
+        {"/dev/zero", "runbolt-groups: cannot read /dev/zero: it is a character device, not a regular file"},
+        {"/dev/urandom", "runbolt-groups: cannot read /dev/urandom: it is a character device"},
+        {large, "runbolt-groups: cannot import " + large +
+                    ": it is larger than 256 MiB, the most runbolt-groups "
+                    "imports\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto outcome = Run({"--store", PathIn("store.db"), "import", c.file});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, StartsWith(c.err));
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_THAT(Run({"--help"}).out, HasSubstr("FILE must be a regular file of at most 256 MiB"));
+}
+
+TEST_F(GroupsCommandTest, AnImportThatDeletesGroupsSaysHowMany) {
+    Group("Games", {"x"});
+    Group("Tools", {"y"});
+    Group("Kept", {"z"});
+    const std::string some = PathIn("some.reg");
+    WriteFile(some, "REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"
+                    "[-HKEY_CURRENT_USER\\Software\\PLW\\Never there]\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n\"Nos\"=\"0\"\r\n");
+    EXPECT_EQ(Run({"import", some}).out, "Imported 1 group from " + some + "; deleted 1 group as it asks\n");
+    const std::string all = PathIn("all.reg");
+    WriteFile(all, "REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n");
+    EXPECT_EQ(Run({"import", all}).out, "Imported 0 groups from " + all + "; deleted 3 groups as it asks\n");
+    EXPECT_THAT(Run({"list"}).out, IsEmpty());
+    EXPECT_EQ(Run({"import", all}).out, "Imported 0 groups from " + all + "; deleted 0 groups as it asks\n");
+}
+
+// Whatever stops an import into a store file that was not there, no empty store is left in its place.
+TEST_F(GroupsCommandTest, ARefusedImportIntoANewStoreLeavesNoStoreBehind) {
+    const std::string bad = PathIn("bad.reg");
+    WriteFile(bad, "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n\"1\"=dword:zz\r\n");
+    const std::string tooDeep = PathIn("deep.reg");
+    std::string deep = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW";
+    for (int i = 0; i < 14000; ++i)
+        deep += "\\k";
+    WriteFile(tooDeep, deep + "]\r\n");
+    for (const auto& file : {bad, tooDeep}) {
+        SCOPED_TRACE(file);
+        const std::string store = PathIn("new.db");
+        const auto outcome = Run({"--store", store, "import", file});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, HasSubstr("; nothing was imported\n"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 2)
+            << "only the two .reg files are there";
+    }
 }
 
 TEST_F(GroupsCommandTest, AFailedExportLeavesTheFileThatWasThere) {

@@ -38,7 +38,8 @@ TEST_P(RegRoundTripTest, GivesBackEveryGroupByteForByte) {
     const auto imported = ImportGroups(*target, file, false);
 
     EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
-    EXPECT_THAT(imported, ElementsAre(" sp ", "-dash", "a]b", "Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"))
+    EXPECT_THAT(imported.groups,
+                ElementsAre(" sp ", "-dash", "a]b", "Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"))
         << "every group but the empty one, which nothing is written into";
     EXPECT_EQ(ExportGroups(*target, GetParam()), file) << "a second export writes the same file";
 }
@@ -202,7 +203,9 @@ TEST_F(RegImportTest, ImportsAFileWrittenByHand) {
         root->createKey("Stale")->createKey("Sub")->writeValue("1", Value::string("gone"));
         root->createKey("Kept")->writeValue("1", Value::string("kept"));
     }
-    EXPECT_THAT(ImportGroups(*store, Utf16File(test::kHandWrittenFile), false), ElementsAre("Games"));
+    const auto outcome = ImportGroups(*store, Utf16File(test::kHandWrittenFile), false);
+    EXPECT_THAT(outcome.groups, ElementsAre("Games"));
+    EXPECT_THAT(outcome.deleted, ElementsAre("Stale"));
     const test::TreeDump expected = {
         {"", {}},
         {"\\Games",
@@ -228,21 +231,39 @@ TEST_F(RegImportTest, CarriesOutTheDeletionsAFileAsks) {
         root->createKey("Kept")->writeValue("1", Value::string("kept"));
     }
     // Only deletions and a bare key line: they edit groups in place, so no --replace is needed.
-    ImportGroups(*store,
-                 ByteFile("REGEDIT4\r\n\r\n"
-                          "[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"old\"=-\r\n\"Missing\"=-\r\n"
-                          "[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
-                          "[-HKEY_CURRENT_USER\\Software\\PLW\\Never There]\r\n"),
-                 false);
+    const auto edited =
+        ImportGroups(*store,
+                     ByteFile("REGEDIT4\r\n\r\n"
+                              "[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"old\"=-\r\n\"Missing\"=-\r\n"
+                              "[-HKEY_CURRENT_USER\\Software\\PLW\\Stale]\r\n"
+                              "[-HKEY_CURRENT_USER\\Software\\PLW\\Never There]\r\n"),
+                     false);
     auto after = Dump(*Root(*store));
     EXPECT_EQ(after.at("\\Games"), (std::map<std::string, Value>{{"1", Value::string("doom")}}));
     EXPECT_EQ(after.count("\\Stale"), 0u);
     EXPECT_EQ(after.count("\\Stale\\Sub"), 0u);
     EXPECT_EQ(after.count("\\Kept"), 1u);
+    EXPECT_TRUE(edited.groups.empty());
+    EXPECT_TRUE(edited.deletesGroups);
+    EXPECT_THAT(edited.deleted, ElementsAre("Stale")) << "the group that was not there is not counted";
 
     // Deleting the root key empties it; the root itself stays, as the store needs it.
-    ImportGroups(*store, ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"), false);
+    const auto emptied = ImportGroups(*store, ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"), false);
     EXPECT_EQ(Dump(*Root(*store)), (test::TreeDump{{"", {}}}));
+    EXPECT_THAT(emptied.deleted, ElementsAre("Games", "Kept"));
+
+    // A group deleted and then written again under another spelling was replaced, not deleted.
+    Root(*store)->createKey("Games")->writeValue("1", Value::string("doom"));
+    Root(*store)->createKey("Other")->writeValue("1", Value::string("x"));
+    const auto rewritten = ImportGroups(*store,
+                                        ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"
+                                                 "[HKEY_CURRENT_USER\\Software\\PLW\\GAMES]\r\n\"1\"=\"quake\"\r\n"),
+                                        true);
+    EXPECT_THAT(rewritten.groups, ElementsAre("GAMES"));
+    EXPECT_THAT(rewritten.deleted, ElementsAre("Other"));
+    EXPECT_FALSE(
+        ImportGroups(*store, ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n"), false).deletesGroups)
+        << "a file without [-group] lines deletes no group";
 }
 
 // A key store that fails its nth write, as a full disk would part-way through an import.

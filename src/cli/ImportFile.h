@@ -1,0 +1,19 @@
+// Reading the .reg file an import names: a regular file of bounded size, so that neither a FIFO nor a device can
+// hold the command up or fill memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// The largest file import reads. A Unicode export of 100,000 groups of 10 entries is under 100 MiB, and reading a
+// file takes several times its size in memory.
+constexpr std::uint64_t kMaxImportFileBytes = 256ull * 1024 * 1024;
+
+// The whole of file. Throws std::runtime_error with the message the user reads when it cannot be read, is not a
+// regular file (a folder, a FIFO, a device, a socket), or holds more than kMaxImportFileBytes.
+std::vector<std::uint8_t> ReadImportFile(const std::string& file);
+
+} // namespace runbolt
