@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "GroupOrder.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
 #include "Hints.h"
@@ -121,18 +122,13 @@ void TForm2::FormActivate() {
 void TForm2::GetKeys() {
     std::vector<std::string> names;
     Groups().ListGroups(names);
+    // The command line lists groups in this order too.
+    SortGroupNames(names);
 
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
     for (const auto& name : names)
         items << FromStd(name);
-    // The store usually lists its groups in this order already; sorting is then only a check.
-    const auto byFoldedName = [](const QString& a, const QString& b) {
-        const int order = QString::compare(a, b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    };
-    if (!std::is_sorted(items.begin(), items.end(), byFoldedName))
-        std::sort(items.begin(), items.end(), byFoldedName);
     SetGroups(items);
     if (GroupCount() == 0)
         services_.dialogs.Information(QStringLiteral("There are no groups to show !"));

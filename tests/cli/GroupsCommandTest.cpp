@@ -58,7 +58,7 @@ TEST_F(GroupsCommandTest, ListsTheGroupsAsTheGroupsWindowOrdersThem) {
         Group(name, {"x"});
     const auto outcome = Run({"list"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "Alpha\nbeta\ngamma\nZed\n\u00c9cole\n\u00e9t\u00e9\n");
+    EXPECT_EQ(outcome.out, "Alpha\nbeta\n\u00c9cole\n\u00e9t\u00e9\ngamma\nZed\n");
     EXPECT_THAT(outcome.err, IsEmpty());
 }
 

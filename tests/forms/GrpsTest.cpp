@@ -131,10 +131,11 @@ TEST_F(GrpsWindow, TabMovesThroughTheControlsInTheirKeyboardOrder) {
 }
 
 TEST_F(GrpsWindow, ListsGroupsInOrderWithoutRegardToCaseAndSelectsNone) {
-    for (const char* name : {"beta", "Zed", "Alpha", "gamma", "alpha2"})
+    for (const char* name : {"beta", "Zed", "Alpha", "gamma", "alpha2", "\u00c9mile"})
         WriteGroup(name, {"c:\\a.exe", "c:\\b.exe"});
     Open();
-    EXPECT_EQ(Items(), QStringList({"Alpha", "alpha2", "beta", "gamma", "Zed"}));
+    // By the user's collation, so an accented letter sorts with its letter, not after "Z".
+    EXPECT_EQ(Items(), QStringList({"Alpha", "alpha2", "beta", QString::fromUtf8("\u00c9mile"), "gamma", "Zed"}));
     EXPECT_TRUE(Selected().isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 }

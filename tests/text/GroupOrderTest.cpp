@@ -1,0 +1,83 @@
+// The order of group names: the user's collation without regard to case, the same in every list of groups.
+#include "GroupOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runbolt {
+namespace {
+
+// Sets the collation locale for one test and puts back what was there.
+class CollationLocale {
+public:
+    explicit CollationLocale(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL"))
+            old_ = old;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~CollationLocale() {
+        if (old_)
+            setenv("LC_ALL", old_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    SortGroupNames(names);
+    return names;
+}
+
+TEST(GroupOrder, SortsByTheLocaleIgnoringCase) {
+    const CollationLocale locale("en_GB.UTF-8");
+    const struct {
+        const char* what;
+        std::vector<std::string> names, sorted;
+    } rows[] = {
+        {"case does not count",
+         {"beta", "Zed", "Alpha", "gamma", "alpha2"},
+         {"Alpha", "alpha2", "beta", "gamma", "Zed"}},
+        {"an accented letter sorts with its letter",
+         {"Zed", "\u00c9mile", "eagle", "Ezra", "\u00e9t\u00e9"},
+         {"eagle", "\u00c9mile", "\u00e9t\u00e9", "Ezra", "Zed"}},
+        {"letters of other scripts and beyond the first plane",
+         {"\u03c9mega", "\u03b1lpha", "\U0001D400", "b"},
+         {"\U0001D400", "b", "\u03b1lpha", "\u03c9mega"}},
+        {"digits and punctuation before letters", {"b", "2 b", "_a", "10"}, {"_a", "10", "2 b", "b"}},
+        // Names the collation holds equal keep one order, by their bytes: NFC "é" (C3 A9) after "e" + U+0301.
+        {"two spellings of one accent", {"\u00e9", "e\u0301"}, {"e\u0301", "\u00e9"}},
+        {"a name that is not UTF-8 sorts as U+FFFD", {"\xff", "z", "a"}, {"a", "z", "\xff"}},
+        {"nothing to sort", {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Sorted(row.names), row.sorted);
+    }
+}
+
+TEST(GroupOrder, FollowsTheUsersLocale) {
+    const std::vector<std::string> names = {"Zed", "\u00d6l", "Ost"};
+    {
+        const CollationLocale german("de_DE.UTF-8");
+        EXPECT_EQ(Sorted(names), (std::vector<std::string>{"\u00d6l", "Ost", "Zed"}));
+    }
+    {
+        // Swedish has "Ö" as a letter of its own after "Z".
+        const CollationLocale swedish("sv_SE.UTF-8");
+        EXPECT_EQ(Sorted(names), (std::vector<std::string>{"Ost", "Zed", "\u00d6l"}));
+    }
+    {
+        const CollationLocale posix("C");
+        EXPECT_EQ(Sorted(names), (std::vector<std::string>{"\u00d6l", "Ost", "Zed"}));
+    }
+}
+
+} // namespace
+} // namespace runbolt
