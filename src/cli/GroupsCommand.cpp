@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "RegImport.h"
 #include "SqliteKeyStore.h"
+#include "TerminalText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,6 +50,10 @@ Commands:
                              none; groups that exist already stop the import
                              unless --replace is given, which replaces them.
                              FILE must be a regular file of at most 256 MiB
+
+list, show and every message print a control character in a name or path as
+an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
+break, \u009b for a C1 control, \xHH for a byte that is not UTF-8.
 
 Options:
   --store FILE   the store file to use instead of Runbolt's own, which is
@@ -214,7 +219,7 @@ int List(const CommandLine& line, std::ostream& out) {
     groups.ListGroups(names);
     SortGroupNames(names);
     for (const auto& name : names)
-        out << name << '\n';
+        out << TerminalText(name) << '\n';
     return kCommandDone;
 }
 
@@ -243,14 +248,15 @@ int Show(const CommandLine& line, std::ostream& out, std::ostream& err) {
             out << "Error\n";
             ++missingInARow;
         } else {
-            out << path << '\n';
+            out << TerminalText(path) << '\n';
             ++found;
             missingInARow = 0;
         }
     }
     if (last < count) {
-        err << kProgram << ": the group \"" << name << "\" says it holds " << count << " entries, but only " << found
-            << " of them were found; the list stops after " << kMaxMissingInARow << " missing entries in a row\n";
+        err << kProgram << ": the group \"" << TerminalText(name) << "\" says it holds " << count
+            << " entries, but only " << found << " of them were found; the list stops after " << kMaxMissingInARow
+            << " missing entries in a row\n";
         return kCommandFailed;
     }
     return kCommandDone;
@@ -269,7 +275,7 @@ int Export(const CommandLine& line, std::ostream& out) {
     std::vector<std::string> names;
     GroupStore(*hive).ListGroups(names);
     WriteWholeFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));
-    out << "Exported " << Plural(names.size(), "group") << " to " << file << '\n';
+    out << "Exported " << Plural(names.size(), "group") << " to " << TerminalText(file) << '\n';
     return kCommandDone;
 }
 
@@ -289,7 +295,8 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
         // The whole file is read and checked before any store is opened, so a bad file makes none.
         changes = ReadRegFile(ReadImportFile(file));
     } catch (const RegFileError& error) {
-        err << kProgram << ": " << file << ": " << error.what() << "; nothing was imported\n";
+        err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what())
+            << "; nothing was imported\n";
         return kCommandFailed;
     }
     std::error_code ignored;
@@ -309,18 +316,19 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
     } guard{hive, StoreFile(line), !newStore};
     try {
         const auto outcome = ImportChanges(*hive, changes, line.replace);
-        out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << file;
+        out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << TerminalText(file);
         if (outcome.deletesGroups)
             out << "; deleted " << Plural(outcome.deleted.size(), "group") << " as it asks";
         out << '\n';
         guard.keep = true;
         return kCommandDone;
     } catch (const GroupsExistError& error) {
-        err << kProgram << ": " << file << ": " << error.what() << "\n"
+        err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what()) << "\n"
             << "Give --replace to replace " << (error.groups().size() == 1 ? "it" : "them")
             << " with the file's groups.\n";
     } catch (const RegFileError& error) {
-        err << kProgram << ": " << file << ": " << error.what() << "; nothing was imported\n";
+        err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what())
+            << "; nothing was imported\n";
     }
     return kCommandFailed;
 }
@@ -359,10 +367,10 @@ int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, st
     try {
         status = Run(Parse(args), out, err);
     } catch (const UsageError& error) {
-        err << kProgram << ": " << error.what() << "\nTry '" << kProgram << " --help' for more.\n";
+        err << kProgram << ": " << TerminalText(error.what()) << "\nTry '" << kProgram << " --help' for more.\n";
         return kCommandMisused;
     } catch (const std::exception& error) {
-        err << kProgram << ": " << error.what() << '\n';
+        err << kProgram << ": " << TerminalText(error.what()) << '\n';
         return kCommandFailed;
     }
     out.flush();

@@ -108,6 +108,33 @@ TEST_F(GroupsCommandTest, ShowsAGroupAsTheGroupsWindowReadsIt) {
     }
 }
 
+// A name or path holding an escape sequence must not reach the terminal; plain text stays byte for byte.
+TEST_F(GroupsCommandTest, ListAndShowPrintControlCharactersAsEscapes) {
+    struct Case {
+        std::string stored;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
+        {"two\nlines\r", "two\\x0alines\\x0d"},
+        {"tab\there\x7f", "tab\\x09here\\x7f"},
+        {"c1 \u009b31m", "c1 \\u009b31m"},
+        {"not utf-8 \xe9\xff", "not utf-8 \\xe9\\xff"},
+        {"plain \u00e9t\u00e9 \U0001F600 ~", "plain \u00e9t\u00e9 \U0001F600 ~"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        auto groups = store_.Groups();
+        groups.WriteEntry(c.stored, "1", "c:\\games\\" + c.stored + ".exe");
+        groups.WriteEntry(c.stored, "Nos", "1");
+        EXPECT_EQ(Run({"show", c.stored}).out, "c:\\games\\" + c.printed + ".exe\n") << "backslashes are kept";
+        EXPECT_EQ(Run({"list"}).out, c.printed + "\n");
+        groups.EraseGroup(c.stored);
+    }
+    const auto missing = Run({"show", "\x1b[31mred"});
+    EXPECT_EQ(missing.err, "runbolt-groups: there is no group named \"\\x1b[31mred\"\n");
+}
+
 TEST_F(GroupsCommandTest, ShowsAHugeCountAsFarAsTheEntriesGoAndSaysItDoesNotMatch) {
     auto groups = store_.Groups();
     groups.WriteEntry("Huge", "1", "one");

@@ -1,0 +1,13 @@
+// Text from a store or a file made safe to print on a terminal: a name holding an escape sequence must not reach it.
+#pragma once
+
+#include <string>
+
+namespace runbolt {
+
+// text with every control character written as a visible escape: C0 controls and DEL as \xHH ("\x1b" for ESC,
+// "\x0a" for a line break), C1 controls as \uHHHH ("\u009b"), and each byte that is not part of well-formed UTF-8 as
+// \xHH. Everything else, backslashes included, is kept byte for byte, so a plain name or path prints as it is.
+std::string TerminalText(const std::string& text);
+
+} // namespace runbolt
