@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test test-windows bench format format-check deps configure build install clean test-sanitize fuzz fuzz-merge
+.PHONY: run test test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +40,12 @@ format-check: deps
 
 install: build
 	cmake --install $(BUILD)
+
+# The Debian package and its debug symbols, made by CPack from the build, in $(BUILD)/packages; lintian reports on it.
+package: build
+	rm -f $(BUILD)/packages/*.deb $(BUILD)/packages/*.ddeb
+	cd $(BUILD) && cpack
+	lintian --fail-on error --display-info $(BUILD)/packages/*.deb $(BUILD)/packages/*.ddeb
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-windows

@@ -8,6 +8,8 @@ packages=(
     libsqlite3-dev sqlite3 libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick poppler-utils fonts-liberation2 librsvg2-bin
+    # The Debian package, its screenshot and its checks (make package; tests/package).
+    file lintian appstream desktop-file-utils man-db bash-completion xdotool
 )
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do

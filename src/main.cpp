@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Grps.h"
 #include "HelpViewer.h"
+#include "InfoOptions.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "Services.h"
@@ -13,10 +14,14 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 using namespace runbolt;
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerInfoOption(argc, argv, RUNBOLT_VERSION))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Runbolt"));
     // No display name: the platform would append it to every title, and the captions are to show as written.

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Bash completion of runbolt-groups, sourced into a shell and asked as Bash asks it when Tab is pressed.
+# usage: completion.sh COMPLETION_FILE RUNBOLT_GROUPS GROUPS.reg
+set -euo pipefail
+source "$(dirname "$0")/check.sh"
+completion=$1 groups=$2 sample=$3
+
+PATH=$(dirname "$groups"):$PATH
+source "$completion"
+[ "$(complete -p runbolt-groups)" = "complete -F _runbolt_groups runbolt-groups" ] || fail "runbolt-groups has no completion"
+
+store=$scratch/store.db
+"$groups" --store "$store" import "$sample" >/dev/null
+# The default store, for a command line without --store.
+export XDG_CONFIG_HOME=$scratch/config
+mkdir -p "$XDG_CONFIG_HOME/PLW"
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Only Mine]\r\n"Nos"="0"\r\n' >"$scratch/mine.reg"
+"$groups" import "$scratch/mine.reg" >/dev/null
+touch "$scratch/groups.reg" "$scratch/groups-old.reg"
+
+# completes EXPECTED WORD...: the words of the command line, the last one the word being completed; EXPECTED is
+# what is offered, "|" between them.
+completes() {
+    local expected=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _runbolt_groups
+    # Bash sorts what it offers, so the order here does not matter.
+    local got want
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd'|')
+    want=$(tr '|' '\n' <<<"$expected" | LC_ALL=C sort | paste -sd'|')
+    expect_equal "completing '$*'" "$want" "$got"
+}
+
+while IFS=';' read -r expected line; do
+    [ -n "$line" ] || continue
+    eval "words=($line)"
+    completes "$expected" "${words[@]}"
+done <<EOF_CASES
+list|show|export|import;runbolt-groups ''
+show;runbolt-groups sh
+--store|--help|--version;runbolt-groups --
+--version;runbolt-groups --v
+Games|graphics|My\ Tools|Zoe\'s\ \(work\);runbolt-groups --store $store show ''
+Games|graphics;runbolt-groups --store $store show g
+My\ Tools;runbolt-groups show --store $store my
+Zoe\'s\ \(work\);runbolt-groups --store $store show "Zoe\\'"
+Games|graphics;runbolt-groups --store = $store show G
+Only\ Mine;runbolt-groups show ''
+;runbolt-groups --store $store show Games ''
+--regedit4;runbolt-groups export --
+--replace;runbolt-groups --store $store import --
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups import --replace $scratch/gro
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups export $scratch/groups
+;runbolt-groups export $scratch/groups.reg ''
+$scratch/store.db;runbolt-groups --store $scratch/st
+;runbolt-groups --store $scratch/nothing-here.db show ''
+EOF_CASES
+echo "every completion case passed"

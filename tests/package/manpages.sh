@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The manual pages: man renders them without a warning, lexgrog finds their NAME line for whatis and apropos, and
+# every command and option the programs' --help lists is in the page, so page and program stay in step.
+# usage: manpages.sh RUNBOLT RUNBOLT_GROUPS MAN_SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/check.sh"
+runbolt=$1 groups=$2 pages=$3
+
+# program PAGE HELP: checks one page against the help text of its program.
+check_page() {
+    local page=$1 help=$2 warnings text word
+    # As lintian renders pages, so a warning here is one lintian would report.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    lexgrog "$page" >/dev/null || fail "lexgrog cannot read the NAME section of $page"
+    text=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null)
+    for word in $(grep -oE -- '--[a-z0-9-]+' <<<"$help" | sort -u); do
+        grep -qF -- "$word" <<<"$text" || fail "$page does not mention $word, which --help lists"
+    done
+    # The commands: the first word of each line indented by two spaces between "Commands:" and the next heading.
+    for word in $(sed -n '/^Commands:/,/^[^ ]/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}' <<<"$help"); do
+        grep -qE "^ +$word( |$)" <<<"$text" || fail "$page does not describe the command $word, which --help lists"
+    done
+    for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES; do
+        grep -qx "$section" <<<"$text" || fail "$page has no $section section"
+    done
+}
+
+check_page "$pages/runbolt.1" "$(env -u DISPLAY -u WAYLAND_DISPLAY "$runbolt" --help)"
+check_page "$pages/runbolt-groups.1" "$("$groups" --help)"
