@@ -1,5 +1,6 @@
 // The group operations over one root key, with the messages the user reads when they fail.
 #include "GroupStore.h"
+#include "KeyTree.h"
 
 namespace runbolt {
 
@@ -155,43 +156,38 @@ void GroupStore::ReadEntries(const std::string& group, const std::vector<std::st
 
 namespace {
 
-// Deletes key's subkeys and everything beneath them, depth first. The names are collected before deleting,
-// since deleting while enumerating would skip keys.
-void DeleteSubkeys(Key& key) {
-    for (const auto& name : key.subkeyNames()) {
-        DeleteSubkeys(*key.openKey(name));
-        key.deleteKey(name);
-    }
-}
-
-// Copies every value and, recursively, every subkey of from into to, byte-exact.
+// Copies every value and every subkey of from into to, byte-exact. The walk keeps its own stack, and the keys made
+// so far on the way down, so a tree of any depth is copied in one pass.
 void CopyTree(Key& from, Key& to) {
-    for (const auto& name : from.valueNames()) {
-        std::optional<Value> value;
-        try {
-            value = from.readValue(name);
-        } catch (const KeyStoreError& failure) {
-            FailGet(name, failure.what());
+    std::vector<std::unique_ptr<Key>> made; // made[d] is the copy of the key d + 1 levels below from
+    WalkKeyTree(from, [&](Key& source, const std::vector<std::string>& path) {
+        Key* target = &to;
+        if (!path.empty()) {
+            made.resize(path.size() - 1);
+            Key& parent = made.empty() ? to : *made.back();
+            try {
+                made.push_back(parent.createKey(path.back()));
+            } catch (const KeyStoreError& failure) {
+                FailCreate(path.back(), failure.what());
+            }
+            target = made.back().get();
         }
-        if (!value)
-            FailGet(name); // listed a moment ago, gone now: the copy would be incomplete
-        try {
-            to.writeValue(name, *value);
-        } catch (const KeyStoreError& failure) {
-            FailSet(name, failure.what());
+        for (const auto& name : source.valueNames()) {
+            std::optional<Value> value;
+            try {
+                value = source.readValue(name);
+            } catch (const KeyStoreError& failure) {
+                FailGet(name, failure.what());
+            }
+            if (!value)
+                FailGet(name); // listed a moment ago, gone now: the copy would be incomplete
+            try {
+                target->writeValue(name, *value);
+            } catch (const KeyStoreError& failure) {
+                FailSet(name, failure.what());
+            }
         }
-    }
-    for (const auto& name : from.subkeyNames()) {
-        std::unique_ptr<Key> source;
-        std::unique_ptr<Key> target;
-        try {
-            source = from.openKey(name);
-            target = to.createKey(name);
-        } catch (const KeyStoreError& failure) {
-            FailCreate(name, failure.what());
-        }
-        CopyTree(*source, *target);
-    }
+    });
 }
 
 } // namespace
@@ -201,8 +197,7 @@ bool GroupStore::EraseGroup(const std::string& name) {
     if (!root_ || name.empty() || !IsGroupName(name))
         return false;
     try {
-        DeleteSubkeys(*root_->openKey(name));
-        root_->deleteKey(name);
+        DeleteKeyTree(*root_, name);
         return true;
     } catch (const KeyStoreError&) {
         return false;

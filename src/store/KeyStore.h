@@ -68,7 +68,8 @@ class Key {
 public:
     virtual ~Key() = default;
 
-    // Opens the key at path, creating every missing level.
+    // Opens the key at path, creating every missing level; a level deeper than kMaxKeyDepth below the top of the
+    // hive is refused (InvalidParameter), as the registry refuses it.
     virtual std::unique_ptr<Key> createKey(const std::string& path) = 0;
     // Opens the key at path; throws KeyStoreError(NotFound) when it does not exist.
     virtual std::unique_ptr<Key> openKey(const std::string& path) = 0;
@@ -117,6 +118,7 @@ public:
 // Registry limits both backends hold to.
 constexpr std::size_t kMaxKeyNameLength = 255;     // UTF-16 code units in one key name
 constexpr std::size_t kMaxValueNameLength = 16383; // UTF-16 code units in one value name
+constexpr std::size_t kMaxKeyDepth = 512;          // levels below the top of the hive a key may be made at
 
 // How many UTF-16 code units the UTF-8 text takes, the unit the registry's limits count in.
 // A byte that is not part of well-formed UTF-8 counts as one unit.

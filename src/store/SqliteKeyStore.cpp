@@ -383,26 +383,29 @@ private:
 
 class SqliteKey : public Key {
 public:
-    SqliteKey(std::shared_ptr<Database> db, std::int64_t id) : db_(std::move(db)), id_(id) {}
+    // depth: how many levels below the top of the hive the key is.
+    SqliteKey(std::shared_ptr<Database> db, std::int64_t id, std::size_t depth)
+        : db_(std::move(db)), id_(id), depth_(depth) {}
 
     std::unique_ptr<Key> createKey(const std::string& path) override {
         const auto components = SplitPath(path);
         // Most calls open a key that exists: find it without taking the write lock. A miss is looked into under
         // that lock, where this key's own existence is checked anyway.
         if (const auto found = Find(components, false))
-            return std::make_unique<SqliteKey>(db_, *found);
+            return std::make_unique<SqliteKey>(db_, *found, depth_ + components.size());
         Transaction transaction(*db_, Transaction::Write);
         CheckAlive();
         const auto made = Walk(components, true);
         transaction.Commit();
-        return std::make_unique<SqliteKey>(db_, *made);
+        return std::make_unique<SqliteKey>(db_, *made, depth_ + components.size());
     }
 
     std::unique_ptr<Key> openKey(const std::string& path) override {
-        const auto found = Find(SplitPath(path));
+        const auto components = SplitPath(path);
+        const auto found = Find(components);
         if (!found)
             Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
-        return std::make_unique<SqliteKey>(db_, *found);
+        return std::make_unique<SqliteKey>(db_, *found, depth_ + components.size());
     }
 
     std::vector<std::string> subkeyNames() override { return Names(Sql::ListChildren); }
@@ -630,7 +633,9 @@ private:
     // The id of the key at the components below this one; creates missing levels when asked, else nothing.
     std::optional<std::int64_t> Walk(const std::vector<std::string>& components, bool create) {
         std::int64_t current = id_;
+        std::size_t level = depth_;
         for (const auto& component : components) {
+            ++level;
             const std::string folded = Fold(component);
             std::optional<std::int64_t> child;
             {
@@ -642,6 +647,9 @@ private:
             if (!child) {
                 if (!create)
                     return std::nullopt;
+                if (level > kMaxKeyDepth)
+                    Throw(KeyStatus::InvalidParameter, "invalid parameter: a key cannot be nested more than " +
+                                                           std::to_string(kMaxKeyDepth) + " levels deep");
                 Query insert(*db_, Sql::InsertKey);
                 insert.Bind(1, current).Bind(2, component).Bind(3, folded).Step();
                 child = sqlite3_last_insert_rowid(db_->connection.get());
@@ -667,6 +675,7 @@ private:
 
     std::shared_ptr<Database> db_;
     std::int64_t id_;
+    std::size_t depth_;
 };
 
 [[noreturn]] void FailOpen(const std::string& file, const std::string& reason) {
@@ -847,7 +856,7 @@ std::string SqliteKeyStore::DefaultPath() {
 }
 
 std::unique_ptr<Key> SqliteKeyStore::createKey(const std::string& path) {
-    return SqliteKey(db_, kTopKeyId).createKey(path);
+    return SqliteKey(db_, kTopKeyId, 0).createKey(path);
 }
 
 void SqliteKeyStore::RunAtomically(const std::function<void()>& work) {
