@@ -4,6 +4,8 @@
 #include "FolderPath.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -48,12 +50,57 @@ bool IsRemovableFolder(const QString& root) {
            IsUnder(QStringLiteral("/mnt"), root);
 }
 
+// Qt names a combo box by its current text where screen readers look for a label instead (Linux), so the drive
+// selector was read out as "/". This one carries its caption area's name, like every other control, and its drive
+// as its value.
+class AccessibleDriveComboBox : public QAccessibleWidget {
+public:
+    explicit AccessibleDriveComboBox(DriveComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return Box()->currentText();
+        if (kind == QAccessible::Name && !Box()->accessibleName().isEmpty())
+            return Box()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+    // The opened list, as Qt's own combo box offers it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == Box()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            Box()->showPopup();
+    }
+
+private:
+    DriveComboBox* Box() const { return static_cast<DriveComboBox*>(widget()); }
+};
+
+QAccessibleInterface* DriveComboBoxAccessible(const QString& /*className*/, QObject* object) {
+    auto* box = qobject_cast<DriveComboBox*>(object);
+    return box ? new AccessibleDriveComboBox(box) : nullptr;
+}
+
 } // namespace
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = (QAccessible::installFactory(DriveComboBoxAccessible), true);
+    (void)accessible;
     setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     view()->setTextElideMode(Qt::ElideNone);
-    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { emit Changed(); });
+    // Choosing the drive already chosen changes nothing, so it leaves the folder list where it is.
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        if (Drive() == chosen_)
+            return;
+        chosen_ = Drive();
+        emit Changed();
+    });
 }
 
 QList<Volume> DriveComboBox::Browsable(const QList<Volume>& mounts, const QString& home, const QString& current) {
@@ -108,10 +155,14 @@ QList<Volume> DriveComboBox::Mounted() {
 
 void DriveComboBox::Refresh(const QString& folder) {
 #ifdef Q_OS_WIN
-    volumes_ = Mounted();
+    List(Mounted(), folder);
 #else
-    volumes_ = Browsable(Mounted(), QDir::homePath(), folder);
+    List(Browsable(Mounted(), QDir::homePath(), folder), folder);
 #endif
+}
+
+void DriveComboBox::List(const QList<Volume>& volumes, const QString& folder) {
+    volumes_ = volumes;
     const QSignalBlocker quiet(this);
     clear();
     for (const Volume& volume : volumes_) {
@@ -137,6 +188,7 @@ void DriveComboBox::SetDrive(const QString& folder) {
     const int holding = HoldingVolume(volumes_, CleanFolder(QDir(folder).absolutePath()));
     const QSignalBlocker quiet(this);
     setCurrentIndex(holding);
+    chosen_ = Drive();
 }
 
 QString DriveComboBox::Drive() const {

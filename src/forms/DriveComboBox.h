@@ -27,6 +27,8 @@ public:
 
     // Lists the drives again and chooses the one holding folder.
     void Refresh(const QString& folder);
+    // Lists volumes as the drives and chooses the one holding folder.
+    void List(const QList<Volume>& volumes, const QString& folder);
     // Chooses the drive holding folder, without emitting Changed.
     void SetDrive(const QString& folder);
     // The chosen drive's root.
@@ -45,11 +47,12 @@ public:
     void showPopup() override;
 
 signals:
-    // The user chose another drive.
+    // The user chose another drive than the one chosen before.
     void Changed();
 
 private:
     QList<Volume> volumes_;
+    QString chosen_; // the root chosen last, by the program or the user
 };
 
 } // namespace runbolt

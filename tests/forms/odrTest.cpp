@@ -118,6 +118,10 @@ TEST_F(OrderFormTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
     EXPECT_EQ(address->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(address->wordWrap());
     EXPECT_EQ(address->text().split(QLatin1Char('\n')).size(), 2);
+    // An order printed and posted must not reach a real place: no postcode, ZIP code or country of a real address.
+    EXPECT_FALSE(address->text().contains(QRegularExpression(QStringLiteral("\\b[A-Z]{1,2}\\d[A-Z\\d]? ?\\d[A-Z]{2}\\b|"
+                                                                            "\\b\\d{5}\\b|\\b(UK|USA)\\b"))))
+        << address->text().toStdString();
     EXPECT_LE(address->heightForWidth(address->width()), address->height()) << "both lines of the address show";
 
     const Placed others[] = {
@@ -181,6 +185,8 @@ TEST_F(OrderFormTest, NoCaptionRunsIntoAnotherControl) {
 
 TEST_F(OrderFormTest, TabVisitsTheControlsInKeyboardOrder) {
     ShowActive(order);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit1") << "the focus starts where the keyboard order does";
     const QStringList expected = {"Edit1",     "Edit2",     "Edit3",   "Edit4",   "Edit5",     "Edit6",     "Edit7",
                                   "Edit8",     "Edit9",     "Edit10",  "Edit11",  "CheckBox1", "CheckBox2", "CheckBox3",
                                   "CheckBox4", "CheckBox5", "BitBtn1", "BitBtn2", "CheckBox6", "CheckBox7", "Edit1"};
