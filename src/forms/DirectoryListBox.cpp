@@ -71,12 +71,8 @@ QStringList DirectoryListBox::PathFromRoot(const QString& root, const QString& f
     return path;
 }
 
-QStringList DirectoryListBox::Subfolders(const QString& folder) {
-    // QDir::Dirs leaves out broken links; an unreadable or vanished folder lists nothing.
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
-
 void DirectoryListBox::Fill() {
+    listing_ = ReadFolder(directory_, fileMask_);
     clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -90,7 +86,7 @@ void DirectoryListBox::Fill() {
         current->setData(ListItemDelegate::kLevelRole, level++);
     }
     const QString parent = directory_.endsWith(QLatin1Char('/')) ? directory_ : directory_ + QLatin1Char('/');
-    for (const QString& name : Subfolders(directory_)) {
+    for (const QString& name : listing_.subfolders) {
         auto* line = new QListWidgetItem(closed, name, this);
         line->setData(kPathRole, parent + name);
         line->setData(ListItemDelegate::kLevelRole, level);

@@ -1,5 +1,8 @@
-// The list of those files in one folder whose names match a mask such as "*.exe;*.com".
+// The list of one folder's program files: those whose names match a mask such as "*.exe;*.com", and where
+// programs carry no ending, those the user may execute (ProgramFileRule).
 #pragma once
+
+#include "FolderListing.h"
 
 #include <QListWidget>
 #include <QString>
@@ -17,18 +20,18 @@ public:
     // Patterns separated by ";", matched without regard to case.
     void SetMask(const QString& mask);
     QString Mask() const { return mask_; }
-    // Lists folder's matching files, names sorted; a folder that cannot be read lists none.
+    // Lists folder's program files, names sorted; a folder that cannot be read lists none.
     void SetDirectory(const QString& folder);
+    // Lists the files of a folder read already; one read for another mask is read again.
+    void ShowListing(const FolderListing& listing);
     QString Directory() const { return directory_; }
     // The selected file's name, empty when none is selected.
     QString FileName() const;
 
-    // The names that folder holds matching mask, sorted without regard to case: the list's content.
+    // The program files folder holds by mask, sorted without regard to case: the list's content.
     static QStringList MatchingFiles(const QString& folder, const QString& mask);
 
 private:
-    void Fill();
-
     QString mask_;
     QString directory_;
 };

@@ -74,9 +74,11 @@ TForm1::TForm1(Services& services, QWidget* parent)
     services_.errors.Guard([this] { FormCreate(); });
     Wire();
 
-    const QString current = QDir::currentPath();
-    ui_->DriveComboBox1->Refresh(current);
-    ui_->DirectoryListBox1->SetDirectory(current); // its Changed brings the file list along
+    // The lists show the folder current at creation, read when the window first becomes active: a window that
+    // stays hidden reads nothing.
+    startFolder_ = QDir::currentPath();
+    ui_->DriveComboBox1->Refresh(startFolder_);
+    ui_->DirectoryListBox1->SetFileMask(ui_->FileListBox1->Mask());
 
     services_.activation.Track(this, [this] { services_.errors.Guard([this] { FormActivate(); }); });
 }
@@ -131,8 +133,10 @@ void TForm1::FormActivate() {
     }
     ui_->Files->clear();
     ui_->Edit1->clear();
-    // Programs may have been added or removed while the person was in another window.
-    ui_->DirectoryListBox1->SetDirectory(ui_->DirectoryListBox1->Directory());
+    // Programs may have been added or removed while the person was in another window. One read of the folder
+    // fills both lists: its Changed brings the file list along.
+    const QString shown = ui_->DirectoryListBox1->Directory();
+    ui_->DirectoryListBox1->SetDirectory(shown.isEmpty() ? startFolder_ : shown);
 }
 
 void TForm1::DriveComboBox1Change() {
@@ -140,7 +144,7 @@ void TForm1::DriveComboBox1Change() {
 }
 
 void TForm1::DirectoryListBox1Change() {
-    ui_->FileListBox1->SetDirectory(ui_->DirectoryListBox1->Directory());
+    ui_->FileListBox1->ShowListing(ui_->DirectoryListBox1->Listing());
 }
 
 void TForm1::FileListBox1Click() {

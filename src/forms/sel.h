@@ -58,6 +58,7 @@ private:
     Services& services_;
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<GroupStore> store_;
+    QString startFolder_; // the program's current folder at creation
 };
 
 } // namespace runbolt

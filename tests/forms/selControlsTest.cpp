@@ -4,6 +4,7 @@
 #include "FileListBox.h"
 #include "ListItemDelegate.h"
 #include "PickedPath.h"
+#include "ProgramFileRule.h"
 #include "QtPrinting.h"
 #include "TempStore.h"
 #include "TestFiles.h"
@@ -66,6 +67,37 @@ TEST(PickedPath, WhereCaseMattersJoinsWithTheSystemSeparatorAndKeepsCase) {
     }
 #ifndef Q_OS_WIN
     EXPECT_EQ(HostPathCase(), PathCase::Sensitive);
+#endif
+}
+
+TEST(ProgramFileRule, WindowsListsByTheMaskAloneUnixAlsoWhatTheUserMayExecute) {
+    struct Row {
+        ProgramMark mark;
+        bool matchesMask, mayExecute, listed, asked;
+    };
+    const Row rows[] = {
+        {ProgramMark::Ending, true, false, true, false},
+        {ProgramMark::Ending, false, true, false, false}, // Windows: the permission says nothing
+        {ProgramMark::Ending, false, false, false, false},
+        {ProgramMark::ExecutePermission, true, false, true, false}, // the mask alone lists it: no look at the file
+        {ProgramMark::ExecutePermission, false, true, true, true},
+        {ProgramMark::ExecutePermission, false, false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "mark " << static_cast<int>(row.mark) << ", matches " << row.matchesMask
+                                          << ", executable " << row.mayExecute);
+        bool asked = false;
+        const auto mayExecute = [&] {
+            asked = true;
+            return row.mayExecute;
+        };
+        EXPECT_EQ(IsListedFile(row.matchesMask, mayExecute, row.mark), row.listed);
+        EXPECT_EQ(asked, row.asked);
+    }
+#ifdef Q_OS_WIN
+    EXPECT_EQ(HostProgramMark(), ProgramMark::Ending);
+#else
+    EXPECT_EQ(HostProgramMark(), ProgramMark::ExecutePermission);
 #endif
 }
 
@@ -180,6 +212,28 @@ TEST_F(Folder, FileListMatchesEachMaskPartIgnoringCaseAndSortsNames) {
         }
     }
 }
+
+#ifndef Q_OS_WIN
+TEST_F(Folder, OnUnixTheFileListAlsoOffersEveryRegularFileTheUserMayExecute) {
+    namespace fs = std::filesystem;
+    const auto executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    for (const char* name : {"bash", "Make", "run.sh", ".hidden-tool"}) {
+        Touch(top / name);
+        fs::permissions(top / name, executable);
+    }
+    Touch(top / "notes"); // no permission to run it
+    fs::create_directory(top / "bin");
+    fs::permissions(top / "bin", executable); // a folder may be entered, not run
+    fs::create_symlink(top / "bash", top / "sh");
+    ASSERT_EQ(mkfifo((top / "fifo").c_str(), 0700), 0);
+
+    EXPECT_EQ(FileListBox::MatchingFiles(Q(top), "*.exe;*.com"),
+              QStringList({"a.exe", "B.EXE", "bash", "c.com", "e.ExE", "l.com", "Make", "run.sh", "sh", "\u00fc.exe"}));
+    const FolderListing read = ReadFolder(Q(top), "*.com");
+    EXPECT_EQ(read.files, QStringList({"bash", "c.com", "l.com", "Make", "run.sh", "sh"}));
+    EXPECT_EQ(read.subfolders, QStringList({"alpha", "bin", "d.exe", "Zeta"})); // one read gives both
+}
+#endif
 
 TEST_F(Folder, FolderListShowsThePathFromTheDriveRootThenTheSubfoldersSorted) {
     DirectoryListBox list;

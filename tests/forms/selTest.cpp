@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -111,6 +112,7 @@ struct CreateGroup : ::testing::Test {
 
     void SetUp() override {
         activation.Track(&other, [] {});
+        activation.WindowActivated(&form); // the first activation reads the folder
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
     }
 
@@ -181,33 +183,73 @@ TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
     EXPECT_EQ(chain, order);
 }
 
-TEST_F(CreateGroup, AtCreationTheSelectorAndBothListsShowTheCurrentFolder) {
-    EXPECT_EQ(DirList()->Directory(), Q(top));
-    EXPECT_EQ(DirList()->currentItem()->text(), Q(top.filename()));
-    EXPECT_EQ(ItemTexts(*DirList()).last(), "sub");
-    EXPECT_EQ(FileList()->Directory(), Q(top));
-    EXPECT_EQ(ItemTexts(*FileList()), QStringList({"alpha.exe", "Beta.EXE", "gamma.com"}));
-    const QString drive = Control<DriveComboBox>("DriveComboBox1")->Drive();
+TEST_F(CreateGroup, TheListsShowTheFolderCurrentAtCreationReadWhenTheWindowFirstBecomesActive) {
+    TForm1 hidden{services};
+    auto* folders = hidden.findChild<DirectoryListBox*>("DirectoryListBox1");
+    auto* files = hidden.findChild<FileListBox*>("FileListBox1");
+    EXPECT_EQ(folders->count(), 0) << "a window that stays hidden reads no folder";
+    EXPECT_EQ(files->count(), 0);
+    const QString drive = hidden.findChild<DriveComboBox*>("DriveComboBox1")->Drive();
     EXPECT_FALSE(drive.isEmpty());
     EXPECT_TRUE(Q(top).startsWith(drive)) << drive.toStdString();
+
+    CurrentFolder elsewhere{Path("sub")};
+    activation.WindowActivated(&hidden);
+    EXPECT_EQ(folders->Directory(), Q(top));
+    EXPECT_EQ(folders->currentItem()->text(), Q(top.filename()));
+    EXPECT_EQ(ItemTexts(*folders).last(), "sub");
+    EXPECT_EQ(files->Directory(), Q(top));
+    EXPECT_EQ(ItemTexts(*files), QStringList({"alpha.exe", "Beta.EXE", "gamma.com"}));
 }
 
-TEST_F(CreateGroup, OpeningAFolderListsItsFilesAndChoosingADriveGoesToItsRoot) {
+TEST_F(CreateGroup, OpeningAFolderListsItsFilesAndOnlyAnotherDriveGoesToItsRoot) {
     Open("sub");
     EXPECT_EQ(DirList()->Directory(), Path("sub"));
     EXPECT_EQ(FileList()->Directory(), Path("sub"));
     EXPECT_EQ(ItemTexts(*FileList()), QStringList({"inner.exe"}));
 
+    // The drive holding the folder chosen again from the opened list: the folder stays.
     auto* drives = Control<DriveComboBox>("DriveComboBox1");
-    // The first drive, "/", chosen from the opened list (also when it holds the current folder already).
     drives->showPopup();
-    drives->view()->setCurrentIndex(drives->model()->index(0, 0));
+    const int holding = drives->currentIndex();
+    drives->view()->setCurrentIndex(drives->model()->index(holding, 0));
     QTest::keyClick(drives->view(), Qt::Key_Return);
+    EXPECT_EQ(drives->currentIndex(), holding);
+    EXPECT_EQ(DirList()->Directory(), Path("sub"));
+    EXPECT_EQ(FileList()->Directory(), Path("sub"));
+
+    // Another drive: its root. The folder tree stands in for a second drive.
+    drives->List({{"/", "ext4", "/dev/sda1", ""}, {Q(top), "vfat", "/dev/sdb1", "USB"}}, Path("sub"));
+    ASSERT_EQ(drives->Drive(), Q(top));
+    QTest::keyClick(drives, Qt::Key_Up);
     ASSERT_EQ(drives->Drive(), "/");
     EXPECT_EQ(DirList()->Directory(), "/");
     EXPECT_EQ(FileList()->Directory(), "/");
     EXPECT_EQ(DirList()->item(0)->text(), "/");
+    QTest::keyClick(drives, Qt::Key_Down);
+    EXPECT_EQ(DirList()->Directory(), Q(top));
+    EXPECT_EQ(ItemTexts(*FileList()), QStringList({"alpha.exe", "Beta.EXE", "gamma.com"}));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(CreateGroup, TheFocusStartsOnTheFirstControlOfTheKeyboardOrder) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "DriveComboBox1");
+}
+
+TEST_F(CreateGroup, TheDriveSelectorIsNamedByItsCaptionAreaAndValuedByItsDrive) {
+    auto* drives = Control<DriveComboBox>("DriveComboBox1");
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(drives);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::ComboBox);
+    EXPECT_EQ(read->text(QAccessible::Name), "Drive/Directory");
+    EXPECT_EQ(read->text(QAccessible::Value), drives->currentText());
+    ASSERT_EQ(read->childCount(), 1);
+    EXPECT_EQ(read->child(0)->object(), drives->view());
+    EXPECT_EQ(read->indexOfChild(read->child(0)), 0);
 }
 
 TEST_F(CreateGroup, PickingAFileAppendsItsFullPathEveryTime) {
