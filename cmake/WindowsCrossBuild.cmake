@@ -1,12 +1,29 @@
 # The MinGW cross build: the store over the registry, its tests and its timing program, run under Wine.
 enable_testing()
 
+# Every program and every DLL it loads in one folder, so each runs in place, under Wine or on Windows.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The programs link the MinGW runtime as DLLs, so that they and Qt share one C++ runtime.
+set(RUNBOLT_MINGW_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE found
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+        message(FATAL_ERROR "the MinGW runtime has no ${dll}")
+    endif()
+    list(APPEND RUNBOLT_MINGW_RUNTIME_DLLS ${found})
+endforeach()
+file(COPY ${RUNBOLT_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+
 # Debian ships GoogleTest's sources, so the cross build compiles its own.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 add_subdirectory(src/store)
+add_subdirectory(src/text)
+add_subdirectory(src/regfile)
+add_subdirectory(src/cli)
 
 set(store_tests ${PROJECT_SOURCE_DIR}/tests/store)
 add_executable(winregistry_tests

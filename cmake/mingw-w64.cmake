@@ -14,5 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Self-contained executables: no MinGW runtime DLLs to copy next to them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -23,7 +23,7 @@ if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/n
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$windows_build" -j "$(nproc)" --target registry_bench >/dev/null
     echo "== registry_bench over the registry, under Wine"
-    bash scripts/with-wine.sh "$windows_build/registry_bench.exe" | tr -d '\r' | tee "$scratch/registry.tsv"
+    bash scripts/with-wine.sh "$windows_build/bin/registry_bench.exe" | tr -d '\r' | tee "$scratch/registry.tsv"
 else
     registry_note="(no Wine or MinGW here: make test-windows installs them)"
     : >"$scratch/registry.tsv"

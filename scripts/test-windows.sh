@@ -9,7 +9,7 @@ bash scripts/install-deps.sh windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"
 
-suite="$build/winregistry_tests.exe"
+suite="$build/bin/winregistry_tests.exe"
 echo "== $suite, under Wine"
 # Wine writes CRLF line ends to the console.
 bash scripts/with-wine.sh "$suite" --gtest_color=no | tr -d '\r'

@@ -2,25 +2,20 @@
 #include "GroupsCommand.h"
 
 #include "DefaultKeyStore.h"
+#include "ExportFile.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
 #include "ImportFile.h"
 #include "NumberText.h"
 #include "RegImport.h"
-#include "SqliteKeyStore.h"
+#include "StoreLocation.h"
 #include "TerminalText.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <unistd.h>
 
 #ifndef RUNBOLT_VERSION
 #define RUNBOLT_VERSION "unknown"
@@ -121,94 +116,25 @@ void ExpectArguments(const CommandLine& line, std::size_t count, const char* for
         throw UsageError(std::string("usage: ") + kProgram + " " + form);
 }
 
-// The user's store, or the one --store names. Commands that only read do not make a store where none is.
-std::string StoreFile(const CommandLine& line) {
-    return line.store ? *line.store : SqliteKeyStore::DefaultPath();
+// The store's file: the one --store names, else the user's own (none on Windows, where it is the registry).
+std::optional<std::string> StoreFile(const CommandLine& line) {
+    return line.store ? line.store : OwnStoreFile();
 }
 
+// The user's store, or the one --store names. Commands that only read do not make a store where none is.
 std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
-    const std::string file = StoreFile(line);
-    if (file.empty())
+    const auto file = StoreFile(line);
+    if (file && file->empty())
         throw CommandError("cannot find your configuration folder (HOME is not set); name a store with --store FILE");
     std::error_code ignored;
-    if (line.store && readOnly && !std::filesystem::exists(file, ignored))
-        throw CommandError("there is no group store at " + file);
+    if (line.store && readOnly && !std::filesystem::exists(std::filesystem::u8path(*file), ignored))
+        throw CommandError("there is no group store at " + *file);
     // Without --store this is the program's own store, which on Windows is the registry.
-    return line.store ? std::make_unique<SqliteKeyStore>(file) : OpenDefaultKeyStore();
+    return line.store ? OpenStoreFile(*file) : OpenDefaultKeyStore();
 }
 
 std::string Plural(std::size_t count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-std::string SystemError(const std::string& what, const std::string& file) {
-    return "cannot " + what + " " + file + ": " + std::strerror(errno);
-}
-
-// A file descriptor that is closed when it goes.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failure to write the last data is seen.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// A temporary file beside the target, removed unless it was renamed into place.
-class PendingFile {
-public:
-    explicit PendingFile(std::string path) : path_(std::move(path)) {}
-    ~PendingFile() {
-        if (!placed_)
-            ::unlink(path_.c_str());
-    }
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-    void Placed() { placed_ = true; }
-
-private:
-    std::string path_;
-    bool placed_ = false;
-};
-
-// Writes the whole file or leaves what was there: a full disk or a failure part-way never leaves half a file.
-void WriteWholeFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path target(file);
-    if (target.filename().empty())
-        throw CommandError("cannot write " + file + ": it names a folder, not a file");
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        throw CommandError(SystemError("write", file));
-    PendingFile pending(temporary);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw CommandError(SystemError("write", file));
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.get()) != 0 || !fd.Close())
-        throw CommandError(SystemError("write", file));
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-        throw CommandError(SystemError("write", file));
-    pending.Placed();
 }
 
 int List(const CommandLine& line, std::ostream& out) {
@@ -267,14 +193,15 @@ int Export(const CommandLine& line, std::ostream& out) {
     const std::string& file = line.words[1];
     const auto hive = OpenStore(line, true);
     // Renaming the export into place over the store, or over SQLite's files beside it, would lose every group.
+    const auto store = StoreFile(line);
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         std::error_code ignored;
-        if (std::filesystem::equivalent(file, StoreFile(line) + suffix, ignored))
+        if (store && std::filesystem::equivalent(file, *store + suffix, ignored))
             throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
     }
     std::vector<std::string> names;
     GroupStore(*hive).ListGroups(names);
-    WriteWholeFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));
+    WriteExportFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));
     out << "Exported " << Plural(names.size(), "group") << " to " << TerminalText(file) << '\n';
     return kCommandDone;
 }
@@ -313,7 +240,7 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
                 RemoveNewStore(file);
             }
         }
-    } guard{hive, StoreFile(line), !newStore};
+    } guard{hive, StoreFile(line).value_or(""), !newStore};
     try {
         const auto outcome = ImportChanges(*hive, changes, line.replace);
         out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << TerminalText(file);

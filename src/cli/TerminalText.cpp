@@ -1,7 +1,7 @@
-// Escaping for the terminal, decoding UTF-8 with ICU so that a malformed sequence is seen byte by byte.
+// Escaping for the terminal, decoding UTF-8 strictly so that a malformed sequence is seen byte by byte.
 #include "TerminalText.h"
 
-#include <unicode/utf8.h>
+#include "TextCodec.h"
 
 #include <cstdio>
 
@@ -20,16 +20,14 @@ void AppendEscape(std::string& out, const char* format, unsigned number) {
 std::string TerminalText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            for (int32_t j = start; j < i; ++j)
-                AppendEscape(out, "\\x%02x", bytes[j]);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const auto decoded = regtext::NextCodePoint(text, i);
+        const char32_t c = decoded.value_or(0);
+        if (!decoded) {
+            for (std::size_t j = start; j < i; ++j)
+                AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[j]));
         } else if (c < 0x20 || c == 0x7F) {
             AppendEscape(out, "\\x%02x", static_cast<unsigned>(c));
         } else if (c >= 0x80 && c <= 0x9F) {

@@ -14,6 +14,10 @@ std::optional<std::u16string> Utf8ToUtf16(const std::string& utf8);
 // The UTF-8 of well-formed UTF-16, or nothing when it holds an unpaired surrogate.
 std::optional<std::string> Utf16ToUtf8(const std::u16string& utf16);
 
+// The code point of the UTF-8 character at text[i], with i moved past it; or nothing when the bytes there are not
+// well formed, with i moved past at least one of them (each such byte is shown on its own by callers).
+std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& i);
+
 // Windows-1252 as Windows maps it: every byte is a character (the five unassigned bytes are the C1 controls of the
 // same number), so decoding never fails.
 std::string Cp1252ToUtf8(const std::string& bytes);

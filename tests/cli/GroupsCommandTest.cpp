@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sqlite3.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -325,6 +326,52 @@ TEST_F(GroupsCommandTest, AFailedExportLeavesTheFileThatWasThere) {
     EXPECT_THAT(outcome.err, HasSubstr("which Windows-1252 cannot hold; export in the Unicode form"));
     EXPECT_EQ(ReadFile(file), "the previous backup");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "no temporary file is left";
+}
+
+// Export renames its file into place, so whatever is at the target is replaced: never a device or a pipe, and never
+// an SQLite database, which may be the user's own store while --store names another.
+TEST_F(GroupsCommandTest, ExportRefusesATargetThatIsNoRegularFileOrIsAnSqliteDatabase) {
+    Group("Games", {"x"});
+    const std::string pipe = PathIn("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string other = PathIn("other.db");
+    SqliteKeyStore(other).createKey("Software\\PLW\\Theirs")->writeValue("Nos", Value::string("0"));
+    const std::string plain = PathIn("plain.sqlite");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(plain.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string log = PathIn("left.db-wal");
+    WriteFile(log, std::string("\x37\x7f\x06\x82\0\x2d\xe2\x18", 8) + std::string(24, '\0'));
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string target;
+        std::string err;
+    };
+    const std::string notRegular = ": it is not a regular file (a device, a pipe or a socket), and would be replaced\n";
+    const std::string database = ": it is an SQLite database, perhaps a group store; choose another file\n";
+    const Case cases[] = {
+        {{"export", pipe}, pipe, notRegular}, {{"--store", other, "export", store_.File()}, store_.File(), database},
+        {{"export", other}, other, database}, {{"export", "--regedit4", plain}, plain, database},
+        {{"export", log}, log, database},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string before = c.target == pipe ? "" : ReadFile(c.target);
+        const auto outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "runbolt-groups: cannot export to " + c.target + c.err);
+        struct stat status {};
+        ASSERT_EQ(::lstat(c.target.c_str(), &status), 0);
+        if (c.target == pipe)
+            EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
+        else
+            EXPECT_TRUE(ReadFile(c.target) == before) << "the database is untouched";
+    }
+    EXPECT_EQ(Run({"list"}).out, "Games\n");
+    EXPECT_EQ(Run({"--store", other, "list"}).out, "Theirs\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 4) << "no temporary file is left";
 }
 
 TEST_F(GroupsCommandTest, AnswersHelpAndVersion) {

@@ -1,0 +1,132 @@
+// The export's file by Win32 calls: a new file beside the target, flushed, moved over it.
+#include "ExportFile.h"
+
+#include "WindowsText.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+namespace runbolt::exportfile {
+
+namespace {
+
+std::wstring Wide(const std::string& file) {
+    return windowstext::WidePath(file, "write");
+}
+
+std::string SystemError(const std::string& what, const std::string& file) {
+    return windowstext::LastError(what, file);
+}
+
+// A handle that is closed when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid())
+            ::CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    // Closes now, so that a failure to write the last data is seen.
+    bool Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return ::CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// A temporary file beside the target, removed unless it was moved into place.
+class PendingFile {
+public:
+    explicit PendingFile(std::wstring path) : path_(std::move(path)) {}
+    ~PendingFile() {
+        if (!placed_)
+            ::DeleteFileW(path_.c_str());
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    void Placed() { placed_ = true; }
+
+private:
+    std::wstring path_;
+    bool placed_ = false;
+};
+
+// A new file of a name no other has, in the target's folder, so the move over the target stays on one volume.
+HANDLE CreateFileBeside(const std::filesystem::path& target, std::wstring& name) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : L".";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = (folder / (L"." + target.filename().wstring() + L"." + std::to_wstring(random()) + L".tmp")).wstring();
+        const HANDLE handle =
+            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
+            return handle;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+Target InspectTarget(const std::string& file) {
+    const std::wstring path = Wide(file);
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+            return {}; // the write names the missing folder
+    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return {TargetKind::Folder, {}};
+    }
+    // Device names such as NUL or COM1 open as something other than a disk file.
+    Handle handle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid())
+        throw ExportFileError(SystemError("read, to see that it is no group store,", file));
+    if (::GetFileType(handle.get()) != FILE_TYPE_DISK)
+        return {TargetKind::Other, {}};
+    std::string head(kHeadSize, '\0');
+    DWORD read = 0;
+    if (!::ReadFile(handle.get(), head.data(), static_cast<DWORD>(head.size()), &read, nullptr))
+        throw ExportFileError(SystemError("read, to see that it is no group store,", file));
+    head.resize(read);
+    return {TargetKind::Regular, head};
+}
+
+void ReplaceWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path target(Wide(file));
+    if (target.filename().empty())
+        throw ExportFileError("cannot write " + file + ": it names a folder, not a file");
+    std::wstring temporary;
+    Handle handle(CreateFileBeside(target, temporary));
+    if (!handle.valid())
+        throw ExportFileError(SystemError("write", file));
+    PendingFile pending(temporary);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1 << 30));
+        DWORD n = 0;
+        if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &n, nullptr))
+            throw ExportFileError(SystemError("write", file));
+        written += n;
+    }
+    if (!::FlushFileBuffers(handle.get()) || !handle.Close())
+        throw ExportFileError(SystemError("write", file));
+    if (!::MoveFileExW(temporary.c_str(), target.wstring().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw ExportFileError(SystemError("write", file));
+    pending.Placed();
+}
+
+} // namespace runbolt::exportfile

@@ -1,0 +1,13 @@
+// The command line's words as UTF-8, which is what every command works in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace runbolt {
+
+// The words after the program's name. On Windows, read from the wide command line (argv holds the ANSI code
+// page's lossy form), and the console is set to show the UTF-8 the commands print.
+std::vector<std::string> ProgramArguments(int argc, char* argv[]);
+
+} // namespace runbolt

@@ -1,0 +1,10 @@
+// Here the command line is bytes, passed on as they are.
+#include "ProgramArguments.h"
+
+namespace runbolt {
+
+std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+} // namespace runbolt

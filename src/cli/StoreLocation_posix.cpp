@@ -1,0 +1,16 @@
+// Stores are SQLite files here, the user's own at its fixed place.
+#include "StoreLocation.h"
+
+#include "SqliteKeyStore.h"
+
+namespace runbolt {
+
+std::optional<std::string> OwnStoreFile() {
+    return SqliteKeyStore::DefaultPath();
+}
+
+std::unique_ptr<KeyStore> OpenStoreFile(const std::string& file) {
+    return std::make_unique<SqliteKeyStore>(file);
+}
+
+} // namespace runbolt

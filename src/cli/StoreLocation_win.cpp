@@ -1,0 +1,17 @@
+// On Windows the groups are in the registry, and a build there carries no SQLite for store files.
+#include "StoreLocation.h"
+
+#include <stdexcept>
+
+namespace runbolt {
+
+std::optional<std::string> OwnStoreFile() {
+    return std::nullopt;
+}
+
+std::unique_ptr<KeyStore> OpenStoreFile(const std::string& file) {
+    throw std::runtime_error("cannot open " + file +
+                             ": on Windows the groups are in the registry, and --store is not available");
+}
+
+} // namespace runbolt
