@@ -246,6 +246,16 @@ struct SqliteKeyStore::Database {
             Fail(code, doing);
     }
 
+    // A store file removed or replaced while open (its folder deleted, say) would take every later write into a
+    // file that nobody opens again: refused before a write starts, so that nothing is said to be saved that is not
+    // in the file at the store's path.
+    void CheckInPlace() const {
+        int moved = 0;
+        if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+            Throw(KeyStatus::IoError, "Cannot write to the group store \"" + file +
+                                          "\": the file was removed or replaced while it was open.");
+    }
+
     sqlite3_stmt* Prepare(Sql which) {
         auto& slot = statements[static_cast<std::size_t>(which)];
         if (!slot) {
@@ -351,6 +361,8 @@ class Transaction {
 public:
     enum Kind { Read, Write };
     Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 0) {
+        if (outer_ && kind == Write)
+            db_.CheckInPlace();
         db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
                 kind == Write ? "write to" : "read");
         ++db_.depth;
@@ -536,6 +548,8 @@ public:
     void deleteValue(const std::string& name) override {
         int deleted = 0;
         if (ValueNameFits(name)) {
+            if (db_->depth == 0)
+                db_->CheckInPlace();
             Query query(*db_, Sql::DeleteValue);
             query.Bind(1, id_).Bind(2, Fold(name));
             query.Step();
@@ -590,6 +604,8 @@ private:
     // such key.
     bool Upsert(Sql which, std::int64_t id, const std::string& name, const std::string& folded, const Value& value,
                 const std::string* child = nullptr) {
+        if (db_->depth == 0)
+            db_->CheckInPlace(); // a transaction checked when it began
         Query query(*db_, which);
         query.Bind(1, id).Bind(2, name).Bind(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
         query.BindBytes(5, value.data);

@@ -220,3 +220,57 @@ TEST(FullDisk, AFailedWriteIsReportedAndEverythingBeforeItStaysReadable) {
     groups.WriteEntry("After", "1", "c:\\after.exe");
     EXPECT_EQ(groups.ReadEntry("After", "1", "Error"), "c:\\after.exe");
 }
+
+TEST(VanishedStore, AWriteAfterTheFileWasRemovedOrReplacedFailsNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const StoreOnDisk&)> vanish;
+    };
+    const std::vector<Case> cases{
+        {"the folder removed", [](const StoreOnDisk& store) { fs::remove_all(store.folder); }},
+        {"the file replaced by another store",
+         [](const StoreOnDisk& store) {
+             const fs::path other = store.dir.path() / "other.db";
+             { SqliteKeyStore replacement(other.string()); }
+             fs::rename(other, store.file);
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        StoreOnDisk store;
+        SqliteKeyStore hive(store.file.string());
+        GroupStore groups(hive);
+        groups.WriteEntry("Games", "1", "c:\\games.exe");
+        row.vanish(store);
+
+        // every kind of write: into a group that exists, a new group, a whole save, a delete, a rename
+        const std::vector<std::pair<std::string, std::function<void()>>> writes{
+            {"Failed to set data for '2'", [&] { groups.WriteEntry("Games", "2", "c:\\more.exe"); }},
+            {"Failed to create key Tools", [&] { groups.WriteEntry("Tools", "1", "c:\\tools.exe"); }},
+            {"Failed to create key Work", [&] { groups.CreateGroup("Work", {"c:\\a.exe", "c:\\b.exe"}); }},
+            {"", [&] { hive.RunAtomically([&] { groups.EraseGroup("Games"); }); }},
+        };
+        for (const auto& [message, write] : writes) {
+            SCOPED_TRACE(message);
+            try {
+                write();
+                ADD_FAILURE() << "the write was taken";
+            } catch (const StoreError& failure) {
+                EXPECT_EQ(std::string(failure.what()), message);
+                EXPECT_NE(failure.cause().find(store.file.string()), std::string::npos) << failure.cause();
+                EXPECT_NE(failure.cause().find("removed or replaced"), std::string::npos) << failure.cause();
+            } catch (const KeyStoreError& failure) {
+                EXPECT_EQ(message, "") << failure.what();
+                EXPECT_NE(std::string(failure.what()).find(store.file.string()), std::string::npos) << failure.what();
+            }
+        }
+        // what is at the path holds none of it
+        if (fs::exists(store.file)) {
+            SqliteKeyStore reopened(store.file.string());
+            GroupStore there(reopened);
+            EXPECT_EQ(there.ReadEntry("Games", "2", "Error"), "Error");
+            EXPECT_FALSE(there.GroupExists("Tools"));
+            EXPECT_FALSE(there.GroupExists("Work"));
+        }
+    }
+}
