@@ -58,4 +58,8 @@ $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups export $scratch/group
 $scratch/store.db;runbolt-groups --store $scratch/st
 ;runbolt-groups --store $scratch/nothing-here.db show ''
 EOF_CASES
+# Without a store of the user's own, Tab offers no group and makes no store.
+export XDG_CONFIG_HOME=$scratch/empty-config
+completes "" runbolt-groups show ''
+[ ! -e "$XDG_CONFIG_HOME" ] || fail "completing a group name made $(find "$XDG_CONFIG_HOME")"
 echo "every completion case passed"

@@ -59,7 +59,7 @@ appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree 
 
 # Manual pages where man looks, and the completion where bash-completion looks.
 for page in runbolt runbolt-groups; do
-    [ -f "$usr/share/man/man1/$page.1.gz" ] || fail "no manual page usr/share/man/man1/$page.1.gz"
+    lexgrog "$usr/share/man/man1/$page.1.gz" >/dev/null || fail "no readable manual page usr/share/man/man1/$page.1.gz"
 done
 completions=$(pkg-config --variable=completionsdir bash-completion)
 [ -f "$root$completions/runbolt-groups" ] || fail "no Bash completion at $completions/runbolt-groups"

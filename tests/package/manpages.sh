@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The manual pages: man renders them without a warning, lexgrog finds their NAME line for whatis and apropos, and
 # every command and option the programs' --help lists is in the page, so page and program stay in step.
-# usage: manpages.sh RUNBOLT RUNBOLT_GROUPS MAN_SOURCE_DIR
+# usage: manpages.sh RUNBOLT RUNBOLT_GROUPS MAN_PAGE_DIR VERSION
 set -euo pipefail
 source "$(dirname "$0")/check.sh"
-runbolt=$1 groups=$2 pages=$3
+runbolt=$1 groups=$2 pages=$3 version=$4
 
-# program PAGE HELP: checks one page against the help text of its program.
+# check_page PAGE HELP: checks one page against the help text of its program.
 check_page() {
     local page=$1 help=$2 warnings text word
     # As lintian renders pages, so a warning here is one lintian would report.
@@ -21,6 +21,7 @@ check_page() {
     for word in $(sed -n '/^Commands:/,/^[^ ]/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}' <<<"$help"); do
         grep -qE "^ +$word( |$)" <<<"$text" || fail "$page does not describe the command $word, which --help lists"
     done
+    grep -q "Runbolt $version" <<<"$text" || fail "$page does not give the version $version"
     for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES; do
         grep -qx "$section" <<<"$text" || fail "$page has no $section section"
     done
