@@ -247,7 +247,10 @@ TEST(VanishedStore, AWriteAfterTheFileWasRemovedOrReplacedFailsNamingTheFile) {
         const std::vector<std::pair<std::string, std::function<void()>>> writes{
             {"Failed to set data for '2'", [&] { groups.WriteEntry("Games", "2", "c:\\more.exe"); }},
             {"Failed to create key Tools", [&] { groups.WriteEntry("Tools", "1", "c:\\tools.exe"); }},
-            {"Failed to create key Work", [&] { groups.CreateGroup("Work", {"c:\\a.exe", "c:\\b.exe"}); }},
+            {"Failed to create key Work",
+             [&] {
+                 groups.CreateGroup("Work", {"c:\\a.exe", "c:\\b.exe"});
+             }},
             {"", [&] { hive.RunAtomically([&] { groups.EraseGroup("Games"); }); }},
         };
         for (const auto& [message, write] : writes) {
