@@ -1,12 +1,7 @@
 // Speed of the Groups window's heavy paths: reloading a long group list and showing a long group.
-#include "ActivationTracker.h"
-#include "ErrorReport.h"
-#include "GroupStore.h"
+#include "BenchData.h"
+#include "BenchWindow.h"
 #include "Grps.h"
-#include "HelpViewer.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
@@ -16,18 +11,12 @@
 #include <string>
 
 using namespace runbolt;
-using namespace runbolt::test;
+using namespace runbolt::bench;
 
 namespace {
 
 // The window over a temporary store, shown offscreen as the user would see it.
-struct Window {
-    TempStore store;
-    test::ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
+struct Window : BenchServices {
     std::unique_ptr<TForm2> form;
 
     void Open() {
@@ -37,19 +26,11 @@ struct Window {
     QListView* List() const { return form->findChild<QListView*>(QStringLiteral("ListBox1")); }
 };
 
+// Groups of 10 entries, as users keep them.
 void BM_GetKeys(benchmark::State& state) {
     Window window;
     const auto groups = static_cast<int>(state.range(0));
-    {
-        GroupStore store = window.store.Groups();
-        for (int g = 0; g < groups; ++g) {
-            // Mixed case, so the ordering without regard to case has work to do.
-            const std::string name = (g % 2 ? "group " : "Group ") + std::to_string((g * 7919) % groups);
-            store.WriteEntry(name, "1", "c:\\games\\doom.exe");
-            store.WriteEntry(name, "2", "c:\\tools\\edit.com");
-            store.WriteEntry(name, "Nos", "2");
-        }
-    }
+    FillGroups(*window.store.hive, groups, 10);
     window.Open();
     for (auto _ : state)
         window.form->GetKeys();
@@ -57,17 +38,13 @@ void BM_GetKeys(benchmark::State& state) {
         state.SkipWithError("not every group was listed");
     state.SetItemsProcessed(state.iterations() * groups);
 }
-BENCHMARK(BM_GetKeys)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Selecting one group of many entries, which shows them all.
 void BM_ShowValues(benchmark::State& state) {
     Window window;
     const auto entries = static_cast<int>(state.range(0));
-    {
-        GroupStore store = window.store.Groups();
-        for (int i = 1; i <= entries; ++i)
-            store.WriteEntry("Big", std::to_string(i), "c:\\program files\\tools\\tool" + std::to_string(i) + ".exe");
-        store.WriteEntry("Big", "Nos", std::to_string(entries));
-    }
+    FillGroups(*window.store.hive, 1, entries);
     window.Open();
     window.form->GetKeys();
     QItemSelectionModel* selection = window.List()->selectionModel();
@@ -82,6 +59,6 @@ void BM_ShowValues(benchmark::State& state) {
         state.SkipWithError("the group's entries were not all shown");
     state.SetItemsProcessed(state.iterations() * entries);
 }
-BENCHMARK(BM_ShowValues)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

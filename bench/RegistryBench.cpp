@@ -189,7 +189,27 @@ const std::vector<Pattern>& Patterns() {
 
 } // namespace
 
-int main() {
+// registry_bench --time COMMAND: runs COMMAND once through the shell and prints its wall time in milliseconds, so
+// that a program run under Wine (regedit) is timed without the start of Wine itself.
+int TimeCommand(const std::string& command) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    if (status != 0) {
+        std::fprintf(stderr, "registry_bench: %s failed (%d)\n", command.c_str(), status);
+        return 1;
+    }
+    std::printf("%.1f\n", elapsed.count());
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 && std::string(argv[1]) == "--time") {
+        std::string command;
+        for (int i = 2; i < argc; ++i)
+            command += (i > 2 ? " " : "") + std::string(argv[i]);
+        return TimeCommand(command);
+    }
     try {
         BenchHive bench;
         KeyStore& hive = bench.hive();

@@ -1,4 +1,5 @@
 // Speed of the store: the save pattern of the Create Group window, reading groups back, listing them.
+#include "BenchData.h"
 #include "GroupStore.h"
 #include "SqliteKeyStore.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 using namespace runbolt;
+using namespace runbolt::bench;
 
 namespace {
 
@@ -41,71 +43,56 @@ private:
     std::filesystem::path dir_;
 };
 
-std::string GroupName(int i) {
-    return "Group " + std::to_string(i);
-}
-std::string EntryPath(int group, int entry) {
-    return "c:\\program files\\suite " + std::to_string(group) + "\\tool" + std::to_string(entry) + ".exe";
-}
-
-// Groups as the Create Group window saves them, each write committed on its own.
-void SaveGroups(GroupStore& groups, int count, int entries) {
-    for (int g = 0; g < count; ++g) {
-        const std::string name = GroupName(g);
-        for (int e = 1; e <= entries; ++e)
-            groups.WriteEntry(name, std::to_string(e), EntryPath(g, e));
-        groups.WriteEntry(name, "Nos", std::to_string(entries));
-    }
+// A store that lives for the whole program, so that it grows across the iterations and repetitions of a save
+// benchmark as a user's does, and the log's checkpoints fall inside the timed rounds.
+KeyStore& GrowingStore() {
+    static BenchStore store;
+    return *store.hive;
 }
 
-// The save pattern on the key store: create the group's key, then for each entry write it and rewrite "Nos".
-// Every call is one committed transaction; items are those calls. Each round saves 1,000 new groups into the
-// same store, which grows as a user's does.
+// The Create Group window's save, one group of 10 entries a round: each entry through GroupStore::WriteEntry, then
+// the count rewritten after it, every write committed on its own. Items are WriteEntry calls. 2,500 rounds are
+// about 150,000 log pages, so several checkpoints fall inside every repetition.
 void BM_SavePattern(benchmark::State& state) {
-    BenchStore store;
-    auto root = store.hive->createKey(GroupStore::kRootPath);
-    int round = 0;
+    GroupStore groups(GrowingStore());
+    static int round = 0;
     for (auto _ : state) {
-        const std::string prefix = std::to_string(round++) + " ";
-        for (int g = 0; g < kGroups; ++g) {
-            auto key = root->createKey(prefix + GroupName(g));
-            for (int e = 1; e <= kEntries; ++e) {
-                key->writeValue(std::to_string(e), Value::string(EntryPath(g, e)));
-                key->writeValue("Nos", Value::string(std::to_string(e)));
-            }
+        const std::string name = "Saved " + std::to_string(round++);
+        for (int e = 1; e <= kEntries; ++e) {
+            groups.WriteEntry(name, std::to_string(e), EntryPath(round, e));
+            groups.WriteEntry(name, "Nos", std::to_string(e));
         }
     }
-    state.SetItemsProcessed(state.iterations() * kGroups * (1 + 2 * kEntries));
+    state.SetItemsProcessed(state.iterations() * 2 * kEntries);
 }
-BENCHMARK(BM_SavePattern)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePattern)->Iterations(2500)->Repetitions(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same pattern through GroupStore::WriteEntry, which opens (or creates) the group on every call.
-void BM_SavePatternThroughGroupStore(benchmark::State& state) {
-    BenchStore store;
-    GroupStore groups(*store.hive);
-    int round = 0;
+// The same group saved as one atomic unit, as a save that is kept whole or not at all; items are groups.
+void BM_AtomicSave(benchmark::State& state) {
+    KeyStore& hive = GrowingStore();
+    GroupStore groups(hive);
+    const auto entries = static_cast<int>(state.range(0));
+    static int round = 0;
     for (auto _ : state) {
-        const std::string prefix = std::to_string(round++) + " ";
-        for (int g = 0; g < kGroups; ++g) {
-            const std::string name = prefix + GroupName(g);
-            for (int e = 1; e <= kEntries; ++e) {
-                groups.WriteEntry(name, std::to_string(e), EntryPath(g, e));
-                groups.WriteEntry(name, "Nos", std::to_string(e));
-            }
-        }
+        const std::string name = "Atomic " + std::to_string(round++);
+        hive.RunAtomically([&] {
+            for (int e = 1; e <= entries; ++e)
+                groups.WriteEntry(name, std::to_string(e), EntryPath(round, e));
+            groups.WriteEntry(name, "Nos", std::to_string(entries));
+        });
     }
-    state.SetItemsProcessed(state.iterations() * kGroups * 2 * kEntries);
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SavePatternThroughGroupStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AtomicSave)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Reading the groups back as the Groups window shows them: "Nos", then every entry.
 void BM_ReadGroups(benchmark::State& state) {
     BenchStore store;
     GroupStore groups(*store.hive);
-    store.hive->RunAtomically([&] { SaveGroups(groups, kGroups, kEntries); });
+    FillGroups(*store.hive, kGroups, kEntries);
     for (auto _ : state) {
         for (int g = 0; g < kGroups; ++g) {
-            const std::string name = GroupName(g);
+            const std::string name = GroupName(g, kGroups);
             const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
             for (int e = 1; e <= count; ++e)
                 benchmark::DoNotOptimize(groups.ReadEntry(name, std::to_string(e), "Error"));
@@ -120,7 +107,7 @@ void BM_ListGroups(benchmark::State& state) {
     BenchStore store;
     GroupStore groups(*store.hive);
     const int count = static_cast<int>(state.range(0));
-    store.hive->RunAtomically([&] { SaveGroups(groups, count, 2); });
+    FillGroups(*store.hive, count, kEntries);
     std::vector<std::string> list;
     for (auto _ : state) {
         groups.ListGroups(list);
@@ -128,15 +115,15 @@ void BM_ListGroups(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ListGroups)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListGroups)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Reading one large group entry by entry, as showing its files does.
 void BM_ReadLargeGroup(benchmark::State& state) {
     BenchStore store;
     GroupStore groups(*store.hive);
     const int entries = static_cast<int>(state.range(0));
-    store.hive->RunAtomically([&] { SaveGroups(groups, 1, entries); });
-    const std::string name = GroupName(0);
+    FillGroups(*store.hive, 1, entries);
+    const std::string name = GroupName(0, 1);
     for (auto _ : state) {
         const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
         for (int e = 1; e <= count; ++e)
@@ -144,15 +131,15 @@ void BM_ReadLargeGroup(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * (entries + 1));
 }
-BENCHMARK(BM_ReadLargeGroup)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargeGroup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same reads as one snapshot: the locks are taken once instead of once per read.
 void BM_ReadLargeGroupAtomically(benchmark::State& state) {
     BenchStore store;
     GroupStore groups(*store.hive);
     const int entries = static_cast<int>(state.range(0));
-    store.hive->RunAtomically([&] { SaveGroups(groups, 1, entries); });
-    const std::string name = GroupName(0);
+    FillGroups(*store.hive, 1, entries);
+    const std::string name = GroupName(0, 1);
     for (auto _ : state) {
         store.hive->ReadAtomically([&] {
             const int count = std::stoi(groups.ReadEntry(name, "Nos", "Error"));
@@ -162,7 +149,7 @@ void BM_ReadLargeGroupAtomically(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * (entries + 1));
 }
-BENCHMARK(BM_ReadLargeGroupAtomically)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargeGroupAtomically)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Plain string writes and reads in one key, each committed on its own.
 void BM_WriteValue(benchmark::State& state) {

@@ -1,0 +1,53 @@
+// What a benchmarked window is handed, over a temporary store: the services of a running program, dialogs scripted.
+#pragma once
+
+#include "ActivationTracker.h"
+#include "ErrorReport.h"
+#include "HelpViewer.h"
+#include "ScriptedDialogs.h"
+#include "Services.h"
+#include "TempStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+#include <stdexcept>
+
+namespace runbolt::bench {
+
+struct BenchServices {
+    test::TempStore store;
+    test::ScriptedDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{*store.hive, dialogs, errors, activation, help};
+};
+
+// Counts the paints of one widget, so a benchmark can wait for the one that shows what it filled.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+    // Runs the event loop until a paint after the count given has been drawn; throws after ten seconds.
+    void WaitForPaintAfter(int seen) {
+        QElapsedTimer clock;
+        clock.start();
+        while (paints <= seen) {
+            if (clock.elapsed() > 10000)
+                throw std::runtime_error("the window was never painted");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace runbolt::bench
