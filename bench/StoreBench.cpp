@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace runbolt;
 using namespace runbolt::bench;
@@ -67,19 +68,17 @@ void BM_SavePattern(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePattern)->Iterations(2500)->Repetitions(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same group saved as one atomic unit, as a save that is kept whole or not at all; items are groups.
+// A group saved whole or not at all, through GroupStore::CreateGroup, into the same growing store; items are groups.
 void BM_AtomicSave(benchmark::State& state) {
-    KeyStore& hive = GrowingStore();
-    GroupStore groups(hive);
-    const auto entries = static_cast<int>(state.range(0));
+    GroupStore groups(GrowingStore());
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<std::string> entries;
+    for (int e = 1; e <= count; ++e)
+        entries.push_back(EntryPath(0, e));
     static int round = 0;
     for (auto _ : state) {
-        const std::string name = "Atomic " + std::to_string(round++);
-        hive.RunAtomically([&] {
-            for (int e = 1; e <= entries; ++e)
-                groups.WriteEntry(name, std::to_string(e), EntryPath(round, e));
-            groups.WriteEntry(name, "Nos", std::to_string(entries));
-        });
+        if (!groups.CreateGroup("Atomic " + std::to_string(round++), entries))
+            state.SkipWithError("the group was there already");
     }
     state.SetItemsProcessed(state.iterations());
 }

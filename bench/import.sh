@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
 figures=${2:-/dev/null}
 windows_build="${build}-windows"
-limit=${RUNBOLT_IMPORT_LIMIT:-300} # seconds; a slower import is reported as such, not waited for
+limit=${RUNBOLT_IMPORT_LIMIT:-120} # seconds; a slower import is reported as such, not waited for
 
 scratch=$(mktemp -d "${RUNBOLT_BENCH_DIR:-${TMPDIR:-/tmp}}/runbolt-import.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

@@ -57,7 +57,7 @@ for groups in 10000 100000; do
     done
     a=$(median <"$scratch/a")
     b=$(median <"$scratch/b")
-    printf 'start-up to the filled list painted, %6d groups of 10: runbolt %7.1f ms, minimal Qt list %7.1f ms, ratio %.2f (medians of %d)\n' \
+    printf 'start-up to the filled list painted (offscreen), %6d groups of 10: runbolt %7.1f ms, minimal Qt list %7.1f ms, ratio %.2f (medians of %d)\n' \
         "$groups" "$a" "$b" "$(awk -v a="$a" -v b="$b" 'BEGIN { print a / b }')" "$runs"
     printf 'startup_runbolt_%d\t%s\nstartup_minimal_%d\t%s\n' "$groups" "$a" "$groups" "$b" >>"$figures"
     cd "$scratch"

@@ -4,8 +4,12 @@
 set -euo pipefail
 awk -F'\t' '
     { figure[$1] = $2 }
-    # The figure of the first key matching re, or "" when this run has none.
-    function find(re,   key) { for (key in figure) if (key ~ re) return figure[key]; return "" }
+    # The figure of the first key matching re, or "" when this run has none; rates only when re names them.
+    function find(re,   key) {
+        for (key in figure)
+            if (key ~ re && (re ~ /items_per_second/ || key !~ /items_per_second$/)) return figure[key]
+        return ""
+    }
     function verdict(met) { return met ? "met" : "MISSED" }
     function row(what, measured, goal, result) {
         printf "| %-44s | %-52s | %-38s | %-16s |\n", what, measured, goal, result
