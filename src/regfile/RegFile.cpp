@@ -231,7 +231,8 @@ private:
 
     void WriteHex(const std::string& prefix, const std::vector<std::uint8_t>& bytes) {
         text_ += prefix;
-        std::size_t column = CharCount(prefix);
+        // Registry Editor counts the column in UTF-16 units: a name of emoji wraps its data sooner.
+        std::size_t column = Utf16Length(prefix);
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             text_ += HexDigits(bytes[i], 2);
             if (i + 1 == bytes.size())
@@ -299,18 +300,23 @@ std::optional<std::uint32_t> ParseHexNumber(const std::string& digits) {
     return number;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+// The lines of text, without their ends. A line ends at LF or CRLF; a file with no LF at all ends its lines at CR
+// alone, as some editors save. A CR inside a line of an LF file is left as it is.
+template <typename String> std::vector<String> SplitLines(const String& text) {
+    using Char = typename String::value_type;
+    const bool crOnly = text.find(Char('\n')) == String::npos;
+    const Char end = crOnly ? Char('\r') : Char('\n');
+    std::vector<String> lines;
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r')
+        const std::size_t stop = text.find(end, start);
+        String line = text.substr(start, stop == String::npos ? String::npos : stop - start);
+        if (!crOnly && !line.empty() && line.back() == Char('\r'))
             line.pop_back();
         lines.push_back(std::move(line));
-        if (end == std::string::npos)
+        if (stop == String::npos)
             break;
-        start = end + 1;
+        start = stop + 1;
     }
     return lines;
 }
@@ -339,20 +345,12 @@ DecodedFile Decode(const std::vector<std::uint8_t>& bytes) {
     };
     if (startsWith({0xFF, 0xFE})) {
         const std::u16string units = regtext::FromLittleEndianBytes(bytes.data() + 2, bytes.size() - 2);
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = units.find(u'\n', start);
-            std::u16string line = units.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-            if (!line.empty() && line.back() == u'\r')
-                line.pop_back();
+        for (const auto& line : SplitLines(units)) {
             const auto text = regtext::Utf16ToUtf8(line);
             const int number = static_cast<int>(file.lines.size() + 1);
             if (!text)
                 throw RegFileError(Located(number, "the text is not valid UTF-16 (a surrogate without its pair)"));
             file.lines.push_back(*text);
-            if (end == std::u16string::npos)
-                break;
-            start = end + 1;
         }
         if (bytes.size() % 2 != 0)
             throw RegFileError(Located(static_cast<int>(file.lines.size()),
@@ -365,7 +363,7 @@ DecodedFile Decode(const std::vector<std::uint8_t>& bytes) {
     } else {
         // No byte-order mark: REGEDIT4 is Windows-1252; a Unicode header saved as plain text is taken as UTF-8.
         const std::string text(bytes.begin(), bytes.end());
-        const std::string first = TrimmedRight(SplitLines(text.substr(0, text.find('\n'))).front());
+        const std::string first = TrimmedRight(text.substr(0, text.find_first_of("\r\n")));
         if (first == kAnsiHeader)
             file.lines = SplitLines(regtext::Cp1252ToUtf8(text));
         else if (first == kUnicodeHeader)
@@ -470,8 +468,11 @@ private:
 
     static std::size_t Utf16Units(const std::string& utf8) { return regtext::Utf8ToUtf16(utf8).value_or(u"").size(); }
 
-    // A string in quotes from pos (at the opening quote); pos ends past the closing quote.
-    std::string QuotedString(const std::string& line, std::size_t& pos) const {
+    // A string in quotes from pos (at the opening quote); pos ends past the closing quote. \\ is a backslash, \" a
+    // quote, and \n and \r a line break, as regedit writes one in a string or a name; any other escape is refused,
+    // so that a path typed with single backslashes ("c:\temp") is not taken for something else. lineBreak is set
+    // when \n or \r was met.
+    std::string QuotedString(const std::string& line, std::size_t& pos, bool& lineBreak) const {
         std::string text;
         for (++pos; pos < line.size(); ++pos) {
             const char c = line[pos];
@@ -483,10 +484,15 @@ private:
                 if (pos + 1 == line.size())
                     break;
                 const char next = line[++pos];
+                if (next == 'n' || next == 'r') {
+                    text.push_back(next == 'n' ? '\n' : '\r');
+                    lineBreak = true;
+                    continue;
+                }
                 if (next != '\\' && next != '"')
                     Fail(std::string("\"\\") + next +
                          "\" is not an escape a .reg file may hold; write \\\\ for a "
-                         "backslash and \\\" for a quote");
+                         "backslash, \\\" for a quote and \\n for a line break");
                 text.push_back(next);
             } else {
                 text.push_back(c);
@@ -512,7 +518,8 @@ private:
         if (line[pos] == '@') {
             ++pos;
         } else {
-            change.valueName = QuotedString(line, pos);
+            bool nameBreak = false;
+            change.valueName = QuotedString(line, pos, nameBreak);
             if (change.valueName.empty())
                 Fail("a value name in quotes cannot be empty; the default value is written @");
             if (Utf16Units(change.valueName) > kMaxValueNameLength)
@@ -535,7 +542,7 @@ private:
             ExpectEnd(line, pos + 1, "'-'");
         } else if (!data.empty() && data[0] == '"') {
             change.kind = RegChange::Kind::SetValue;
-            change.value = Value::string(QuotedString(line, pos));
+            change.value = Value::string(QuotedString(line, pos, change.escapedLineBreak));
             ExpectEnd(line, pos, "the closing '\"'");
         } else if (startsWith("dword:")) {
             change.kind = RegChange::Kind::SetValue;

@@ -43,6 +43,7 @@ struct RegChange {
     std::string valueName;         // "" is the key's default value
     Value value;                   // for SetValue; text types hold UTF-8 as the store does
     int line = 0;                  // where the file asks for it, from 1
+    bool escapedLineBreak = false; // the data was a string in quotes holding \n or \r
 };
 
 // The root key with every value and subkey, as a file Registry Editor imports.

@@ -17,6 +17,24 @@ std::string Listed(const std::vector<std::string>& names) {
     return text;
 }
 
+bool IsEntryName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// regedit writes a line break in a string as \n, so that is how one is read; but no program path holds one, and a
+// group's entry that comes out with one is far likelier a path typed with single backslashes ("c:\new") than a
+// line break meant.
+void CheckEntriesHoldNoEscapedLineBreak(const std::vector<RegChange>& changes) {
+    for (const auto& change : changes) {
+        if (change.kind == RegChange::Kind::SetValue && change.escapedLineBreak && change.path.size() == 1 &&
+            IsEntryName(change.valueName))
+            throw RegFileError("line " + std::to_string(change.line) + ": the entry \"" + change.valueName +
+                               "\" of the group \"" + change.path.front() +
+                               "\" would hold a line break (written \\n or \\r), which no program path has; write "
+                               "\\\\ for each backslash in a path, as in \"c:\\\\new\\\\app.exe\"");
+    }
+}
+
 bool Exists(Key& root, const std::string& name) {
     try {
         root.openKey(name);
@@ -59,6 +77,7 @@ std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes) {
 }
 
 ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace) {
+    CheckEntriesHoldNoEscapedLineBreak(changes);
     ImportOutcome outcome;
     outcome.groups = GroupsWritten(changes);
     outcome.deletesGroups = std::any_of(changes.begin(), changes.end(), [](const RegChange& change) {

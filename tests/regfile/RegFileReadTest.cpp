@@ -100,6 +100,47 @@ TEST(RegFileRead, TakesEachEncodingTheHeaderAndMarkTell) {
     }
 }
 
+// regedit writes a line break in a string or a value name as \n or \r, and \\ for a backslash.
+TEST(RegFileRead, ReadsTheLineBreaksRegeditWritesAsEscapes) {
+    const auto changes = ReadRegFile(Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                               u"[HKEY_CURRENT_USER\\Software\\PLW\\Notes]\r\n"
+                                               u"\"text\"=\"first\\nsecond\\r\\nthird\"\r\n"
+                                               u"\"two\\nlines\"=\"x\"\r\n"
+                                               u"\"path\"=\"c:\\\\new\\\\app.exe\"\r\n"));
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[1].value, Value::string("first\nsecond\r\nthird"));
+    EXPECT_TRUE(changes[1].escapedLineBreak);
+    EXPECT_EQ(changes[2].valueName, "two\nlines");
+    EXPECT_FALSE(changes[2].escapedLineBreak) << "only data is marked";
+    EXPECT_EQ(changes[3].value, Value::string("c:\\new\\app.exe")) << "\\\\ before n is a backslash";
+    EXPECT_FALSE(changes[3].escapedLineBreak);
+}
+
+// Each line-end style a saved file may have, the first line included.
+TEST(RegFileRead, TakesLinesEndedByCrLfLfOrCrAlone) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+    };
+    const Case cases[] = {
+        {"UTF-16, CR alone", Utf16File(u"Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\PLW\\G]"
+                                       u"\r\"a\"=\"x\"\r")},
+        {"REGEDIT4, CR alone", ByteFile("REGEDIT4\r\r[HKEY_CURRENT_USER\\Software\\PLW\\G]\r\"a\"=\"x\"\r")},
+        {"UTF-8, CR alone",
+         ByteFile("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r[HKEY_CURRENT_USER\\Software\\PLW\\G]"
+                  "\r\"a\"=\"x\"")},
+        {"UTF-16, CRLF", Utf16File(u"Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\Software\\PLW\\G]"
+                                   u"\r\n\"a\"=\"x\"\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto changes = ReadRegFile(c.file);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].path, std::vector<std::string>{"G"});
+        EXPECT_EQ(changes[1].value, Value::string("x"));
+    }
+}
+
 TEST(RegFileRead, ReadsEveryValueForm) {
     const auto changes = ReadRegFile(ByteFile("REGEDIT4\r\n"
                                               "[hkey_current_user\\SOFTWARE\\plw\\g]\r\n"
@@ -171,8 +212,7 @@ TEST(RegFileRead, RefusesTheWholeFileForTheFirstFault) {
         {"a missing =", ByteFile(header + key + "\"b\" \"x\"\r\n"), "expected '='"},
         {"text after a value", ByteFile(header + key + "\"b\"=\"x\" y\r\n"), "unexpected text"},
         {"an unknown escape", ByteFile(header + key + "\"b\"=\"c:\\temp\"\r\n"), "\"\\t\" is not an escape"},
-        // Wine writes a line break as \n, but taking it so would turn a hand-typed "c:\new" into a line break.
-        {"a backslash before n", ByteFile(header + key + "\"b\"=\"c:\\new\\x.exe\"\r\n"), "\"\\n\" is not an escape"},
+        {"an escaped NUL", ByteFile(header + key + "\"b\"=\"a\\0b\"\r\n"), "\"\\0\" is not an escape"},
         {"a value before any key", ByteFile(header + "\"b\"=\"x\"\r\n"), "line 3: a value comes before any [key]"},
         {"a value under a deleted key", ByteFile(header + "[-HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n\"b\"=\"x\"\r\n"),
          "line 4: a value under a key that the file deletes"},

@@ -129,6 +129,53 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
     }
 }
 
+// regedit's own escaping is \\ for a backslash, so "c:\new" is a line break to it. Nothing but a program path belongs
+// in a group's entry, and none holds a line break: such an entry is refused, any other value takes the line break.
+TEST_F(RegImportTest, AnEntryWrittenWithSingleBackslashesIsRefusedAndOtherValuesTakeTheLineBreak) {
+    const std::string header = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n";
+    const auto store = NewStore("store.db");
+    try {
+        ImportGroups(*store, ByteFile(header + "\"Nos\"=\"1\"\r\n\"1\"=\"c:\\new.exe\"\r\n"), false);
+        ADD_FAILURE() << "the entry was taken";
+    } catch (const RegFileError& error) {
+        EXPECT_STREQ(error.what(),
+                     "line 4: the entry \"1\" of the group \"Games\" would hold a line break (written \\n "
+                     "or \\r), which no program path has; write \\\\ for each backslash in a path, as in "
+                     "\"c:\\\\new\\\\app.exe\"");
+    }
+    EXPECT_EQ(Dump(*Root(*store)), (test::TreeDump{{"", {}}})) << "nothing was written";
+
+    ImportGroups(*store,
+                 ByteFile(header + "\"1\"=\"c:\\\\new.exe\"\r\n\"Notes\"=\"two\\nlines\"\r\n"
+                                   "[HKEY_CURRENT_USER\\Software\\PLW\\Games\\Sub]\r\n\"1\"=\"a\\rb\"\r\n"),
+                 false);
+    const auto after = Dump(*Root(*store));
+    EXPECT_EQ(after.at("\\Games").at("1"), Value::string("c:\\new.exe"));
+    EXPECT_EQ(after.at("\\Games").at("Notes"), Value::string("two\nlines"));
+    EXPECT_EQ(after.at("\\Games\\Sub").at("1"), Value::string("a\rb")) << "not a group's entry";
+}
+
+// Registry Editor counts the wrapping column in UTF-16 units, so a name of characters beyond U+FFFF wraps sooner.
+TEST_F(RegImportTest, WrapsHexDataAtTheColumnCountedInUtf16Units) {
+    const auto store = NewStore("store.db");
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes.push_back(static_cast<char>(i));
+    std::string name;
+    for (int i = 0; i < 10; ++i)
+        name += "\U0001F600";
+    Root(*store)->createKey("G")->writeValue(name, test::Typed(ValueType::Binary, bytes));
+    const auto file = ExportGroups(*store, RegFormat::Unicode);
+    const std::u16string text(reinterpret_cast<const char16_t*>(file.data() + 2), (file.size() - 2) / 2);
+    // The prefix "name"=hex: is 27 units, so 17 bytes reach column 78, past the 77 at which a line breaks.
+    std::u16string expected = u"\"";
+    for (int i = 0; i < 10; ++i)
+        expected += u"\U0001F600";
+    expected += u"\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,\\\r\n"
+                u"  11,12,13,14,15,16,17,18,19,1a,1b,1c,1d,1e,1f,20,21,22,23,24,25,26,27\r\n";
+    EXPECT_NE(text.find(expected), std::u16string::npos);
+}
+
 // Each file starts with good changes and goes wrong later, so an importer that wrote as it read would be caught.
 TEST_F(RegImportTest, AFaultyFileLeavesTheStoreUntouched) {
     struct Case {
