@@ -289,6 +289,13 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 } // namespace
 
+std::string FailureText(const std::exception& failure) {
+    std::string text = failure.what();
+    if (const auto* store = dynamic_cast<const StoreError*>(&failure); store && !store->cause().empty())
+        text += ": " + store->cause();
+    return TerminalText(text);
+}
+
 int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int status = kCommandFailed;
     try {
@@ -297,7 +304,7 @@ int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << kProgram << ": " << TerminalText(error.what()) << "\nTry '" << kProgram << " --help' for more.\n";
         return kCommandMisused;
     } catch (const std::exception& error) {
-        err << kProgram << ": " << TerminalText(error.what()) << '\n';
+        err << kProgram << ": " << FailureText(error) << '\n';
         return kCommandFailed;
     }
     out.flush();

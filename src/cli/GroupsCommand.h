@@ -1,6 +1,7 @@
 // runbolt-groups: list, show, export and import Runbolt's groups from the command line.
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ enum GroupsCommandStatus : int {
 
 // The most missing entries in a row that show lists before it stops, as the Groups window stops.
 constexpr int kMaxMissingInARow = 100;
+
+// The text runbolt-groups prints for a failure, without the program's name: the message, and for a store failure
+// whose cause is known, ": " and the cause; control characters escaped as list and show escape them.
+std::string FailureText(const std::exception& failure);
 
 // Runs runbolt-groups with args (the words after the program's name): results on out, messages on err.
 int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

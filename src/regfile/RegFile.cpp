@@ -75,7 +75,7 @@ std::string ShortKeyText(const std::vector<std::string>& path) {
 // Levels below the root key as the registry counts them, from the top of the hive, for a message.
 std::string DepthText(std::size_t levelsBelowRoot) {
     return std::to_string(levelsBelowRoot + kRootDepthInHive) + " levels deep; the registry holds keys at most " +
-           std::to_string(kMaxRegKeyDepth) + " levels deep";
+           std::to_string(kMaxKeyDepth) + " levels deep";
 }
 
 std::string KeyPathText(const std::vector<std::string>& path) {
@@ -152,7 +152,7 @@ private:
     }
 
     void CheckKeyName(const std::vector<std::string>& path) {
-        if (path.size() + kRootDepthInHive > kMaxRegKeyDepth)
+        if (path.size() + kRootDepthInHive > kMaxKeyDepth)
             throw RegFileError("cannot export the key " + Quoted(ShortKeyText(path)) + ": it lies " +
                                DepthText(path.size()) + "; delete it first");
         const std::string& name = path.back();
@@ -450,7 +450,7 @@ private:
             Fail("the key \"" + Excerpt(text) + "\" is outside " + kRegRootKey +
                  "; only keys at or under it can be imported");
         names.erase(names.begin(), names.begin() + rootDepth);
-        if (names.size() + kRootDepthInHive > kMaxRegKeyDepth)
+        if (names.size() + kRootDepthInHive > kMaxKeyDepth)
             Fail("the key " + Quoted(ShortKeyText(names)) + " lies " + DepthText(names.size()));
         for (const auto& name : names) {
             if (name.empty())

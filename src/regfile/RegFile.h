@@ -26,10 +26,6 @@ public:
 // The key every group lives under, as a .reg file names it; nothing outside it is ever written or read.
 inline constexpr const char* kRegRootKey = "HKEY_CURRENT_USER\\Software\\PLW";
 
-// The registry holds keys at most this many levels below the top of the hive (HKEY_CURRENT_USER); the root key is
-// two of them. A deeper key is refused when read and when written.
-inline constexpr std::size_t kMaxRegKeyDepth = 512;
-
 // One change a .reg file asks for, in the order the file gives them.
 struct RegChange {
     enum class Kind {

@@ -374,6 +374,17 @@ TEST_F(GroupsCommandTest, ExportRefusesATargetThatIsNoRegularFileOrIsAnSqliteDat
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 4) << "no temporary file is left";
 }
 
+// "Failed to get data for 'Nos'" alone does not say whether the disk was full or the store locked.
+TEST(GroupsCommandFailure, AStoreFailureIsPrintedWithItsCause) {
+    EXPECT_EQ(FailureText(StoreError("Failed to get data for 'Nos'", "disk I/O error in /home/u/registry.db")),
+              "Failed to get data for 'Nos': disk I/O error in /home/u/registry.db");
+    EXPECT_EQ(FailureText(StoreError("Invalid data type for 'Nos'")), "Invalid data type for 'Nos'")
+        << "no cause, nothing added";
+    EXPECT_EQ(FailureText(StoreError("Failed to create key \x1b[2J", "locked\n")),
+              "Failed to create key \\x1b[2J: locked\\x0a");
+    EXPECT_EQ(FailureText(std::runtime_error("plain")), "plain");
+}
+
 TEST_F(GroupsCommandTest, AnswersHelpAndVersion) {
     const auto help = Run({"--help"});
     EXPECT_EQ(help.status, 0);

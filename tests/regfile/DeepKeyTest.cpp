@@ -30,11 +30,11 @@ std::string KeyLine(std::size_t levelsBelowRoot, bool deletion = false) {
 TEST(DeepKeys, TheReaderTakesTheRegistrysDepthAndRefusesOneLevelMore) {
     // The root key is two levels below the top of the hive, so 510 levels fit beneath it.
     const std::string header = "REGEDIT4\r\n\r\n";
-    const auto deepest = ReadRegFile(ByteFile(header + KeyLine(kMaxRegKeyDepth - 2) + "\"x\"=\"y\"\r\n"));
+    const auto deepest = ReadRegFile(ByteFile(header + KeyLine(kMaxKeyDepth - 2) + "\"x\"=\"y\"\r\n"));
     ASSERT_EQ(deepest.size(), 2u);
-    EXPECT_EQ(deepest[0].path.size(), kMaxRegKeyDepth - 2);
+    EXPECT_EQ(deepest[0].path.size(), kMaxKeyDepth - 2);
 
-    for (const std::size_t levels : {kMaxRegKeyDepth - 1, std::size_t{14000}}) {
+    for (const std::size_t levels : {kMaxKeyDepth - 1, std::size_t{14000}}) {
         for (const bool deletion : {false, true}) {
             SCOPED_TRACE(std::to_string(levels) + (deletion ? " deleted" : ""));
             try {
@@ -51,7 +51,7 @@ TEST(DeepKeys, TheReaderTakesTheRegistrysDepthAndRefusesOneLevelMore) {
 
 TEST(DeepKeys, ExportRefusesAKeyTooDeepToImportAndWritesTheDeepestThatFits) {
     MemoryKeyStore fits;
-    fits.Chain(GroupStore::kRootPath, "k", kMaxRegKeyDepth - 2)->writeValue("x", Value::string("bottom"));
+    fits.Chain(GroupStore::kRootPath, "k", kMaxKeyDepth - 2)->writeValue("x", Value::string("bottom"));
     const auto file = ExportGroups(fits, RegFormat::Ansi);
     MemoryKeyStore copy;
     ImportGroups(copy, file, false);
