@@ -15,11 +15,11 @@ check_page() {
     lexgrog "$page" >/dev/null || fail "lexgrog cannot read the NAME section of $page"
     text=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null)
     for word in $(grep -oE -- '--[a-z0-9-]+' <<<"$help" | sort -u); do
-        grep -qF -- "$word" <<<"$text" || fail "$page does not mention $word, which --help lists"
+        grep -qF -- "$word" <<<"$text" || fail "docs/man/${page##*/}.in does not mention $word, which --help lists"
     done
     # The commands: the first word of each line indented by two spaces between "Commands:" and the next heading.
     for word in $(sed -n '/^Commands:/,/^[^ ]/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}' <<<"$help"); do
-        grep -qE "^ +$word( |$)" <<<"$text" || fail "$page does not describe the command $word, which --help lists"
+        grep -qE "^ +$word( |$)" <<<"$text" || fail "docs/man/${page##*/}.in does not describe the command $word, which --help lists"
     done
     grep -q "Runbolt $version" <<<"$text" || fail "$page does not give the version $version"
     for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" EXAMPLES; do
