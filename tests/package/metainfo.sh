@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The AppStream metainfo as the build made it: valid with no network (the screenshot's address is not fetched), and
-# carrying the project's version and the desktop entry.
-# usage: metainfo.sh METAINFO VERSION
+# carrying the project's version and the desktop entry; and the screenshot the build made for it.
+# usage: metainfo.sh METAINFO VERSION SCREENSHOT (empty when the build makes none)
 set -euo pipefail
 source "$(dirname "$0")/check.sh"
-metainfo=$1 version=$2
+metainfo=$1 version=$2 screenshot=$3
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate rejects $metainfo"
 for part in '<summary>' '<description>' '<launchable type="desktop-id">runbolt.desktop</launchable>' \
     '<screenshot type="default">' '<content_rating type="oars-1.1"' "<release version=\"$version\""; do
     grep -qF "$part" "$metainfo" || fail "$metainfo has no $part"
 done
+
+# The screenshot the metainfo points to was made by this build: a picture of the whole Groups window.
+[ -n "$screenshot" ] || exit 0
+[ -f "$screenshot" ] || fail "the build made no screenshot at $screenshot"
+read -r format width height < <(identify -format '%m %w %h\n' "$screenshot")
+expect_equal "screenshot format" PNG "$format"
+[ "$width" -ge 250 ] && [ "$height" -ge 250 ] || fail "the screenshot is only ${width}x${height}, not a whole window"
