@@ -4,6 +4,7 @@
 #include "ui_Grps.h"
 
 #include "ActivationTracker.h"
+#include "DesignedColours.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
@@ -91,13 +92,8 @@ void TForm2::ApplyLook() {
     ui->ListBox1->setAccessibleDescription(ui->ListBox1->toolTip());
 
     const QColor navy(0, 0, 128);
-    QPalette closePalette = ui->Button1->palette();
-    closePalette.setColor(QPalette::ButtonText, navy);
-    ui->Button1->setPalette(closePalette);
-
-    QPalette titlePalette = ui->Panel1->palette();
-    titlePalette.setColor(QPalette::WindowText, navy);
-    ui->Panel1->setPalette(titlePalette);
+    SetOwnColour(ui->Button1, QPalette::ButtonText, navy);
+    SetOwnColour(ui->Panel1, QPalette::WindowText, navy);
     QFont titleFont = ui->Panel1->font();
     titleFont.setPixelSize(13);
     ui->Panel1->setFont(titleFont);

@@ -3,6 +3,7 @@
 
 #include "ui_about.h"
 
+#include "DesignedColours.h"
 #include "FormFont.h"
 #include "ProgramIcon.h"
 
@@ -25,9 +26,7 @@ TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
     productFont.setPixelSize(31);
     productFont.setBold(true);
     ui_->ProductName->setFont(productFont);
-    QPalette teal = ui_->ProductName->palette();
-    teal.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x80));
-    ui_->ProductName->setPalette(teal);
+    SetOwnColour(ui_->ProductName, QPalette::WindowText, QColor(0x00, 0x80, 0x80));
 
     // The captions size their labels, as they would on the box they were laid out for.
     for (QLabel* label : {ui_->Label1, ui_->Copyright, ui_->Version})

@@ -4,6 +4,7 @@
 #include "ui_odr.h"
 
 #include "ActivationTracker.h"
+#include "DesignedColours.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr std::int64_t kDollarsPerCopy = 20;
 constexpr std::int64_t kPoundsPerCopy = 15;
-
-void PaintWhite(QWidget* widget, QPalette::ColorRole role) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, Qt::white);
-    widget->setPalette(palette);
-}
 
 // Edit10's text for count copies, worked out in 64 bits so that no count wraps to a wrong or negative price.
 QString PriceText(std::int32_t count) {
@@ -52,7 +47,7 @@ TOrder::TOrder(Services& services, QWidget* parent)
     for (QLabel* label : findChildren<QLabel*>())
         if (label != ui_->Label16)
             label->adjustSize();
-    PaintWhite(ui_->Label16, QPalette::Window);
+    SetOwnColour(ui_->Label16, QPalette::Window, Qt::white);
 
     const std::pair<QLineEdit*, QLabel*> named[] = {
         {ui_->Edit1, ui_->Label1}, {ui_->Edit2, ui_->Label2},   {ui_->Edit3, ui_->Label3},   {ui_->Edit4, ui_->Label4},
@@ -115,16 +110,18 @@ void TOrder::BitBtn2Click() {
 }
 
 void TOrder::MakeReadyForPaper() {
-    // The labels and the last two tick boxes are transparent and turn white with the form.
-    PaintWhite(this, QPalette::Window);
+    // White paper and black ink whatever the desktop's theme: under a dark one the form would print near-white text
+    // on white paper. The labels and the last two tick boxes are transparent and turn white with the form.
+    const QPalette paper = PaperPalette();
+    setPalette(paper);
     for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5}) {
         // A button fills its background with the Button role, not Window.
         box->setAutoFillBackground(true);
-        PaintWhite(box, box->backgroundRole());
+        box->setPalette(paper);
     }
     for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7,
                             ui_->Edit8, ui_->Edit9, ui_->Edit10, ui_->Edit11})
-        PaintWhite(edit, QPalette::Base);
+        edit->setPalette(paper);
 }
 
 void TOrder::PrintClientArea(QPrinter& printer) {

@@ -2,6 +2,7 @@
 #include "sel.h"
 
 #include "ActivationTracker.h"
+#include "DesignedColours.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
@@ -92,9 +93,7 @@ void TForm1::ApplyFonts() {
         QFont font = base;
         font.setPixelSize(pixels);
         control->setFont(font);
-        QPalette palette = control->palette();
-        palette.setColor(role, colour);
-        control->setPalette(palette);
+        SetOwnColour(control, role, colour);
     };
     style(ui_->Save, 12, QPalette::ButtonText, kNavy);
     style(ui_->BitBtn3, 12, QPalette::ButtonText, Qt::black);

@@ -2,6 +2,7 @@
 #include "about.h"
 
 #include "ActivationTracker.h"
+#include "DarkTheme.h"
 #include "ErrorReport.h"
 #include "HelpViewer.h"
 #include "ProgramIcon.h"
@@ -133,6 +134,21 @@ TEST_F(AboutBoxTest, ShowsNameVersionAndTargetInItsPanel) {
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(ok->geometry(), QRect(93, 144, 75, 25));
     EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(AboutBoxTest, UnderADarkThemeTheTealNameStandsOnTheDesignedLightGround) {
+    test::DarkTheme dark;
+    TAboutBox themed(services);
+    auto* product = themed.findChild<QLabel*>("ProductName");
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
+    EXPECT_GE(test::TextContrast(*product, QPalette::WindowText), 3.0) << "large bold text reads at 3:1";
+    // As drawn: the ground behind the caption is light.
+    const QImage drawn = product->grab().toImage();
+    EXPECT_GE(QColor(drawn.pixel(1, 1)).lightness(), 200);
+    // The rest keeps the theme's colours and so stays readable too.
+    auto* target = themed.findChild<QLabel*>("Label1");
+    EXPECT_GE(test::TextContrast(*target, QPalette::WindowText), 4.5);
 }
 
 TEST_F(AboutBoxTest, EnterSpaceAndOkCloseIt) {

@@ -2,6 +2,7 @@
 #include "odr.h"
 
 #include "ActivationTracker.h"
+#include "DarkTheme.h"
 #include "ErrorReport.h"
 #include "HelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -451,6 +452,49 @@ TEST_F(OrderPrintTest, PrintsTheFormOnOnePageAtItsSizeOnScreen) {
         const QRect box = Find<QWidget>(name)->geometry();
         EXPECT_EQ(printed.pixel(box.left() - 1, box.top() + 1), qRgb(255, 255, 255));
         EXPECT_EQ(printed.pixel(box.left() + 1, box.top()), qRgb(255, 255, 255));
+    }
+}
+
+TEST_F(OrderPrintTest, UnderADarkThemeTheOrderPrintsInBlackOnWhite) {
+    test::DarkTheme dark;
+    ShowActive(order);
+    auto* address = Find<QLabel>("Label16");
+    EXPECT_GE(test::TextContrast(*address, QPalette::WindowText), 4.5) << "the address on screen";
+    Edit(1)->setText(QStringLiteral("WWWWWWWW"));
+    Find<QCheckBox>("CheckBox3")->setChecked(true);
+    PrintToPdf(Answer::Yes);
+    ASSERT_FALSE(order.isVisible());
+
+    const QString prefix = QString::fromStdString((folder.path() / "dark").string());
+    Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    const QImage printed = QImage(prefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), order.size());
+    // The darkest and the lightest pixel within a control's rectangle on paper.
+    const auto range = [&](const QRect& area) {
+        int darkest = 255, lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int lightness = QColor(printed.pixel(x, y)).lightness();
+                darkest = std::min(darkest, lightness);
+                lightest = std::max(lightest, lightness);
+            }
+        return std::pair(darkest, lightest);
+    };
+    for (const char* name : {"Edit1", "Label1", "Label16", "Label15", "CheckBox2", "CheckBox3", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        const auto [darkest, lightest] = range(Find<QWidget>(name)->geometry());
+        EXPECT_LE(darkest, 64) << "black ink";
+        EXPECT_EQ(lightest, 255) << "white paper";
+    }
+    EXPECT_EQ(printed.pixel(Find<QWidget>("Edit2")->geometry().center()), qRgb(255, 255, 255));
+    // An empty tick box is a white square on paper, not a black one.
+    for (const char* name : {"CheckBox2", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        auto* box = Find<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_GE(QColor(printed.pixel(box->geometry().topLeft() + indicator.center())).lightness(), 240);
     }
 }
 

@@ -1,6 +1,7 @@
 // The Create Group window driven as a person uses it, over a temporary store and a folder tree made here.
 #include "sel.h"
 #include "ActivationTracker.h"
+#include "DarkTheme.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "ErrorReport.h"
@@ -250,6 +251,32 @@ TEST_F(CreateGroup, TheDriveSelectorIsNamedByItsCaptionAreaAndValuedByItsDrive) 
     ASSERT_EQ(read->childCount(), 1);
     EXPECT_EQ(read->child(0)->object(), drives->view());
     EXPECT_EQ(read->indexOfChild(read->child(0)), 0);
+}
+
+TEST_F(CreateGroup, UnderADarkThemeTheNavyAndBlackCaptionsStandOnTheDesignedLightGround) {
+    test::DarkTheme dark;
+    TForm1 themed{services};
+    struct Row {
+        const char* name;
+        QPalette::ColorRole text;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {"Panel2", QPalette::WindowText, QColor(0x00, 0x00, 0x80)},
+        {"Save", QPalette::ButtonText, QColor(0x00, 0x00, 0x80)},
+        {"BitBtn3", QPalette::ButtonText, Qt::black},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* control = themed.findChild<QWidget*>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->palette().color(row.text), row.colour);
+        EXPECT_GE(test::TextContrast(*control, row.text), 4.5);
+    }
+    const QImage panel = themed.findChild<QWidget*>("Panel2")->grab().toImage();
+    EXPECT_GE(QColor(panel.pixel(panel.width() / 2, 3)).lightness(), 200) << "the caption's ground as drawn";
+    for (const char* name : {"BitBtn1", "BitBtn2"}) // the theme's own colours: readable as they are
+        EXPECT_GE(test::TextContrast(*themed.findChild<QWidget*>(name), QPalette::ButtonText), 4.5) << name;
 }
 
 TEST_F(CreateGroup, PickingAFileAppendsItsFullPathEveryTime) {
