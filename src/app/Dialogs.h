@@ -23,8 +23,9 @@ public:
     virtual Answer Confirmation(const QString& text) = 0;
     // Title "Error", error icon, OK.
     virtual void Error(const QString& text) = 0;
-    // The program-wide error report: title "Runbolt", error icon, OK.
-    virtual void Report(const QString& text) = 0;
+    // The program-wide error report: title "Runbolt", error icon, OK; details, when there are any, are what went
+    // wrong underneath, behind the box's details button.
+    virtual void Report(const QString& text, const QString& details = QString()) = 0;
     // One-line entry of at most 255 characters, pre-filled with text and all of it selected;
     // the edited text when OK is pressed, nothing otherwise.
     virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& text) = 0;

@@ -1,6 +1,8 @@
 // The program-wide error report.
 #include "ErrorReport.h"
 
+#include "GroupStore.h"
+
 namespace runbolt {
 
 QString ErrorReport::WithFullStop(const QString& message) {
@@ -12,11 +14,16 @@ QString ErrorReport::WithFullStop(const QString& message) {
 }
 
 void ErrorReport::Show(const std::exception& failure) {
-    Show(QString::fromUtf8(failure.what()));
+    // The message stays the one the user knows ("Failed to set data for '1'"); why it failed (a full disk, the
+    // store held by another program) goes beside it.
+    QString details;
+    if (const auto* storeFailure = dynamic_cast<const StoreError*>(&failure))
+        details = QString::fromStdString(storeFailure->cause());
+    Show(QString::fromUtf8(failure.what()), details);
 }
 
-void ErrorReport::Show(const QString& message) {
-    dialogs_.Report(WithFullStop(message));
+void ErrorReport::Show(const QString& message, const QString& details) {
+    dialogs_.Report(WithFullStop(message), details);
 }
 
 } // namespace runbolt

@@ -15,9 +15,9 @@ public:
 
     // A message ending in a character that sorts after "." gains a full stop.
     static QString WithFullStop(const QString& message);
-    // Shows the failure's message; the program goes on.
+    // Shows the failure's message, and a store failure's cause as the message's details; the program goes on.
     void Show(const std::exception& failure);
-    void Show(const QString& message);
+    void Show(const QString& message, const QString& details = QString());
 
     // Runs handler, showing any failure it raises instead of letting it reach Qt's frames.
     template <typename Handler> void Guard(Handler&& handler) noexcept {

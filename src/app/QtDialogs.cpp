@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTextBoundaryFinder>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace runbolt {
 
@@ -38,68 +41,70 @@ void CentreOnScreen(QWidget& dialog) {
     }
 }
 
-// A run of fewer characters without a space fits on a line of its own: the box wraps before it, keeping it whole.
-constexpr int kLongRun = 40;
+// More than this is never put in a box: a text of megabytes would take minutes to lay out, and no one reads it.
+constexpr qsizetype kMaxShownLength = 20000;
 
-bool IsPathSeparator(QChar c) {
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+// The message as the box holds it: whole, or cut at a character boundary with what was left out said.
+QString Bounded(const QString& text) {
+    if (text.size() <= kMaxShownLength)
+        return text;
+    qsizetype cut = kMaxShownLength;
+    if (text.at(cut).isLowSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("\u2026 (%1 more characters not shown)").arg(text.size() - cut);
 }
 
-// The text with zero-width spaces where a run too long for one line may break. A message box wraps only where a
-// line may break, so a long group name or path without spaces would otherwise run past its edge and be cut off.
-// A path breaks after its separators when its parts are short enough; anything else between any two characters.
-// The zero-width space shows as nothing and only lets the line break there.
-QString Breakable(const QString& text) {
-    static const QChar kBreak(0x200B);
-    QString out;
-    out.reserve(text.size());
-    const auto addRun = [&](const QString& run) {
-        if (run.size() < kLongRun) {
-            out += run;
-            return;
-        }
-        qsizetype longestPart = 0;
-        qsizetype partStart = 0;
-        for (qsizetype i = 0; i <= run.size(); ++i)
-            if (i == run.size() || IsPathSeparator(run.at(i))) {
-                longestPart = qMax(longestPart, i - partStart);
-                partStart = i + 1;
-            }
-        if (longestPart < kLongRun) {
-            for (qsizetype i = 0; i < run.size(); ++i) {
-                out += run.at(i);
-                if (IsPathSeparator(run.at(i)) && i + 1 < run.size())
-                    out += kBreak;
-            }
-            return;
-        }
-        // Between whole characters only: a break inside one would split a surrogate pair or an accent.
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-        qsizetype from = 0;
-        for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
-            if (from > 0)
-                out += kBreak;
-            out += run.mid(from, to - from);
-            from = to;
-        }
-    };
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text.at(i).isSpace()) {
-            addRun(text.mid(runStart, i - runStart));
-            if (i < text.size())
-                out += text.at(i);
-            runStart = i + 1;
-        }
+// The message's text as a box shows it: exactly the message, so that what a screen reader reads and what a copy
+// takes is the message itself; wrapped between words, and inside a run too long for a line (a long group name or
+// path); and scrolled when it is taller than a box on the screen can be, so that the buttons stay on the screen and
+// the whole text stays reachable.
+class MessageText : public QTextEdit {
+public:
+    MessageText(const QString& text, QWidget* parent) : QTextEdit(parent) {
+        setObjectName(QStringLiteral("MessageText"));
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFrameShape(QFrame::NoFrame);
+        viewport()->setAutoFillBackground(false);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        document()->setDocumentMargin(0);
+        setPlainText(text);
+        setAccessibleName(text.left(kMaxAccessibleNameLength));
     }
-    return out;
-}
+
+    // Sizes the text for the screen it is shown on: as wide as its longest line up to the width a message box
+    // wraps at, and as tall as its lines up to what leaves the box's buttons on the screen.
+    void FitTo(const QRect& screen) {
+        const int widest = qMin(screen.width() / 2, 500);
+        document()->setTextWidth(-1);
+        const int natural = qCeil(document()->idealWidth());
+        const int width = qBound(1, natural, widest);
+        document()->setTextWidth(width);
+        const int height = qCeil(document()->size().height());
+        // Room for the title bar, the buttons and the box's margins.
+        const int tallest = qMax(fontMetrics().height() * 3, screen.height() - 200);
+        if (height <= tallest) {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            setFixedSize(width, height);
+            setFocusPolicy(Qt::NoFocus);
+            return;
+        }
+        // Too tall: a scroll bar, and the keyboard can reach the text to scroll it.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFixedSize(width + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), tallest);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+private:
+    static constexpr qsizetype kMaxAccessibleNameLength = 1000;
+};
 
 // A message box that knows whether the title-bar close box, rather than a button or Escape, ended it.
 // QMessageBox itself reports a close as its Escape button, which would make a closed confirmation a No.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, Breakable(text)) {
+    MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, Bounded(text)) {
         // Group names and paths are shown as typed, never interpreted as markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
@@ -111,6 +116,11 @@ public:
         return button;
     }
     bool ClosedWithoutAnswer() const { return closedWithoutAnswer_; }
+    // Shows the box once everything is set: setting details lays the box out afresh, and would put the label back.
+    int exec() override {
+        ShowTextWrapped();
+        return QMessageBox::exec();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -124,11 +134,28 @@ protected:
     }
 
 private:
+    // The box's own label wraps only between words and grows past the screen: the text is shown by a MessageText
+    // in its place, laid out at once so that the box has its size when it is centred.
+    void ShowTextWrapped() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr || text_ != nullptr)
+            return;
+        text_ = new MessageText(text(), this);
+        if (QScreen* screen = WorkingScreen())
+            text_->FitTo(screen->availableGeometry());
+        delete layout()->replaceWidget(label, text_);
+        label->hide();
+        layout()->activate();
+    }
+
     bool closedWithoutAnswer_ = false;
+    MessageText* text_ = nullptr;
 };
 
-void ShowOk(QMessageBox::Icon icon, const QString& title, const QString& text) {
+void ShowOk(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = QString()) {
     MessageBox box(icon, title, text);
+    if (!details.isEmpty())
+        box.setDetailedText(Bounded(details));
     QPushButton* ok = box.AddButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -212,8 +239,8 @@ void QtDialogs::Error(const QString& text) {
     ShowOk(QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
-void QtDialogs::Report(const QString& text) {
-    ShowOk(QMessageBox::Critical, kApplicationTitle, text);
+void QtDialogs::Report(const QString& text, const QString& details) {
+    ShowOk(QMessageBox::Critical, kApplicationTitle, text, details);
 }
 
 std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QString& prompt, const QString& text) {

@@ -13,8 +13,10 @@
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "KeyStore.h"
+#include "ListItemDelegate.h"
 #include "NumberText.h"
 #include "Services.h"
+#include "ShownName.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -63,6 +65,7 @@ TForm2::TForm2(Services& services, QWidget* parent)
     auto& errors = services_.errors;
     groups_ = new QStringListModel(this);
     ui->ListBox1->setModel(groups_);
+    ui->ListBox1->setItemDelegate(new NameItemDelegate(ui->ListBox1));
     connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             errors.Guarded([this] { ListBox1Click(); }));
     connect(ui->AddGroup, &QPushButton::clicked, this, errors.Guarded([this] { AddGroupClick(); }));
@@ -126,6 +129,7 @@ void TForm2::GetKeys() {
     for (const auto& name : names)
         items << FromStd(name);
     SetGroups(items);
+    stored_ = std::move(names);
     if (GroupCount() == 0)
         services_.dialogs.Information(QStringLiteral("There are no groups to show !"));
 }
@@ -134,6 +138,7 @@ void TForm2::SetGroups(const QStringList& names) {
     // Reloading is not a selection by the user: the details list keeps what it shows.
     const QSignalBlocker quiet(ui->ListBox1->selectionModel());
     groups_->setStringList(names);
+    stored_.clear();
 }
 
 int TForm2::GroupCount() const {
@@ -142,6 +147,11 @@ int TForm2::GroupCount() const {
 
 QString TForm2::GroupAt(int row) const {
     return groups_->index(row).data().toString();
+}
+
+std::string TForm2::StoredAt(int row) const {
+    return static_cast<std::size_t>(row) < stored_.size() ? stored_[static_cast<std::size_t>(row)]
+                                                          : ToStd(GroupAt(row));
 }
 
 bool TForm2::IsSelected(int row) const {
@@ -159,7 +169,7 @@ void TForm2::ShowValues() {
     const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const std::string group = ToStd(selected.front().data().toString());
+    const std::string group = StoredAt(selected.front().row());
 
     // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
     const std::string missing(1, '\0');
@@ -218,7 +228,7 @@ void TForm2::ShowValues() {
         services_.dialogs.Error(
             QStringLiteral("The group \"%1\" says it holds %2 entries, but only %3 of them were found. "
                            "The list stops after %4 missing entries in a row.")
-                .arg(FromStd(group))
+                .arg(ShownName(FromStd(group)))
                 .arg(count)
                 .arg(found)
                 .arg(kMaxMissingInARow));
@@ -236,25 +246,19 @@ void TForm2::DeleteGroupClick() {
             continue;
         found = true;
         const QString name = GroupAt(i);
-        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + name) !=
-            Answer::Yes)
+        // The name as stored: one that is not UTF-8 reads back as another text, which would not find it.
+        const std::string stored = StoredAt(i);
+        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") +
+                                           ShownName(name)) != Answer::Yes)
             continue;
         // EraseGroup deletes a group's subkeys before the group itself: when the last step fails, the transaction
         // puts back what went before, so a group that is kept is kept whole. One that is gone by now, through this
         // handle or another, counts as deleted.
         services_.hive.RunAtomically([&] {
-            if (Groups().EraseGroup(ToStd(name)))
-                return;
-            // A name stored in bytes that are not UTF-8 is listed under a text that does not find it again:
-            // it is not gone just because that text finds nothing.
-            std::vector<std::string> names;
-            Groups().ListGroups(names);
-            const bool listed = std::any_of(names.begin(), names.end(),
-                                            [&](const std::string& stored) { return FromStd(stored) == name; });
-            if (listed || Groups().GroupExists(ToStd(name)))
-                throw StoreError("The group " + ToStd(name) + " could not be deleted");
+            if (!Groups().EraseGroup(stored) && Groups().GroupExists(stored))
+                throw StoreError("The group " + ToStd(ShownName(name)) + " could not be deleted");
         });
-        services_.dialogs.Information(name + QStringLiteral(" has been deleted sucessfully"));
+        services_.dialogs.Information(ShownName(name) + QStringLiteral(" has been deleted sucessfully"));
         ui->ShowProgs->clear();
         SetGroups({});
         GetKeys();
@@ -299,6 +303,7 @@ void TForm2::renameClick() {
             continue;
         found = true;
         const QString old = GroupAt(i);
+        const std::string stored = StoredAt(i);
         const std::optional<QString> answer =
             services_.dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
         if (!answer)
@@ -312,20 +317,45 @@ void TForm2::renameClick() {
             services_.dialogs.Error(refusal);
             return;
         }
-        if (services_.dialogs.Confirmation(QStringLiteral("Rename ") + old + QStringLiteral(" to ") + name +
-                                           QStringLiteral(" ?")) == Answer::No)
+        if (services_.dialogs.Confirmation(QStringLiteral("Rename ") + ShownName(old) + QStringLiteral(" to ") +
+                                           ShownName(name) + QStringLiteral(" ?")) == Answer::No)
             return;
-        // The store takes a name in another case for the same key, so a change of case alone needs its own step.
-        if (SameIgnoringCase(old, name))
-            RenameGroupCase(ToStd(old), ToStd(name));
-        else
-            Groups().MoveGroup(ToStd(old), ToStd(name));
+        // While the question was open another copy of Runbolt may have removed the group, or taken the new name:
+        // MoveGroup would then do nothing and say nothing.
+        const QString refusal = RenameGroup(stored, old, name);
         ui->ShowProgs->clear();
         SetGroups({});
         GetKeys();
+        if (!refusal.isEmpty()) {
+            services_.dialogs.Error(refusal);
+            return;
+        }
     }
     if (!found)
         services_.dialogs.Information(QStringLiteral("You must select a Group to rename"));
+}
+
+QString TForm2::RenameGroup(const std::string& stored, const QString& old, const QString& name) {
+    QString refusal;
+    services_.hive.RunAtomically([&] {
+        if (!Groups().GroupExists(stored)) {
+            refusal = QStringLiteral("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has "
+                                     "deleted or renamed it")
+                          .arg(ShownName(old));
+            return;
+        }
+        // The store takes a name in another case for the same key, so a change of case alone needs its own step.
+        if (SameIgnoringCase(old, name)) {
+            RenameGroupCase(stored, ToStd(name));
+            return;
+        }
+        if (Groups().GroupExists(ToStd(name))) {
+            refusal = kSameName;
+            return;
+        }
+        Groups().MoveGroup(stored, ToStd(name));
+    });
+    return refusal;
 }
 
 void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
@@ -341,7 +371,7 @@ void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
         std::vector<std::string> names;
         Groups().ListGroups(names);
         if (Groups().GroupExists(parking) || std::find(names.begin(), names.end(), name) == names.end())
-            throw StoreError("The group " + old + " could not be renamed");
+            throw StoreError("The group " + ToStd(ShownName(FromStd(old))) + " could not be renamed");
     });
 }
 

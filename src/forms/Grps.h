@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCloseEvent;
 class QStringListModel;
@@ -61,13 +62,18 @@ private:
     void SetGroups(const QStringList& names);
     int GroupCount() const;
     QString GroupAt(int row) const;
+    // The row's group name as the store holds it, bytes that are not UTF-8 too.
+    std::string StoredAt(int row) const;
     bool IsSelected(int row) const;
+    // Renames the group stored as stored (listed as old) to name; why it could not, or an empty text.
+    QString RenameGroup(const std::string& stored, const QString& old, const QString& name);
     void RenameGroupCase(const std::string& old, const std::string& name);
 
     Services& services_;
     std::unique_ptr<Ui::TForm2> ui;
     std::unique_ptr<GroupStore> store_;
     QStringListModel* groups_ = nullptr; // owned by the window
+    std::vector<std::string> stored_;    // the listed names as stored, row for row
 };
 
 } // namespace runbolt

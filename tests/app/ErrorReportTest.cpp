@@ -1,9 +1,12 @@
 // The error report: the full-stop rule and the guard that keeps failures out of Qt's frames.
 #include "ErrorReport.h"
+#include "GroupStore.h"
 #include "ScriptedDialogs.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 using namespace runbolt;
 
@@ -49,4 +52,29 @@ TEST(ErrorReport, GuardedSlotRunsQuietlyWhenNothingFails) {
     slot();
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(ErrorReport, AStoreFailuresCauseIsShownAsTheDetailsOfTheSameMessage) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        test::Shown shown;
+    } rows[] = {
+        {"a store failure with its cause",
+         [] { throw StoreError("Failed to set data for '1'", "database or disk is full"); },
+         {"report", "Failed to set data for '1'", "database or disk is full"}},
+        {"a store failure without one",
+         [] { throw StoreError("Failed to create key Games"); },
+         {"report", "Failed to create key Games.", ""}},
+        {"another failure",
+         [] { throw std::runtime_error("Cannot find the help file"); },
+         {"report", "Cannot find the help file.", ""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        test::ScriptedDialogs dialogs;
+        ErrorReport report(dialogs);
+        report.Guard(row.fail);
+        EXPECT_EQ(dialogs.shown, std::vector<test::Shown>{row.shown});
+    }
 }

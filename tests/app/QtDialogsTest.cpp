@@ -10,8 +10,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -263,11 +267,24 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
     }
 }
 
-TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsInsteadOfRunningPastTheEdge) {
+// Where the box's text starts each of its lines after the first: the index of each line's first character.
+QList<int> LineStarts(QTextEdit& text) {
+    QList<int> starts;
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            if (block.position() + layout->lineAt(i).textStart() > 0)
+                starts << block.position() + layout->lineAt(i).textStart();
+    }
+    return starts;
+}
+
+TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
     const QString longName = QString("Verylongname").repeated(12);
     const QString deepPath = QString("/folder").repeated(30) + "/registry.db";
-    // Where the text may break besides its spaces: anywhere, only after a path's separators, or nowhere.
-    enum class Breaks { Anywhere, AfterSeparators, Nowhere };
+    // Where the text may break besides its spaces: anywhere, only after a path's separators, or only where Unicode
+    // lets a line break (spaces, and after a path's separators).
+    enum class Breaks { Anywhere, AfterSeparators, BetweenWords };
     const struct {
         const char* what;
         QString text;
@@ -278,48 +295,109 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsInsteadOfRunningPastTheEd
          "Cannot open the group store \"/home/" + longName + "/.config/PLW/registry.db\": it is not a database",
          Breaks::Anywhere},
         {"path of short folder names", "Cannot open the group store \"" + deepPath + "\"", Breaks::AfterSeparators},
-        {"short path, moved whole to the next line",
+        {"short path",
          "Cannot find the help file rbt95.html (looked in /work/wt/qa/build/share/runbolt, /usr/local/share/runbolt)",
-         Breaks::Nowhere},
+         Breaks::BetweenWords},
         {"accented name", "Rename " + QString::fromUtf8("\xc3\xa9\xcc\x81").repeated(150) + " to x ?",
          Breaks::Anywhere},
     };
     QtDialogs dialogs;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QString shown;
-        int labelWidth = 0, neededWidth = 0;
-        bool labelInside = false;
+        QString shown, boxText;
+        QList<int> starts;
+        bool fits = false, inside = false;
         ModalDriver driver([&](QDialog& dialog) {
-            auto* label = dialog.findChild<QLabel*>("qt_msgbox_label");
-            ASSERT_NE(label, nullptr);
-            shown = label->text();
-            labelWidth = label->width();
-            // The widest line the label cannot break: wider than the label, it is cut off at the box's edge.
-            neededWidth = label->minimumSizeHint().width();
-            labelInside = dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size()));
+            boxText = static_cast<QMessageBox&>(dialog).text();
+            auto* text = dialog.findChild<QTextEdit*>("MessageText");
+            ASSERT_NE(text, nullptr);
+            shown = text->toPlainText();
+            starts = LineStarts(*text);
+            // No line is wider than the text's box, and the text's box lies inside the message box.
+            fits = text->document()->idealWidth() <= text->viewport()->width();
+            inside = dialog.rect().contains(QRect(text->mapTo(&dialog, QPoint(0, 0)), text->size()));
             Press(dialog, Qt::Key_Escape);
         });
         dialogs.Confirmation(row.text);
         ASSERT_TRUE(driver.Acted());
-        EXPECT_LE(neededWidth, labelWidth);
-        EXPECT_TRUE(labelInside);
-        // Only invisible break points were added: every character of the message is still there, in order.
-        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), row.text);
-        // and no break parts an accent from its letter.
-        EXPECT_FALSE(shown.contains(QString(QChar(0x200B)) + QChar(0x0301)));
-        const qsizetype breaks = shown.count(QChar(0x200B));
+        // The message itself, not a character added: a screen reader and a copy get the message.
+        EXPECT_EQ(shown, row.text);
+        EXPECT_EQ(boxText, row.text);
+        EXPECT_TRUE(fits);
+        EXPECT_TRUE(inside);
+        ASSERT_FALSE(starts.isEmpty()) << "the message fits one line";
+        int afterSpace = 0, afterSeparator = 0, elsewhere = 0;
+        for (int start : starts) {
+            const QChar before = row.text.at(start - 1);
+            // No line begins with an accent parted from its letter.
+            EXPECT_NE(row.text.at(start), QChar(0x0301));
+            before.isSpace() ? ++afterSpace : before == '/' ? ++afterSeparator : ++elsewhere;
+        }
         switch (row.breaks) {
         case Breaks::Anywhere:
-            EXPECT_GT(breaks, 0);
+            EXPECT_GT(elsewhere + afterSeparator, 0);
             break;
         case Breaks::AfterSeparators:
-            EXPECT_EQ(breaks, deepPath.count(QLatin1Char('/')));
-            EXPECT_EQ(shown.count(QString("/") + QChar(0x200B)), breaks);
+            EXPECT_GT(afterSeparator, 0);
+            EXPECT_EQ(elsewhere, 0);
             break;
-        case Breaks::Nowhere:
-            EXPECT_EQ(breaks, 0);
+        case Breaks::BetweenWords:
+            EXPECT_EQ(elsewhere, 0);
             break;
         }
     }
+}
+
+TEST(QtDialogs, AMessageTallerThanTheScreenScrollsWithItsButtonsOnTheScreen) {
+    const struct {
+        const char* what;
+        QString text;
+        QString shown;
+    } rows[] = {
+        {"a name of 5,000 characters", "Rename " + QString("N").repeated(5000) + " to x ?",
+         "Rename " + QString("N").repeated(5000) + " to x ?"},
+        {"a text of a million characters, cut", QString("7").repeated(1000000),
+         QString("7").repeated(20000) + QChar(0x2026) + " (980000 more characters not shown)"},
+    };
+    QtDialogs dialogs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QRect box, ok, screen;
+        QString shown;
+        int scrollRange = 0;
+        ModalDriver driver([&](QDialog& dialog) {
+            box = dialog.frameGeometry();
+            ok = QRect(ButtonCaptioned(dialog, "OK")->mapToGlobal(QPoint(0, 0)), ButtonCaptioned(dialog, "OK")->size());
+            screen = dialog.screen()->availableGeometry();
+            auto* text = dialog.findChild<QTextEdit*>("MessageText");
+            ASSERT_NE(text, nullptr);
+            shown = text->toPlainText();
+            scrollRange = text->verticalScrollBar()->maximum();
+            Press(dialog, Qt::Key_Return);
+        });
+        dialogs.Error(row.text);
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_TRUE(screen.contains(box)) << box.height() << " high on a screen " << screen.height() << " high";
+        EXPECT_TRUE(screen.contains(ok));
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_GT(scrollRange, 0) << "the rest of the text cannot be reached";
+    }
+}
+
+TEST(QtDialogs, AReportShowsWhatWentWrongUnderneathAsItsDetails) {
+    QtDialogs dialogs;
+    QString text, details;
+    QStringList captions;
+    ModalDriver driver([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        text = box.text();
+        details = box.detailedText();
+        captions = Captions(box);
+        Press(dialog, Qt::Key_Return);
+    });
+    dialogs.Report("Failed to set data for '1'", "database or disk is full");
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_EQ(text, "Failed to set data for '1'");
+    EXPECT_EQ(details, "database or disk is full");
+    EXPECT_TRUE(captions.contains("OK"));
 }

@@ -3,6 +3,9 @@
 
 #include "KeyStore.h"
 
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <functional>
 #include <optional>
 
 using namespace runbolt;
@@ -269,3 +272,107 @@ TEST_F(GrpsEdit, RenameKeepsValuesAndSubkeysTheProgramNeverWrites) {
 }
 
 } // namespace
+
+TEST_F(GrpsEdit, ARenameThatAnotherCopyOvertookWhileItAskedSaysSoAndReloads) {
+    const QString sameName = "You may not have 2 Groups with the same name !";
+    const struct {
+        const char* what;
+        std::function<void(GroupStore&)> meanwhile;
+        QString said;
+        std::vector<std::string> stored;
+    } rows[] = {
+        {"the group was deleted",
+         [](GroupStore& groups) { groups.EraseGroup("Games"); },
+         "The group Games no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it",
+         {"Tools"}},
+        {"the group was renamed",
+         [](GroupStore& groups) { groups.MoveGroup("Games", "Old games"); },
+         "The group Games no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it",
+         {"Old games", "Tools"}},
+        {"the new name was taken",
+         [](GroupStore& groups) { groups.WriteEntry("fun", "Nos", "0"); },
+         sameName,
+         {"fun", "Games", "Tools"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        form.reset();
+        for (const auto& name : StoredGroups())
+            store.Groups().EraseGroup(name);
+        OpenWithGamesClicked();
+        dialogs.inputs = {QStringLiteral("Fun")};
+        dialogs.confirmations = {Answer::Yes};
+        dialogs.whileConfirming = [&] {
+            GroupStore other = store.Groups();
+            row.meanwhile(other);
+        };
+        Press("rename");
+        dialogs.whileConfirming = nullptr;
+        EXPECT_EQ(std::vector<Shown>(dialogs.shown.begin() + 1, dialogs.shown.end()),
+                  std::vector<Shown>({{"confirmation", "Rename Games to Fun ?"}, {"error", row.said}}));
+        EXPECT_EQ(StoredGroups(), row.stored);
+        // The list shows what the store now holds.
+        QStringList listed;
+        for (const auto& name : row.stored)
+            listed << QString::fromStdString(name);
+        EXPECT_EQ(Items(), listed);
+        EXPECT_TRUE(ProgLines().isEmpty());
+    }
+}
+
+TEST_F(GrpsEdit, AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName) {
+    const std::string stored = "Old \xff games";
+    WriteGroup(stored, games);
+    Open();
+    const QString listed = QString::fromStdString(stored);
+    ClickGroup(listed);
+    EXPECT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
+
+    dialogs.Clear();
+    dialogs.inputs = {QStringLiteral("Games")};
+    dialogs.confirmations = {Answer::Yes};
+    Press("rename");
+    EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename " + listed + " to Games ?"}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games"}));
+    EXPECT_EQ(store.Groups().ReadEntry("Games", "2", "missing"), games[1]);
+
+    WriteGroup(stored, games);
+    Reactivate();
+    ClickGroup(listed);
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    EXPECT_EQ(dialogs.shown,
+              std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + listed},
+                                  {"information", listed + " has been deleted sucessfully"}}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games"}));
+}
+
+TEST_F(GrpsEdit, ANameHoldingARightToLeftOverrideIsIsolatedInEveryMessageAndInTheList) {
+    const QString rlo = QString(QChar(0x202E)) + "exe.dab";
+    const QString isolated = QChar(0x2068) + rlo + QChar(0x2069);
+    WriteGroup(rlo.toStdString(), games);
+    WriteGroup("Tools", tools);
+    Open();
+    // The list's model keeps the name; only its drawing is isolated.
+    const QModelIndex row = List()->model()->index(Items().indexOf(rlo), 0);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(List()->itemDelegateForIndex(row));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(row.data(), QLocale()), isolated);
+    EXPECT_EQ(delegate->displayText(QString("Tools"), QLocale()), "Tools");
+
+    ClickGroup(rlo);
+    dialogs.Clear();
+    dialogs.inputs = {QStringLiteral("Renamed")};
+    dialogs.confirmations = {Answer::No};
+    Press("rename");
+    EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename " + isolated + " to Renamed ?"}));
+
+    ClickGroup(rlo);
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    EXPECT_EQ(dialogs.shown,
+              std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + isolated},
+                                  {"information", isolated + " has been deleted sucessfully"}}));
+}

@@ -45,6 +45,8 @@ struct KeyImage {
 
 inline void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << '"';
+    if (!shown.details.isEmpty())
+        *out << " (details: \"" << shown.details.toStdString() << "\")";
 }
 
 class GrpsFixture : public ::testing::Test {

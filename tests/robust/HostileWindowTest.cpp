@@ -116,9 +116,9 @@ TEST_F(HostileGroups, AnEntryOfAMebibyteIsShownByItsFileName) {
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
 }
 
-TEST_F(HostileGroups, AGroupWhoseNameIsNotUtf8IsNeverSaidToBeDeletedWhenItIsNot) {
+TEST_F(HostileGroups, AGroupWhoseNameIsNotUtf8IsDeletedByTheNameItIsStoredUnder) {
     // A store edited with the sqlite3 shell in a Latin-1 terminal: the window shows the name with a replacement
-    // character, under which the store cannot find it.
+    // character, a text under which the store would not find it; the window deletes it by its stored bytes.
     const std::string stored = "Caf\xe9";
     WriteGroup(stored, {"c:\\a.exe", "c:\\b.exe"});
     Open();
@@ -126,11 +126,11 @@ TEST_F(HostileGroups, AGroupWhoseNameIsNotUtf8IsNeverSaidToBeDeletedWhenItIsNot)
     dialogs.Clear();
     dialogs.confirmations = {Answer::Yes};
     Press("DeleteGroup");
-    for (const Shown& shown : dialogs.shown)
-        EXPECT_FALSE(shown.text.contains("deleted sucessfully")) << shown.text.toStdString();
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].kind, "report");
-    EXPECT_TRUE(store.Groups().GroupExists(stored));
+    ASSERT_EQ(dialogs.shown.size(), 3u) << dialogs.Texts().join("; ").toStdString();
+    EXPECT_EQ(dialogs.shown[1],
+              (Shown{"information", QString::fromStdString(stored) + " has been deleted sucessfully"}));
+    EXPECT_EQ(dialogs.shown[2], (Shown{"information", "There are no groups to show !"}));
+    EXPECT_FALSE(store.Groups().GroupExists(stored));
 }
 
 // The Create Group window, over the same temporary store.

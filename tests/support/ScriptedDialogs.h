@@ -9,15 +9,23 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace runbolt::test {
 
 struct Shown {
-    QString kind; // "plain", "information", "confirmation", "error", "report", "input", "print"
-    QString text; // for "input": the caption, a newline, the prompt and a newline, then the pre-filled text
+    Shown() = default;
+    Shown(QString kind, QString text, QString details = QString())
+        : kind(std::move(kind)), text(std::move(text)), details(std::move(details)) {}
 
-    bool operator==(const Shown& other) const { return kind == other.kind && text == other.text; }
+    QString kind;    // "plain", "information", "confirmation", "error", "report", "input", "print"
+    QString text;    // for "input": the caption, a newline, the prompt and a newline, then the pre-filled text
+    QString details; // for "report": what went wrong underneath, shown behind the box's details button
+
+    bool operator==(const Shown& other) const {
+        return kind == other.kind && text == other.text && details == other.details;
+    }
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -27,13 +35,18 @@ public:
     std::deque<std::optional<QString>> inputs;     // answers to InputQuery: text for OK, nullopt for Cancel
     std::deque<bool> prints;                       // answers to Print: true prints, false cancels
     std::function<void(QPrinter&)> preparePrinter; // set up the printer (e.g. a PDF file) before a print answer
+    std::function<void()> whileConfirming;         // runs while a confirmation is open, as another program might
 
     void Plain(const QString& text) override { shown.push_back({"plain", text}); }
     void Information(const QString& text) override { shown.push_back({"information", text}); }
     void Error(const QString& text) override { shown.push_back({"error", text}); }
-    void Report(const QString& text) override { shown.push_back({"report", text}); }
+    void Report(const QString& text, const QString& details = QString()) override {
+        shown.push_back({"report", text, details});
+    }
     Answer Confirmation(const QString& text) override {
         shown.push_back({"confirmation", text});
+        if (whileConfirming)
+            whileConfirming();
         if (confirmations.empty())
             throw std::logic_error("unscripted confirmation: " + text.toStdString());
         const Answer answer = confirmations.front();
