@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
+.PHONY: run test windows test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,7 +24,11 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The store and its conformance suite cross-built for Windows and run over Wine's registry; needs no display.
+# Runbolt cross-built for Windows against a Qt built once from Debian's source (cached in ~/.cache/runbolt):
+# the folder and zip a Windows user unzips, and the tests under Wine.
+windows:
+	bash scripts/windows.sh $(BUILD)-windows windows_package
+
 test-windows:
 	bash scripts/test-windows.sh $(BUILD)-windows
 

@@ -1,5 +1,7 @@
-# The MinGW cross build: the store over the registry, its tests and its timing program, run under Wine.
+# The MinGW cross build: the store over the registry, runbolt-groups, and with RUNBOLT_WINDOWS_QT (the Qt that
+# scripts/build-qt-windows.sh builds) the whole program and its window tests; everything runs under Wine.
 enable_testing()
+enable_language(RC)
 
 # Every program and every DLL it loads in one folder, so each runs in place, under Wine or on Windows.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -24,6 +26,21 @@ add_subdirectory(src/store)
 add_subdirectory(src/text)
 add_subdirectory(src/regfile)
 add_subdirectory(src/cli)
+
+# The icon and the version information in an executable, from resources/runbolt.rc.in.
+function(runbolt_windows_resources target description)
+    set(RUNBOLT_RC_NAME ${target})
+    set(RUNBOLT_RC_DESCRIPTION "${description}")
+    set(RUNBOLT_RC_ICON ${PROJECT_SOURCE_DIR}/resources/runbolt.ico)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/runbolt.rc.in ${CMAKE_BINARY_DIR}/resources/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/resources/${target}.rc)
+endfunction()
+runbolt_windows_resources(runbolt-groups "Runbolt's groups from the command line")
+
+set(RUNBOLT_WINDOWS_QT "" CACHE PATH "The Qt for MinGW to build the windows against (scripts/build-qt-windows.sh)")
+if(RUNBOLT_WINDOWS_QT)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsQtBuild.cmake)
+endif()
 
 set(store_tests ${PROJECT_SOURCE_DIR}/tests/store)
 add_executable(winregistry_tests

@@ -14,7 +14,7 @@ packages=(
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do
     case "$extra" in
-        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine) ;;
+        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "install-deps: unknown package set '$extra'" >&2; exit 2 ;;
     esac

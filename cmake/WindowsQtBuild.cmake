@@ -1,0 +1,43 @@
+# The windows for Windows, over the Qt DLLs in RUNBOLT_WINDOWS_QT; the host's moc, rcc and uic generate the code.
+include(GNUInstallDirs)
+list(APPEND CMAKE_FIND_ROOT_PATH ${RUNBOLT_WINDOWS_QT})
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE_HOST}/cmake CACHE PATH "")
+if(NOT EXISTS ${QT_HOST_PATH_CMAKE_DIR}/Qt6CoreTools)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "" FORCE)
+endif()
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test PATHS ${RUNBOLT_WINDOWS_QT}/lib/cmake
+             NO_DEFAULT_PATH)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+set(CMAKE_AUTORCC ON)
+
+add_subdirectory(src/app)
+add_subdirectory(src/forms)
+add_subdirectory(src)
+# A Windows program: no console window behind it.
+set_target_properties(runbolt PROPERTIES WIN32_EXECUTABLE ON)
+runbolt_windows_resources(runbolt "Runbolt: groups of programs")
+
+# What runbolt.exe loads at run time, beside it in bin/: Qt's DLLs, the platform and style plug-ins, the help.
+set(qt_bin ${RUNBOLT_WINDOWS_QT}/bin)
+set(qt_plugins ${RUNBOLT_WINDOWS_QT}/plugins)
+file(COPY ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${qt_bin}/Qt6PrintSupport.dll
+          ${qt_bin}/Qt6Test.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+file(COPY ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qoffscreen.dll
+     DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms)
+file(COPY ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/styles)
+file(COPY ${PROJECT_SOURCE_DIR}/docs/help/rbt95.html DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+
+# The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
+# runbolt.exe loads, and the MinGW runtime; stripped, and zipped as Runbolt-<version>-win64.zip.
+set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
+set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
+add_custom_target(windows_package
+    COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
+            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${PROJECT_SOURCE_DIR}/docs/help/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${RUNBOLT_MINGW_RUNTIME_DLLS}"
+            "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
+            -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
+    DEPENDS runbolt runbolt-groups
+    COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip"
+    VERBATIM)
