@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace runbolt {
 
@@ -32,12 +33,18 @@ TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
     for (QLabel* label : {ui_->Label1, ui_->Copyright, ui_->Version})
         label->adjustSize();
 
-    ui_->ProgramIcon->setPixmap(ProgramPicture());
     ui_->ProgramIcon->setAccessibleName(QStringLiteral("Runbolt"));
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // Read when first shown rather than at start, where decoding it held up the Groups window's first paint.
+    if (ui_->ProgramIcon->pixmap().isNull())
+        ui_->ProgramIcon->setPixmap(ProgramPicture());
+    QDialog::showEvent(event);
+}
 
 void TAboutBox::ShowModal() {
     const QWidget* active = QApplication::activeWindow();

@@ -24,6 +24,7 @@ public:
 protected:
     // No button answers to Escape, so it does nothing; the close box still closes.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TAboutBox> ui_;

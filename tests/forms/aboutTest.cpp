@@ -92,6 +92,7 @@ TEST_F(AboutBoxTest, ShowsNameVersionAndTargetInItsPanel) {
     EXPECT_EQ(picture->parentWidget(), panel);
     EXPECT_EQ(picture->geometry(), QRect(8, 8, 55, 47));
     EXPECT_TRUE(picture->hasScaledContents());
+    box.show(); // the picture is read when the box is first shown
     EXPECT_EQ(picture->pixmap().toImage(), ProgramPicture().toImage());
 
     auto* product = Find<QLabel>("ProductName");
