@@ -7,7 +7,6 @@
 #include "ErrorReport.h"
 #include "FormFont.h"
 #include "GroupStore.h"
-#include "NumberText.h"
 #include "PickedPath.h"
 #include "Services.h"
 #include "ui_sel.h"
@@ -23,6 +22,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <stdexcept>
+#include <vector>
 
 namespace runbolt {
 
@@ -233,10 +233,14 @@ bool TForm1::BadName() {
 
 bool TForm1::SameName() {
     if (Store().GroupExists(ui_->Edit1->text().toStdString())) {
-        services_.dialogs.Plain(QStringLiteral("A group with this name already exists - please choose another name"));
+        ShowNameTaken();
         return true;
     }
     return false;
+}
+
+void TForm1::ShowNameTaken() {
+    services_.dialogs.Plain(QStringLiteral("A group with this name already exists - please choose another name"));
 }
 
 void TForm1::SaveClick() {
@@ -253,13 +257,16 @@ void TForm1::SaveClick() {
     if (services_.dialogs.Confirmation(QStringLiteral("Are you happy with these settings ?")) == Answer::No)
         return;
 
+    // The group is written whole or not at all, and the name is checked again as it is written: another running
+    // copy may have saved a group of this name while the confirmation was open. The store is held only for this.
     const QString name = ui_->Edit1->text();
-    const std::string group = name.toStdString();
-    const QStringList lines = Lines();
-    const std::string count = IntToStr(lines.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        Store().WriteEntry(group, IntToStr(i + 1), lines[i].toStdString());
-        Store().WriteEntry(group, "Nos", count);
+    std::vector<std::string> entries;
+    for (const QString& line : Lines())
+        entries.push_back(line.toStdString());
+    if (!Store().CreateGroup(name.toStdString(), entries)) {
+        ShowNameTaken();
+        ui_->Edit1->clear();
+        return;
     }
     services_.dialogs.Plain(name + QStringLiteral(" save sucsseful"));
     ui_->Files->clear();

@@ -52,6 +52,7 @@ protected:
 
 private:
     GroupStore& Store();
+    void ShowNameTaken();
     void Wire();
     void ApplyFonts();
 

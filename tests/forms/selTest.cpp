@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -445,7 +446,7 @@ TEST_F(CreateGroup, ANameOfTheLongestLengthTheStoreTakesIsSaved) {
     EXPECT_EQ(Entry(name, "Nos"), "2");
 }
 
-TEST_F(CreateGroup, AStoreFailureEndsTheSaveKeepingWhatWasWrittenAndTheFields) {
+TEST_F(CreateGroup, AStoreFailureEndsTheSaveWritingNothingAndKeepingTheFields) {
     Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
     Edit1()->setText("Tools");
     dialogs.confirmations = {Answer::Yes};
@@ -455,11 +456,53 @@ TEST_F(CreateGroup, AStoreFailureEndsTheSaveKeepingWhatWasWrittenAndTheFields) {
     Click("Save");
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown.back().kind, "report");
-    EXPECT_EQ(Entry("Tools", "1"), "/bin/a.exe");
-    EXPECT_EQ(Entry("Tools", "2"), "Error");
+    EXPECT_FALSE(groups.GroupExists("Tools")) << "a group is saved whole or not at all";
+    EXPECT_EQ(Entry("Tools", "1"), "Error");
     EXPECT_EQ(Files()->toPlainText(), "/bin/a.exe\n/bin/b.exe\n");
     EXPECT_EQ(Edit1()->text(), "Tools");
     EXPECT_EQ(saved.count(), 0);
+}
+
+// Dialogs during which another running copy saves a group of its own.
+struct RacingDialogs : ScriptedDialogs {
+    std::function<void()> meanwhile;
+    Answer Confirmation(const QString& text) override {
+        if (meanwhile)
+            meanwhile();
+        return ScriptedDialogs::Confirmation(text);
+    }
+};
+
+TEST(CreateGroupRacing, ANameTakenByAnotherCopyWhileConfirmingIsRefusedAndNothingIsBlended) {
+    TempStore store;
+    RacingDialogs dialogs;
+    ErrorReport errors{dialogs};
+    ActivationTracker activation;
+    HelpViewer help;
+    Services services{*store.hive, dialogs, errors, activation, help};
+    TForm1 form(services);
+    SqliteKeyStore otherCopy(SqliteKeyStore::DefaultPath()); // the same file, opened by another running copy
+    GroupStore theirs(otherCopy);
+    dialogs.meanwhile = [&] {
+        theirs.WriteEntry("TOOLS", "1", "/usr/bin/theirs");
+        theirs.WriteEntry("TOOLS", "Nos", "1");
+    };
+    form.findChild<QPlainTextEdit*>("Files")->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    form.findChild<QLineEdit*>("Edit1")->setText("Tools");
+    dialogs.confirmations = {Answer::Yes};
+    QSignalSpy saved(&form, &TForm1::GroupSaved);
+    QTest::mouseClick(form.findChild<QPushButton*>("Save"), Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you happy with these settings ?"},
+                                                 {"plain", "A group with this name already exists - please "
+                                                           "choose another name"}}));
+    EXPECT_TRUE(form.findChild<QLineEdit*>("Edit1")->text().isEmpty());
+    EXPECT_EQ(form.findChild<QPlainTextEdit*>("Files")->toPlainText(), "/bin/a.exe\n/bin/b.exe\n");
+    EXPECT_EQ(saved.count(), 0);
+    GroupStore groups = store.Groups();
+    EXPECT_EQ(groups.ReadEntry("Tools", "Nos", "Error"), "1");
+    EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "/usr/bin/theirs");
+    EXPECT_EQ(groups.ReadEntry("Tools", "2", "Error"), "Error") << "no entry of this copy's list";
 }
 
 TEST(CreateGroupWithoutStore, AStoreThatCannotBeOpenedIsReportedAndSavingSaysSo) {
