@@ -77,11 +77,20 @@ public:
     // wraps at, and as tall as its lines up to what leaves the box's buttons on the screen.
     void FitTo(const QRect& screen) {
         const int widest = qMin(screen.width() / 2, 500);
-        document()->setTextWidth(-1);
-        const int natural = qCeil(document()->idealWidth());
-        const int width = qBound(1, natural, widest);
-        document()->setTextWidth(width);
-        const int height = qCeil(document()->size().height());
+        int natural = 1;
+        for (const QString& line : toPlainText().split(QLatin1Char('\n')))
+            natural = qMax(natural, fontMetrics().horizontalAdvance(line) + 1);
+        const int width = qMin(natural, widest);
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(width);
+        // Measured on a document of its own: the edit's own one is laid out again whenever the edit is resized.
+        QTextDocument measure;
+        measure.setDefaultFont(font());
+        measure.setDocumentMargin(0);
+        measure.setDefaultTextOption(document()->defaultTextOption());
+        measure.setPlainText(toPlainText());
+        measure.setTextWidth(width);
+        const int height = qCeil(measure.size().height());
         // Room for the title bar, the buttons and the box's margins.
         const int tallest = qMax(fontMetrics().height() * 3, screen.height() - 200);
         if (height <= tallest) {
