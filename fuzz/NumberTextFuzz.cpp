@@ -13,6 +13,8 @@ namespace {
 
 // Leading spaces, an optional sign, an optional "$", then one or more digits to the end; 32 bits at most.
 std::optional<std::int32_t> Reference(const std::string& text) {
+    if (text.size() > runbolt::kMaxNumberTextLength) // no count a person types is longer, whatever leads it
+        return std::nullopt;
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos)
         return std::nullopt;
@@ -69,9 +71,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const runbolt::ConvertError& failure) {
         if (expected)
             Disagree("refused a valid text");
+        if (text.size() > runbolt::kMaxNumberTextLength) {
+            // A long text is quoted by its longest start of at most kQuotedNumberTextLength bytes that does not end
+            // inside a UTF-8 sequence, then "…" and its length; what() is a C string, so both sides are compared
+            // only up to a NUL.
+            const std::string tail =
+                "\xe2\x80\xa6' (" + std::to_string(text.size()) + " bytes) is not a valid integer value";
+            const auto continuation = [&text](std::size_t at) {
+                return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+            };
+            std::size_t quoted = runbolt::kQuotedNumberTextLength;
+            while (quoted > 0 && continuation(quoted))
+                --quoted;
+            const bool matches = std::strcmp(failure.what(), ("'" + text.substr(0, quoted) + tail).c_str()) == 0;
+            if (!matches)
+                Disagree("the message does not quote the start of a long text and its length");
+            return 0;
+        }
         // what() is a C string, so a text holding NUL is named up to that NUL.
-        const std::string message = "'" + text + "' is not a valid integer value";
-        if (std::strcmp(failure.what(), message.c_str()) != 0)
+        const std::string expectedMessage = "'" + text + "' is not a valid integer value";
+        if (std::strcmp(failure.what(), expectedMessage.c_str()) != 0)
             Disagree("the message does not name the whole text");
     }
     return 0;

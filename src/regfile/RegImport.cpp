@@ -86,9 +86,14 @@ ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& change
     hive.RunAtomically([&] {
         outcome.deleted.clear();
         const auto root = hive.createKey(GroupStore::kRootPath);
+        // Asking the store about each group is one lookup a group; an import of many groups into a store that has
+        // none, the usual first import, asks once instead.
+        constexpr std::size_t kAskedOneByOne = 64;
+        const bool storeHasGroups = outcome.groups.size() <= kAskedOneByOne || !root->subkeyNames().empty();
         std::vector<std::string> existing;
-        std::copy_if(outcome.groups.begin(), outcome.groups.end(), std::back_inserter(existing),
-                     [&root](const std::string& name) { return Exists(*root, name); });
+        if (storeHasGroups)
+            std::copy_if(outcome.groups.begin(), outcome.groups.end(), std::back_inserter(existing),
+                         [&root](const std::string& name) { return Exists(*root, name); });
         if (!existing.empty() && !replace)
             throw GroupsExistError(existing);
         // Every group there before, in its stored case, to count the ones the file's deletions took; asked of the
