@@ -195,6 +195,20 @@ bool ValueNameFits(const std::string& name) {
     return name.find('\0') == std::string::npos && Utf16Length(name) <= kMaxValueNameLength;
 }
 
+// Whether code says that a file could not grow: the disk (or the user's quota, or the file size limit) is full.
+bool NoRoom(sqlite3* connection, int code) {
+    if ((code & 0xFF) == SQLITE_FULL)
+        return true;
+    if ((code & 0xFF) != SQLITE_IOERR || !connection)
+        return false;
+    const int systemError = sqlite3_system_errno(connection);
+#ifdef EDQUOT
+    if (systemError == EDQUOT)
+        return true;
+#endif
+    return systemError == ENOSPC || systemError == EFBIG;
+}
+
 // The reason a person reads for an SQLite failure.
 std::string Reason(sqlite3* connection, int code) {
     std::string reason;
@@ -224,6 +238,8 @@ std::string Reason(sqlite3* connection, int code) {
         break;
     }
     const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    if (NoRoom(connection, code))
+        reason = "the disk is full";
     if (systemError != 0 && ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_IOERR))
         reason += std::string(" (") + std::strerror(systemError) + ")";
     return reason;
@@ -235,11 +251,13 @@ struct SqliteKeyStore::Database {
     std::string file;
     Connection connection; // declared first so that it closes after the statements are finalized
     std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
-    int depth = 0; // transactions and savepoints open on the connection
+    int depth = 0;                  // transactions and savepoints open on the connection
+    bool readOnlyForNoRoom = false; // opened for reading only, because the disk had no room for the store's log
 
     [[noreturn]] void Fail(int code, const std::string& doing) const {
-        Throw(KeyStatus::IoError,
-              "Cannot " + doing + " the group store \"" + file + "\": " + Reason(connection.get(), code) + ".");
+        const std::string reason =
+            readOnlyForNoRoom && (code & 0xFF) == SQLITE_READONLY ? "the disk is full" : Reason(connection.get(), code);
+        Throw(KeyStatus::IoError, "Cannot " + doing + " the group store \"" + file + "\": " + reason + ".");
     }
     void Check(int code, const char* doing = "use") const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
@@ -813,6 +831,98 @@ void CreateSchema(Database& db) {
     transaction.Commit();
 }
 
+// SQLite says in its log when opening a store replayed a log left beside it by a program that did not end cleanly.
+// Its log can be set only before SQLite starts: this runs while the program loads, before anything can start it.
+thread_local bool walRecovered = false;
+void NoteRecovery(void*, int code, const char*) {
+    if (code == SQLITE_NOTICE_RECOVER_WAL)
+        walRecovered = true;
+}
+const bool recoveryLogged = sqlite3_config(SQLITE_CONFIG_LOG, NoteRecovery, nullptr) == SQLITE_OK;
+
+// A log beside the store: another copy's, running now, or one that a program which did not end cleanly left.
+bool LogBeside(const std::string& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file + "-wal", error);
+    return !error && size > 0;
+}
+
+// Opens the connection, for reading only from the file itself (no log, no locks) when asked. A log found beside
+// the store is kept as it was when the connection closes, until the store is taken.
+void Connect(Database& db, const std::string& file, bool readOnlyForNoRoom, bool keepLog) {
+    db.statements = {};
+    db.connection.reset();
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = file;
+    if (readOnlyForNoRoom) {
+        // The file is not changed while the disk has no room: no other program can write to it either.
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:";
+        for (const char c : file) {
+            if (c == '%' || c == '?' || c == '#')
+                name += c == '%' ? "%25" : c == '?' ? "%3F" : "%23";
+            else
+                name += c;
+        }
+        name += "?immutable=1";
+    } else {
+        flags |= SQLITE_OPEN_READWRITE;
+#ifdef _WIN32
+        flags |= SQLITE_OPEN_CREATE;
+#endif
+    }
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    db.connection.reset(raw);
+    db.readOnlyForNoRoom = readOnlyForNoRoom;
+    if (code != SQLITE_OK)
+        db.Fail(code, "open");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (keepLog)
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Reads the header (which tells a file that is not a database), replaying a log left beside it when there is one.
+int FirstRead(Database& db) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db.connection.get(), "PRAGMA application_id", -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(raw);
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// After a log left by an unclean end was replayed, the whole store is checked: a log from elsewhere (copied there,
+// or left beside a file that was since replaced) fits the file's pages but not its contents.
+void CheckWhole(Database& db, const std::string& log) {
+    const std::string check = PragmaText(db, "PRAGMA integrity_check");
+    if (check != "ok")
+        FailOpen(db.file, "the database is damaged (" + check + ") after the write-ahead log \"" + log +
+                              "\" left beside it was applied");
+}
+
+// What a clean open can check without reading the whole file: the file holds every page its header counts, and
+// the first page of each table and index reads as one.
+void CheckStructure(Database& db) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(db.file, error);
+    const auto pages = PragmaNumber(db, "PRAGMA page_count");
+    const auto pageSize = PragmaNumber(db, "PRAGMA page_size");
+    if (!error && !LogBeside(db.file) && static_cast<std::uintmax_t>(pages * pageSize) > size)
+        FailOpen(db.file, "the database is damaged (the file is shorter than its header says)");
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db.connection.get(),
+                                  "SELECT (SELECT parent FROM keys WHERE id = 1), (SELECT type FROM vals LIMIT 1), "
+                                  "(SELECT 1 FROM keys INDEXED BY keys_by_name WHERE parent = 1 LIMIT 1)",
+                                  -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(raw);
+    if (code != SQLITE_ROW)
+        FailOpen(db.file, "the database is damaged (" + Reason(db.connection.get(), code) + ")");
+}
+
 } // namespace
 
 SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<Database>()) {
@@ -822,25 +932,30 @@ SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<D
     MakeFolders(std::filesystem::path(file).parent_path(), file);
     CreateOwnerOnly(file);
 
-    sqlite3* raw = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-#ifdef _WIN32
-    flags |= SQLITE_OPEN_CREATE;
-#endif
-    const int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-    db_->connection.reset(raw);
-    if (code != SQLITE_OK)
-        db_->Fail(code, "open");
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Without SQLite's word on recovery, any log found beside the store is taken for one a crash left.
+    const bool logLeft = LogBeside(file);
+    Connect(*db_, file, false, logLeft);
 
-    // Everything that could refuse the file only reads it: a file that is not ours is left exactly as it was.
-    PragmaNumber(*db_, "PRAGMA application_id"); // reading the header tells a file that is not a database
-    const std::string check = PragmaText(*db_, "PRAGMA quick_check");
-    if (check != "ok")
-        FailOpen(file, "the database is damaged (" + check + ")");
+    // Everything that could refuse the file only reads it: a file that is not ours is left exactly as it was, and so
+    // is a log beside it that does not fit it.
+    walRecovered = false;
+    const int first = FirstRead(*db_);
+    if (first != SQLITE_OK) {
+        // On a full disk the shared-memory index of the log cannot be made. A store that was closed cleanly (no
+        // log beside it) is then whole in its file and is read from there, for reading only.
+        if (!NoRoom(db_->connection.get(), first) || logLeft || LogBeside(file))
+            db_->Fail(first, "open");
+        Connect(*db_, file, true, false);
+        db_->Check(FirstRead(*db_), "open");
+    }
+    if (walRecovered || (logLeft && !recoveryLogged))
+        CheckWhole(*db_, file + "-wal");
     CheckIsUsable(*db_);
-    if (sqlite3_db_readonly(raw, "main") == 1)
+    if (IsStore(*db_))
+        CheckStructure(*db_);
+    if (db_->readOnlyForNoRoom)
+        return;
+    if (sqlite3_db_readonly(db_->connection.get(), "main") == 1)
         FailOpen(file, "it or its folder cannot be written");
 
     PragmaNumber(*db_, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
@@ -849,6 +964,8 @@ SqliteKeyStore::SqliteKeyStore(const std::string& file) : db_(std::make_shared<D
     PragmaNumber(*db_, "PRAGMA synchronous = NORMAL");
     PragmaNumber(*db_, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
     CreateSchema(*db_);
+    if (logLeft)
+        sqlite3_db_config(db_->connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 SqliteKeyStore::~SqliteKeyStore() = default;

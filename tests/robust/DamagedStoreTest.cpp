@@ -277,3 +277,62 @@ TEST(VanishedStore, AWriteAfterTheFileWasRemovedOrReplacedFailsNamingTheFile) {
         }
     }
 }
+
+TEST(FullDisk, AStoreIsReadWhenNoFileCanGrow) {
+    StoreOnDisk store;
+    store.Fill(3); // closed: no log beside it, as after a clean end
+    const std::string before = FileBytes(store.file);
+    std::vector<std::string> lines;
+    std::string write;
+    {
+        ChildProcess child(RUNBOLT_STORE_WORKER, {"read", store.file.string()});
+        std::string line;
+        while (child.ReadLine(line) && line != "end")
+            lines.push_back(line);
+        child.ReadLine(write);
+        ASSERT_EQ(child.Wait(), 0) << "the store could not be read (the worker's message is above)";
+    }
+    // a write is refused, saying why
+    EXPECT_EQ(write.substr(0, write.find('\t')), "write failed: Failed to set data for 'More'");
+    EXPECT_NE(write.find("the disk is full"), std::string::npos) << write;
+    EXPECT_NE(write.find(store.file.string()), std::string::npos) << write;
+    std::vector<std::string> expected;
+    for (int g = 0; g < 3; ++g) {
+        const std::string group = "Group " + std::to_string(g);
+        expected.push_back(group + "\tNos\t3");
+        for (int i = 1; i <= 3; ++i)
+            expected.push_back(group + "\t" + std::to_string(i) + "\t" + EntryText(group, i));
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(FileBytes(store.file) == before) << "reading changed the file";
+}
+
+TEST(DamagedStore, ALogFromAnotherStateOfTheFileIsRefusedAndBothAreLeftAsFound) {
+    // A backup put back over the store after a crash: the log the crash left belongs to the store as it was then.
+    StoreOnDisk store;
+    store.Fill(100);
+    const std::string backup = FileBytes(store.file);
+    {
+        SqliteKeyStore hive(store.file.string());
+        GroupStore groups(hive);
+        for (int g = 0; g < 100; ++g)
+            groups.WriteEntry("Later " + std::to_string(g), "1", EntryText("Later", g));
+    } // closed cleanly: all of it is in the file, which has moved on from the backup
+    {
+        ChildProcess child(RUNBOLT_STORE_WORKER, {"save", store.file.string(), "Crashed", "1000"});
+        std::string line;
+        while (child.ReadLine(line) && line != "300") {
+        }
+        child.Kill();
+        child.Wait();
+    }
+    const fs::path log = store.file.string() + "-wal";
+    ASSERT_TRUE(fs::exists(log) && fs::file_size(log) > 0) << "the crash left no log";
+    WriteBytes(store.file, backup);
+    fs::remove(store.file.string() + "-shm"); // as when the backup is put back after a restart
+    const std::string logBefore = FileBytes(log);
+
+    ExpectRefusedAndUntouched(store.file);
+    EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
+    EXPECT_TRUE(FileBytes(store.file) == backup);
+}

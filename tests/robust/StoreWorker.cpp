@@ -7,6 +7,9 @@
 //   churn FILE PREFIX STEPS   waits for "go", runs the churn plan, prints "done", waits for "list", prints ListGroups
 //   rename FILE N             saves "Ping" with N entries, then renames it to "Pong" and back for ever, printing
 //                             each name once the group stands under it
+//   read FILE                 with no file allowed to grow (a full disk), opens the store and prints each group with
+//                             its entries, "group\tident\ttext" a line, then "end", then tries to add an entry to
+//                             the first group and prints "write failed: MESSAGE\tCAUSE" or "written"
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE", checks what it wrote reads back, prints "readable"
 #include "GroupStore.h"
@@ -145,6 +148,35 @@ int Fill(const std::string& file, long limit) {
     return 0;
 }
 
+int Read(const std::string& file) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0)
+        return Fail("setrlimit");
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    std::vector<std::string> names;
+    groups.ListGroups(names);
+    for (const auto& group : names) {
+        const int count = std::stoi(groups.ReadEntry(group, "Nos", "0"));
+        std::vector<std::string> idents{"Nos"};
+        for (int i = 1; i <= count; ++i)
+            idents.push_back(std::to_string(i));
+        std::vector<std::string> texts;
+        groups.ReadEntries(group, idents, "Error", texts);
+        for (std::size_t i = 0; i < idents.size(); ++i)
+            std::cout << group << "\t" << idents[i] << "\t" << texts[i] << "\n";
+    }
+    std::cout << "end" << std::endl;
+    try {
+        groups.WriteEntry(names.at(0), "More", "c:\\more.exe");
+        std::cout << "written" << std::endl;
+    } catch (const StoreError& failure) {
+        std::cout << "write failed: " << failure.what() << "\t" << failure.cause() << std::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -158,6 +190,8 @@ int main(int argc, char* argv[]) {
             return Create(args[1], args[2], args[3], std::stoi(args[4]), std::stoi(args[5]));
         if (args.size() == 3 && args[0] == "rename")
             return Rename(args[1], std::stoi(args[2]));
+        if (args.size() == 2 && args[0] == "read")
+            return Read(args[1]);
         if (args.size() == 3 && args[0] == "fill")
             return Fill(args[1], std::stol(args[2]));
     } catch (const std::exception& failure) {
