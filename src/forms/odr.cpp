@@ -13,10 +13,14 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace runbolt {
@@ -31,6 +35,46 @@ QString PriceText(std::int32_t count) {
     const std::int64_t copies = count;
     return QStringLiteral("  $ ") + QString::fromStdString(IntToStr(copies * kDollarsPerCopy)) +
            QStringLiteral(" ( £ ") + QString::fromStdString(IntToStr(copies * kPoundsPerCopy)) + QStringLiteral(" )");
+}
+
+// Qt's PDF engine reports no failed write: a print to a file on a full disk, or onto /dev/full, ends as if it had
+// worked. So a print to a file is made in a private temporary file first and then copied, every write checked.
+void PrintCheckingTheFile(QPrinter& printer, const std::function<void()>& print) {
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        print();
+        return;
+    }
+    const auto failed = [&target](const QString& why) {
+        return std::runtime_error(QStringLiteral("The order form could not be printed: %1 could not be written (%2)")
+                                      .arg(QDir::toNativeSeparators(target), why)
+                                      .toStdString());
+    };
+    QTemporaryFile made(QDir(QDir::tempPath()).filePath(QStringLiteral("runbolt-order-XXXXXX.pdf")));
+    if (!made.open())
+        throw failed(made.errorString());
+    printer.setOutputFileName(made.fileName());
+    struct Restore {
+        QPrinter& printer;
+        QString target;
+        ~Restore() { printer.setOutputFileName(target); } // the dialog offers the file chosen next time
+    } restore{printer, target};
+    print();
+
+    QFile written(made.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        throw failed(written.errorString());
+    const QByteArray document = written.readAll();
+    if (document.isEmpty())
+        throw failed(QStringLiteral("nothing was printed"));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw failed(out.errorString());
+    if (out.write(document) != document.size() || !out.flush())
+        throw failed(out.errorString());
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        throw failed(out.errorString());
 }
 
 } // namespace
@@ -100,7 +144,7 @@ void TOrder::BitBtn1Click() {
     if (!services_.dialogs.Print(printer, this))
         return;
     MakeReadyForPaper();
-    PrintClientArea(printer);
+    PrintCheckingTheFile(printer, [&] { PrintClientArea(printer); });
     hide();
     services_.dialogs.Plain(QStringLiteral("Your order is appreciated. Thank you !"));
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -547,6 +548,30 @@ TEST_F(OrderPrintTest, PaperSmallerThanTheFormGetsItWholeOnOnePage) {
     EXPECT_LE(left + width, 80 - kMarginMm + 1.0);
     EXPECT_NEAR(top + height, 60 - kMarginMm, 1.0) << "as large as the page's printable height allows";
     EXPECT_NEAR(width / height, double(order.width()) / order.height(), 0.02);
+}
+
+TEST_F(OrderPrintTest, AFileThatCannotBeWrittenIsReportedAndTheFormStays) {
+    const struct {
+        const char* what;
+        QString file;
+    } rows[] = {
+        {"every write fails", QStringLiteral("/dev/full")},
+        {"a folder", QString::fromStdString(folder.path().string())},
+    };
+    ShowActive(order);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs.Clear();
+        pdf = row.file;
+        PrintToPdf(Answer::Yes);
+        ASSERT_EQ(dialogs.shown.size(), 3u);
+        EXPECT_EQ(dialogs.shown[2].kind, QStringLiteral("report"));
+        EXPECT_TRUE(dialogs.shown[2].text.startsWith(
+            QStringLiteral("The order form could not be printed: %1 could not be written (").arg(row.file)))
+            << dialogs.shown[2].text.toStdString();
+        EXPECT_TRUE(order.isVisible()) << "no thanks for an order that was not printed";
+    }
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device is left as it was";
 }
 
 TEST_F(OrderPrintTest, PrinterThatCannotStartIsReportedAndTheFormStays) {
