@@ -1,91 +1,34 @@
-// The import's file read through one descriptor that is checked before a byte is read: opening without blocking
-// and asking that descriptor, not the path, what it is leaves no moment for the file to be swapped.
+// What both platforms' import reads share: the size limit and reading to the end without passing it.
 #include "ImportFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace runbolt {
 
-namespace {
-
-std::string SystemError(const std::string& file) {
-    return "cannot read " + file + ": " + std::strerror(errno);
+std::runtime_error ImportFileTooLarge(const std::string& file) {
+    return std::runtime_error("cannot import " + file + ": it is larger than " +
+                              std::to_string(kMaxImportFileBytes / (1024 * 1024)) +
+                              " MiB, the most runbolt-groups imports");
 }
 
-// What a file that is not a regular one is, for the message.
-std::string KindOf(mode_t mode) {
-    if (S_ISFIFO(mode))
-        return "a FIFO (named pipe)";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
-
-std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
-    // O_NONBLOCK: opening a FIFO that has no writer would otherwise wait for one forever.
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw std::runtime_error(SystemError(file));
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw std::runtime_error(SystemError(file));
-    if (S_ISDIR(status.st_mode))
-        throw std::runtime_error("cannot read " + file + ": it is a folder, not a .reg file");
-    if (!S_ISREG(status.st_mode))
-        throw std::runtime_error("cannot read " + file + ": it is " + KindOf(status.st_mode) +
-                                 ", not a regular file; import reads .reg files only");
-    const auto tooLarge = [&file] {
-        return std::runtime_error("cannot import " + file + ": it is larger than " +
-                                  std::to_string(kMaxImportFileBytes / (1024 * 1024)) +
-                                  " MiB, the most runbolt-groups imports");
-    };
-    if (static_cast<std::uint64_t>(status.st_size) > kMaxImportFileBytes)
-        throw tooLarge();
-
+std::vector<std::uint8_t> ReadToEnd(const std::string& file, std::uint64_t sizeSeen,
+                                    const std::function<std::size_t(std::uint8_t*, std::size_t)>& readSome) {
+    if (sizeSeen > kMaxImportFileBytes)
+        throw ImportFileTooLarge(file);
     // Read to the end rather than to the size seen, and stop past the limit, should the file grow meanwhile.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size) + 1);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(sizeSeen) + 1);
     std::size_t used = 0;
     while (true) {
         if (used == bytes.size()) {
             if (bytes.size() > kMaxImportFileBytes)
-                throw tooLarge();
+                throw ImportFileTooLarge(file);
             bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxImportFileBytes + 1));
         }
-        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw std::runtime_error(SystemError(file));
+        const std::size_t n = readSome(bytes.data() + used, bytes.size() - used);
         if (n == 0)
             break;
-        used += static_cast<std::size_t>(n);
+        used += n;
     }
     bytes.resize(used);
     return bytes;

@@ -46,35 +46,15 @@ std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
         throw std::runtime_error("cannot read " + file +
                                  ": it is a device, not a regular file; import reads .reg "
                                  "files only");
-    const auto tooLarge = [&file] {
-        return std::runtime_error("cannot import " + file + ": it is larger than " +
-                                  std::to_string(kMaxImportFileBytes / (1024 * 1024)) +
-                                  " MiB, the most runbolt-groups imports");
-    };
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(handle.get(), &size))
         throw std::runtime_error(windowstext::LastError("read", file));
-    if (static_cast<std::uint64_t>(size.QuadPart) > kMaxImportFileBytes)
-        throw tooLarge();
-
-    // Read to the end rather than to the size seen, and stop past the limit, should the file grow meanwhile.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart) + 1);
-    std::size_t used = 0;
-    while (true) {
-        if (used == bytes.size()) {
-            if (bytes.size() > kMaxImportFileBytes)
-                throw tooLarge();
-            bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxImportFileBytes + 1));
-        }
+    return ReadToEnd(file, static_cast<std::uint64_t>(size.QuadPart), [&](std::uint8_t* buffer, std::size_t room) {
         DWORD n = 0;
-        if (!::ReadFile(handle.get(), bytes.data() + used, static_cast<DWORD>(bytes.size() - used), &n, nullptr))
+        if (!::ReadFile(handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &n, nullptr))
             throw std::runtime_error(windowstext::LastError("read", file));
-        if (n == 0)
-            break;
-        used += n;
-    }
-    bytes.resize(used);
-    return bytes;
+        return static_cast<std::size_t>(n);
+    });
 }
 
 } // namespace runbolt

@@ -1,0 +1,74 @@
+// The import's file on POSIX, read through one descriptor that is checked before a byte is read: opening without
+// blocking and asking that descriptor, not the path, what it is leaves no moment for the file to be swapped.
+#include "ImportFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runbolt {
+
+namespace {
+
+std::string SystemError(const std::string& file) {
+    return "cannot read " + file + ": " + std::strerror(errno);
+}
+
+// What a file that is not a regular one is, for the message.
+std::string KindOf(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a FIFO (named pipe)";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
+    // O_NONBLOCK: opening a FIFO that has no writer would otherwise wait for one forever.
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw std::runtime_error(SystemError(file));
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        throw std::runtime_error(SystemError(file));
+    if (S_ISDIR(status.st_mode))
+        throw std::runtime_error("cannot read " + file + ": it is a folder, not a .reg file");
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error("cannot read " + file + ": it is " + KindOf(status.st_mode) +
+                                 ", not a regular file; import reads .reg files only");
+    return ReadToEnd(file, static_cast<std::uint64_t>(status.st_size), [&](std::uint8_t* buffer, std::size_t size) {
+        while (true) {
+            const ssize_t n = ::read(fd.get(), buffer, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                throw std::runtime_error(SystemError(file));
+        }
+    });
+}
+
+} // namespace runbolt
