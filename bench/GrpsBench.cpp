@@ -1,14 +1,19 @@
 // Speed of the Groups window's heavy paths: reloading a long group list and showing a long group.
 #include "BenchData.h"
 #include "BenchWindow.h"
+#include "GroupOrder.h"
 #include "Grps.h"
 
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cctype>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace runbolt;
 using namespace runbolt::bench;
@@ -60,5 +65,40 @@ void BM_ShowValues(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(BM_ShowValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Names as the store lists them, by their upper-cased text; every hundredth begins with "_", which that order puts
+// after the letters and the collation before them, as it does with accented capitals.
+std::vector<std::string> NamesInStoreOrder(int count, bool someOutOfPlace) {
+    std::vector<std::string> names;
+    for (int g = 0; g < count; ++g)
+        names.push_back((someOutOfPlace && g % 100 == 0 ? "_tools " : "") + GroupName(g, count));
+    const auto folded = [](std::string name) {
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        return name;
+    };
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
+    return names;
+}
+
+// The group list's sort by the user's collation, alone: over names in the store's order, in it but for a few out of
+// place, and in no order at all.
+void BM_SortGroupNames(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const auto order = state.range(1);
+    std::vector<std::string> names = NamesInStoreOrder(count, order == 1);
+    if (order == 2)
+        std::shuffle(names.begin(), names.end(), std::mt19937(12345));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> sorting = names;
+        state.ResumeTiming();
+        SortGroupNames(sorting);
+        benchmark::DoNotOptimize(sorting.data());
+    }
+    state.SetLabel(order == 0 ? "in the store's order" : order == 1 ? "1 in 100 out of place" : "shuffled");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_SortGroupNames)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 } // namespace
