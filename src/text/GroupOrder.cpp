@@ -2,22 +2,16 @@
 #include "GroupOrder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
 namespace runbolt {
 
-void SortGroupNames(std::vector<std::string>& names) {
-    const GroupCollator collator;
-    // The store usually lists its groups in this order already, and a hundred thousand are sorted at every start:
-    // a pass over neighbours is then all it costs.
-    const auto inOrder = [&](const std::string& a, const std::string& b) {
-        const int order = collator.Compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    };
-    if (std::is_sorted(names.begin(), names.end(), inOrder))
-        return;
-    // Otherwise a key per name, made once, rather than the collator's work redone at each of the comparisons.
+namespace {
+
+// Sorts names by a key per name, made once, rather than the collator's work redone at each of the comparisons.
+void SortByKeys(const GroupCollator& collator, std::vector<std::string>& names) {
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const auto& name : names)
@@ -33,6 +27,47 @@ void SortGroupNames(std::vector<std::string>& names) {
     for (const std::size_t i : order)
         sorted.push_back(std::move(names[i]));
     names = std::move(sorted);
+}
+
+} // namespace
+
+void SortGroupNames(std::vector<std::string>& names) {
+    const GroupCollator collator;
+    const auto inOrder = [&](const std::string& a, const std::string& b) {
+        const int order = collator.Compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    };
+    // The store lists its groups by their upper-cased names, and a hundred thousand are sorted at every start. The
+    // collation mostly agrees with that order: a pass over neighbours is then all it costs.
+    auto firstOut = std::is_sorted_until(names.begin(), names.end(), inOrder);
+    if (firstOut == names.end())
+        return;
+    // Where it does not (a leading "_", an accented capital, which the store puts after "Z"), the few names out of
+    // place are set aside in one pass, sorted alone and merged back: a key for each name would cost twenty times more.
+    const std::size_t mostStrays = names.size() / 16;
+    std::vector<std::string> kept(std::make_move_iterator(names.begin()), std::make_move_iterator(firstOut));
+    std::vector<std::string> strays;
+    auto name = firstOut;
+    for (; name != names.end() && strays.size() <= mostStrays; ++name) {
+        if (inOrder(*name, kept.back()))
+            strays.push_back(std::move(*name));
+        else
+            kept.push_back(std::move(*name));
+    }
+    if (strays.size() > mostStrays) {
+        // Out of order throughout: one sort by keys over all of them.
+        kept.insert(kept.end(), std::make_move_iterator(name), std::make_move_iterator(names.end()));
+        kept.insert(kept.end(), std::make_move_iterator(strays.begin()), std::make_move_iterator(strays.end()));
+        names = std::move(kept);
+        SortByKeys(collator, names);
+        return;
+    }
+    names.clear();
+    SortByKeys(collator, strays);
+    names.reserve(kept.size() + strays.size());
+    std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
+               std::make_move_iterator(strays.begin()), std::make_move_iterator(strays.end()),
+               std::back_inserter(names), inOrder);
 }
 
 } // namespace runbolt

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -76,6 +77,45 @@ TEST(GroupOrder, FollowsTheUsersLocale) {
     {
         const CollationLocale posix("C");
         EXPECT_EQ(Sorted(names), (std::vector<std::string>{"\u00d6l", "Ost", "Zed"}));
+    }
+}
+
+// Long lists take other paths than short ones (names out of place set aside and merged back; a sort by keys when
+// there are too many of those): each must give the order the collator gives name by name.
+TEST(GroupOrder, LongListsInAnyOrderComeOutAsTheCollatorOrdersThem) {
+    const CollationLocale locale("en_GB.UTF-8");
+    const GroupCollator collator;
+    const auto collated = [&](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+            const int order = collator.Compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
+        return names;
+    };
+    std::vector<std::string> base;
+    for (int i = 0; i < 2000; ++i)
+        base.push_back((i % 2 ? "group " : "Group ") + std::to_string(i * 7919 % 2000));
+    const std::vector<std::string> inOrder = collated(base);
+    // As the store lists them, by upper-cased bytes: "_" and "É" after "Z", where the collation has them first.
+    std::vector<std::string> someOutOfPlace = inOrder;
+    for (int i = 0; i < 20; ++i)
+        someOutOfPlace.push_back((i % 2 ? "_tools " : "Émile ") + std::to_string(i));
+    std::vector<std::string> firstOutOfPlace = inOrder;
+    std::swap(firstOutOfPlace[0], firstOutOfPlace[1]);
+    std::vector<std::string> reversed(inOrder.rbegin(), inOrder.rend());
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+    } rows[] = {
+        {"in order", inOrder},
+        {"in order but for a few names at the end", someOutOfPlace},
+        {"the first two the wrong way round", firstOutOfPlace},
+        {"every name out of place", reversed},
+        {"duplicates and names the collation holds equal", {"b", "a", "\u00e9", "e\u0301", "a", "B", "b"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Sorted(row.names), collated(row.names));
     }
 }
 
