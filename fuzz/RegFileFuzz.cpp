@@ -1,8 +1,8 @@
 // Fuzzes the .reg reader: any file is read or refused cleanly, and what it imports exports and imports back the same.
 #include "GroupStore.h"
 #include "KeyStore.h"
-#include "KeyTree.h"
 #include "RegFile.h"
+#include "RegFileTestSupport.h"
 #include "RegImport.h"
 #include "SqliteKeyStore.h"
 
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -26,20 +25,11 @@ namespace {
     std::abort();
 }
 
-// Everything beneath a key: path -> value name -> value.
-using Tree = std::map<std::string, std::map<std::string, Value>>;
+// Everything beneath the root key, as the tests dump it.
+using Tree = test::TreeDump;
 
 Tree Dump(KeyStore& hive) {
-    Tree tree;
-    WalkKeyTree(*hive.createKey(GroupStore::kRootPath), [&tree](Key& key, const std::vector<std::string>& path) {
-        std::string name;
-        for (const auto& level : path)
-            name += "\\" + level;
-        auto& values = tree[name];
-        for (const auto& value : key.valueNames())
-            values[value] = key.readValue(value).value();
-    });
-    return tree;
+    return test::Dump(*hive.createKey(GroupStore::kRootPath));
 }
 
 std::filesystem::path Folder() {
