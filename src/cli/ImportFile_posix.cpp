@@ -60,6 +60,10 @@ std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error("cannot read " + file + ": it is " + KindOf(status.st_mode) +
                                  ", not a regular file; import reads .reg files only");
+    // A regular file it is: reads may block as reads of files do, rather than ever answer "try again".
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throw std::runtime_error(SystemError(file));
     return ReadToEnd(file, static_cast<std::uint64_t>(status.st_size), [&](std::uint8_t* buffer, std::size_t size) {
         while (true) {
             const ssize_t n = ::read(fd.get(), buffer, size);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace runbolt {
 
@@ -532,9 +533,11 @@ private:
         if (pos == line.size() || line[pos] != '=')
             Fail("expected '=' after the value name");
         pos = SkipBlanks(line, pos + 1);
-        const std::string data = line.substr(pos);
+        // A view, not a copy: a big file has a million of these lines.
+        const std::string_view data(line.data() + pos, line.size() - pos);
         const auto startsWith = [&data](const std::string& word) {
-            return data.size() >= word.size() && EqualsIgnoringAsciiCase(data.substr(0, word.size()), word);
+            return data.size() >= word.size() &&
+                   EqualsIgnoringAsciiCase(std::string(data.substr(0, word.size())), word);
         };
 
         if (!data.empty() && data[0] == '-') {
@@ -560,7 +563,7 @@ private:
             change.kind = RegChange::Kind::SetValue;
             change.value = HexValue(line, pos + 3);
         } else {
-            Fail("unknown value data \"" + Excerpt(data) +
+            Fail("unknown value data \"" + Excerpt(std::string(data)) +
                  "\"; expected a string in quotes, dword:, hex:, hex(N): or - to delete the value");
         }
         changes_.push_back(std::move(change));
