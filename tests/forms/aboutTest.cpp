@@ -221,5 +221,14 @@ TEST_F(AboutBoxTest, ClosingItDoesNotRunTheGroupsWindowsActivation) {
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(AboutBoxTest, OpensWithTheFocusOnItsOkButton) {
+    QWidget* focused = nullptr;
+    EXPECT_TRUE(RunModal([&] {
+        focused = QApplication::focusWidget();
+        box.accept();
+    }));
+    EXPECT_EQ(focused, Find<QWidget>("OKButton"));
+}
+
 } // namespace
 } // namespace runbolt
