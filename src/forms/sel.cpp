@@ -9,6 +9,7 @@
 #include "GroupStore.h"
 #include "PickedPath.h"
 #include "Services.h"
+#include "ShownName.h"
 #include "ui_sel.h"
 
 #include <QDir>
@@ -268,7 +269,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
-    services_.dialogs.Plain(name + QStringLiteral(" save sucsseful"));
+    services_.dialogs.Plain(ShownName(name) + QStringLiteral(" save sucsseful"));
     ui_->Files->clear();
     ui_->Edit1->clear();
     emit GroupSaved();

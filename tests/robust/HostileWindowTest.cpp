@@ -2,6 +2,7 @@
 #include "../forms/GrpsFixture.h"
 
 #include "ErrorReport.h"
+#include "ShownName.h"
 #include "sel.h"
 
 #include <QLineEdit>
@@ -188,7 +189,9 @@ TEST_F(HostileSave, NamesItCanTakeAreSavedAndShownAsTyped) {
         dialogs.Clear();
         dialogs.confirmations = {Answer::Yes};
         Save(name);
-        EXPECT_EQ(dialogs.Texts(), QStringList({"Are you happy with these settings ?", name + " save sucsseful"}));
+        // The message sets the name apart: its tab shows as a picture, the Hebrew name is isolated.
+        EXPECT_EQ(dialogs.Texts(),
+                  QStringList({"Are you happy with these settings ?", ShownName(name) + " save sucsseful"}));
     }
     Open();
     for (const QString& name : kept) {
