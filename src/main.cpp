@@ -1,5 +1,6 @@
 // Program entry: the title, the four windows in their order, the event loop.
 #include "ActivationTracker.h"
+#include "CaptionOnFrameStyle.h"
 #include "DefaultKeyStore.h"
 #include "ErrorReport.h"
 #include "Grps.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed runbolt.desktop and its icon.
     QApplication::setDesktopFileName(QStringLiteral("runbolt"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The desktop's style, or the one -style names, with group box captions drawn on their frames.
+    QApplication::setStyle(new CaptionOnFrameStyle(QApplication::style()->name()));
 
     QtDialogs dialogs;
     ErrorReport errors(dialogs);

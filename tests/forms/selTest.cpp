@@ -18,12 +18,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -183,6 +185,53 @@ TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
             chain << widget->objectName();
     }
     EXPECT_EQ(chain, order);
+}
+
+TEST_F(CreateGroup, EachGroupBoxFramesItsControlsWithItsCaptionOnTheFrameLine) {
+    struct Row {
+        const char* box;
+        std::vector<const char*> inside; // laid out within the box's frame, on Panel1 or in the box itself
+    };
+    const Row rows[] = {
+        {"GroupBox1", {"DriveComboBox1", "DirectoryListBox1"}},
+        {"GroupBox2", {"FileListBox1"}},
+        {"GroupBox3", {"Files", "BitBtn3", "BitBtn1"}},
+        {"GroupBox4", {"Edit1", "Save"}},
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage drawn = form.grab().toImage();
+    auto* panel = Control<QWidget>("Panel1");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        auto* box = Control<QGroupBox>(row.box);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const QRect frame = box->style()
+                                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box)
+                                .translated(box->mapTo(panel, QPoint()));
+        EXPECT_GE(frame.top() - box->mapTo(panel, QPoint()).y(), caption.top()) << "the line runs through the caption";
+        EXPECT_LE(frame.top() - box->mapTo(panel, QPoint()).y(), caption.bottom());
+        const QRect within = frame.adjusted(2, 2, -2, -2); // inside the etched line's two pixels
+        for (const char* name : row.inside) {
+            auto* control = Control<QWidget>(name);
+            const QRect placed(control->mapTo(panel, QPoint()), control->size());
+            EXPECT_TRUE(within.contains(placed)) << name << " runs over the frame of " << row.box;
+        }
+        // As drawn: the first row beside the caption that is not the window's colour is the frame line.
+        const QPoint corner = box->mapTo(&form, QPoint());
+        const int x = corner.x() + box->width() - 6;
+        const QRgb ground = drawn.pixel(x, corner.y());
+        int line = -1;
+        for (int y = corner.y(); y < corner.y() + box->height() && line < 0; ++y)
+            if (drawn.pixel(x, y) != ground)
+                line = y - corner.y();
+        EXPECT_EQ(line, frame.top() - box->mapTo(panel, QPoint()).y());
+    }
 }
 
 TEST_F(CreateGroup, TheListsShowTheFolderCurrentAtCreationReadWhenTheWindowFirstBecomesActive) {
