@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -28,7 +28,8 @@ namespace {
 // Marks a database as a Runbolt store ("RBLT"), so that another program's database is never taken for one.
 constexpr int kApplicationId = 0x52424C54;
 // 2: names folded as the registry folds them (version 1 upper-cased some letters the registry keeps apart).
-constexpr int kFormatVersion = 2;
+// 3: an index that holds each key's name beside its parent and fold, so listing subkeys reads no table row.
+constexpr int kFormatVersion = 3;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 constexpr int kBusyTimeoutMs = 5000;
@@ -36,6 +37,8 @@ constexpr int kBusyTimeoutMs = 5000;
 // than thousands of commits; a log of up to about 50 MB (reused in place and removed when the last program closes
 // the store) makes that rare while saving many groups at once.
 constexpr int kCheckpointPages = 50000;
+// Reading this many values of a key at once inside a transaction reads all of its values once for the transaction.
+constexpr std::size_t kSnapshotBatch = 256;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE keys (
@@ -45,6 +48,7 @@ CREATE TABLE keys (
     fold   TEXT NOT NULL
 );
 CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);
+CREATE INDEX keys_listed ON keys(parent, fold, name);
 CREATE TABLE vals (
     key  INTEGER NOT NULL REFERENCES keys(id),
     name TEXT NOT NULL,
@@ -75,8 +79,8 @@ enum class Sql {
     DeleteKeyValues,
     DeleteKey,
     ListValues,
-    ListValueData,
     ReadValue,
+    ListValueData,
     ReadChildValue,
     WriteValue,
     WriteChildValue,
@@ -100,8 +104,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "DELETE FROM vals WHERE key = ?1",
     "DELETE FROM keys WHERE id = ?1",
     "SELECT name FROM vals WHERE key = ?1 ORDER BY fold",
-    "SELECT fold, type, data FROM vals WHERE key = ?1",
     "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
+    "SELECT fold, type, data FROM vals WHERE key = ?1 ORDER BY fold",
     "SELECT v.key IS NOT NULL, v.type, v.data FROM keys c LEFT JOIN vals v ON v.key = c.id AND v.fold = ?3 "
     "WHERE c.parent = ?1 AND c.fold = ?2",
     "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "
@@ -253,6 +257,14 @@ struct SqliteKeyStore::Database {
     std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
     int depth = 0;                  // transactions and savepoints open on the connection
     bool readOnlyForNoRoom = false; // opened for reading only, because the disk had no room for the store's log
+    // Every value of one key, in fold order, as read inside the transaction open now: reading a big group a batch
+    // at a time then reads it once. Dropped when that transaction ends and at every write, so it never differs
+    // from what the store holds.
+    struct ValueSnapshot {
+        std::optional<std::int64_t> key;
+        std::vector<std::pair<std::string, Value>> values;
+    } snapshot;
+    void ForgetSnapshot() { snapshot = {}; }
 
     [[noreturn]] void Fail(int code, const std::string& doing) const {
         const std::string reason =
@@ -350,6 +362,8 @@ public:
                 sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
         return *this;
     }
+    // Ready to run again with new values for the parameters bound since (the others keep theirs).
+    void Rewind() { sqlite3_reset(statement_); }
     // True while there is a row to read.
     bool Step() {
         const int code = sqlite3_step(statement_);
@@ -384,11 +398,15 @@ public:
         db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
                 kind == Write ? "write to" : "read");
         ++db_.depth;
+        if (outer_)
+            db_.ForgetSnapshot();
     }
     ~Transaction() {
         if (done_)
             return;
         --db_.depth;
+        if (outer_)
+            db_.ForgetSnapshot();
         if (sqlite3_get_autocommit(db_.connection.get()))
             return; // SQLite already undid it
         if (outer_)
@@ -403,6 +421,8 @@ public:
         db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
         done_ = true;
         --db_.depth;
+        if (outer_)
+            db_.ForgetSnapshot();
     }
 
 private:
@@ -477,18 +497,17 @@ public:
         Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
     }
 
-    // Showing a group reads many of its entries: one pass over the key's values instead of a search for each.
+    // Showing a group reads its entries a batch at a time, inside one read transaction. A small batch looks each
+    // value up by name; a big one reads every value of the key once for that transaction and takes the rest of
+    // the batches from there. Either way reading a whole group costs in proportion to its size.
     std::vector<std::optional<Value>> readValuesAt(const std::string& path,
                                                    const std::vector<std::string>& names) override {
         const bool oneName = !path.empty() && path.find('\\') == std::string::npos;
         if (!oneName)
             return Key::readValuesAt(path, names);
         CheckKeyName(path);
-        std::unordered_map<std::string, std::vector<std::size_t>> wanted; // folded name -> where it was asked
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (ValueNameFits(names[i]))
-                wanted[Fold(names[i])].push_back(i);
         std::vector<std::optional<Value>> values(names.size());
+        const bool insideTransaction = db_->depth > 0;
         Transaction transaction(*db_, Transaction::Read);
         std::optional<std::int64_t> child;
         {
@@ -502,16 +521,40 @@ public:
             CheckAlive();
             Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
         }
-        {
-            Query scan(*db_, Sql::ListValueData);
-            scan.Bind(1, *child);
-            while (scan.Step()) {
-                const auto found = wanted.find(scan.Text(0));
-                if (found == wanted.end())
+        auto& snapshot = db_->snapshot;
+        if (insideTransaction && (snapshot.key == child || names.size() >= kSnapshotBatch)) {
+            if (snapshot.key != child) {
+                snapshot.values.clear();
+                Query scan(*db_, Sql::ListValueData);
+                scan.Bind(1, *child);
+                while (scan.Step())
+                    snapshot.values.emplace_back(scan.Text(0),
+                                                 Value{static_cast<ValueType>(scan.Number(1)), scan.Bytes(2)});
+                snapshot.key = child;
+            }
+            const auto byFold = [](const std::pair<std::string, Value>& entry, const std::string& folded) {
+                return entry.first < folded;
+            };
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (!ValueNameFits(names[i]))
                     continue;
-                const Value value{static_cast<ValueType>(scan.Number(1)), scan.Bytes(2)};
-                for (const std::size_t at : found->second)
-                    values[at] = value;
+                const std::string folded = Fold(names[i]);
+                const auto found = std::lower_bound(snapshot.values.begin(), snapshot.values.end(), folded, byFold);
+                if (found != snapshot.values.end() && found->first == folded)
+                    values[i] = found->second;
+            }
+        } else {
+            Query read(*db_, Sql::ReadValue);
+            read.Bind(1, *child);
+            std::string folded;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (!ValueNameFits(names[i]))
+                    continue;
+                folded = Fold(names[i]);
+                read.Rewind();
+                read.BindKept(2, folded);
+                if (read.Step())
+                    values[i] = Value{static_cast<ValueType>(read.Number(0)), read.Bytes(1)};
             }
         }
         transaction.Commit();
@@ -568,6 +611,7 @@ public:
         if (ValueNameFits(name)) {
             if (db_->depth == 0)
                 db_->CheckInPlace();
+            db_->ForgetSnapshot();
             Query query(*db_, Sql::DeleteValue);
             query.Bind(1, id_).Bind(2, Fold(name));
             query.Step();
@@ -594,6 +638,7 @@ public:
             if (children.Step())
                 Throw(KeyStatus::AccessDenied, "access denied: key \"" + path + "\" still has subkeys");
         }
+        db_->ForgetSnapshot();
         {
             Query values(*db_, Sql::DeleteKeyValues);
             values.Bind(1, *found).Step();
@@ -624,6 +669,7 @@ private:
                 const std::string* child = nullptr) {
         if (db_->depth == 0)
             db_->CheckInPlace(); // a transaction checked when it began
+        db_->ForgetSnapshot();
         Query query(*db_, which);
         query.Bind(1, id).Bind(2, name).Bind(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
         query.BindBytes(5, value.data);
@@ -799,8 +845,8 @@ void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
-// Brings a store of an older format up to this one. Refolding only splits names the older fold took for one, so no
-// two names under one key can collide.
+// Brings a store of an older format up to this one, once. Refolding only splits names the older fold took for one,
+// so no two names under one key can collide.
 void UpgradeFormat(Database& db) {
     if (PragmaNumber(db, "PRAGMA user_version") >= kFormatVersion)
         return;
@@ -814,6 +860,10 @@ void UpgradeFormat(Database& db) {
                    "PRAGMA user_version = 2",
                    "upgrade");
     }
+    if (PragmaNumber(db, "PRAGMA user_version") < 3)
+        db.Execute("CREATE INDEX IF NOT EXISTS keys_listed ON keys(parent, fold, name);"
+                   "PRAGMA user_version = 3",
+                   "upgrade");
     transaction.Commit();
 }
 

@@ -152,6 +152,55 @@ TEST(SqliteKeyStoreTest, AStoreOfTheFirstFormatIsRefoldedAsTheRegistryFolds) {
     EXPECT_EQ(root->openKey("\xC5\xBFpiele")->readValue("s"), std::nullopt);
 }
 
+// The last column of each row sql gives, through a connection of its own.
+std::vector<std::string> Rows(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+    std::vector<std::string> rows;
+    const auto collect = [](void* out, int columns, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(values[columns - 1] ? values[columns - 1] : "NULL");
+        return 0;
+    };
+    sqlite3_exec(raw, sql.c_str(), collect, &rows, nullptr);
+    return rows;
+}
+
+TEST(SqliteKeyStoreTest, AStoreOfTheSecondFormatGetsTheListingIndexOnceAndKeepsItsGroups) {
+    TempDir dir;
+    const fs::path file = dir.path() / "registry.db";
+    {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        groups.WriteEntry("Games", "1", "c:\\chess.exe");
+        groups.WriteEntry("Tools", "1", "c:\\edit.exe");
+    }
+    Sql(file, "DROP INDEX keys_listed; PRAGMA user_version = 2");
+
+    {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        std::vector<std::string> listed;
+        groups.ListGroups(listed);
+        EXPECT_EQ(listed, (Names{"Games", "Tools"}));
+        EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\edit.exe");
+    }
+    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"3"});
+    EXPECT_EQ(Rows(file, "SELECT sql FROM sqlite_schema WHERE name = 'keys_listed'"),
+              Names{"CREATE INDEX keys_listed ON keys(parent, fold, name)"});
+    // listing a key's subkeys reads the index alone
+    EXPECT_EQ(Rows(file, "EXPLAIN QUERY PLAN SELECT name FROM keys WHERE parent = 3 ORDER BY fold"),
+              Names{"SEARCH keys USING COVERING INDEX keys_listed (parent=?)"});
+    // a store of this format is opened without a write
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string content = bytes();
+    { SqliteKeyStore reopened(file.string()); }
+    EXPECT_TRUE(bytes() == content);
+}
+
 TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
     struct Case {
         const char* label;
@@ -417,6 +466,34 @@ TEST_F(RunAtomicallyTest, AFailedOperationInsideLeavesTheOthersStanding) {
     });
     EXPECT_EQ(other_->subkeyNames(), (Names{"p", "q"}));
     EXPECT_EQ(other_->openKey("p")->subkeyNames(), Names{"c"});
+}
+
+TEST_F(RunAtomicallyTest, ReadingManyValuesAfterAWriteInsideSeesTheWrite) {
+    // Big batches are read from one pass over the key's values for the transaction: a write must not leave it stale.
+    auto group = root_->createKey("Big");
+    std::vector<std::string> names;
+    for (int i = 1; i <= 600; ++i) {
+        names.push_back(std::to_string(i));
+        group->writeValue(names.back(), Value::string("old " + names.back()));
+    }
+    const std::vector<std::string> firstBatch(names.begin(), names.begin() + 300);
+    const std::vector<std::string> secondBatch(names.begin() + 300, names.end());
+    store_.RunAtomically([&] {
+        EXPECT_EQ(root_->readValuesAt("Big", firstBatch).front(), Value::string("old 1"));
+        group->writeValue("301", Value::string("new 301"));
+        group->deleteValue("600");
+        const auto second = root_->readValuesAt("Big", secondBatch);
+        EXPECT_EQ(second.front(), Value::string("new 301"));
+        EXPECT_EQ(second.back(), std::nullopt);
+        EXPECT_EQ(second[1], Value::string("old 302"));
+        // another key's values are its own
+        root_->createKey("Small")->writeValue("1", Value::string("small"));
+        EXPECT_EQ(root_->readValuesAt("Small", firstBatch).front(), Value::string("small"));
+    });
+    store_.ReadAtomically([&] {
+        EXPECT_EQ(root_->readValuesAt("Big", firstBatch)[300 - 1], Value::string("old 300"));
+        EXPECT_EQ(root_->readValuesAt("Big", secondBatch).front(), Value::string("new 301"));
+    });
 }
 
 } // namespace
