@@ -22,10 +22,14 @@ namespace {
 constexpr int kEntries = 1000;
 constexpr int kKills = 55;
 
+// The seed of this run's kills, given or drawn, and said so that a failing run can be repeated.
 std::uint32_t CrashSeed() {
+    std::uint32_t seed = std::random_device{}();
     if (const char* given = std::getenv("RUNBOLT_CRASH_SEED"))
-        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-    return std::random_device{}();
+        seed = static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
+    ::testing::Test::RecordProperty("crash_seed", std::to_string(seed));
+    return seed;
 }
 
 // What one killed save left: "Nos" counts only entries that are there, and nothing acknowledged was lost.
@@ -47,8 +51,6 @@ void ExpectSoundGroup(GroupStore& groups, const std::string& group, int acknowle
 
 TEST(CrashDuringSave, KilledSavesLoseNothingAcknowledgedAndTheNextSaveWorks) {
     const std::uint32_t seed = CrashSeed();
-    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
-    RecordProperty("crash_seed", std::to_string(seed));
     std::mt19937 random(seed);
 
     TempDir dir;
@@ -128,7 +130,6 @@ bool ExpectAbsentOrWhole(GroupStore& groups, const std::string& group, int entri
 
 TEST(CrashDuringSave, AKilledCreateGroupLeavesTheGroupAbsentOrWhole) {
     const std::uint32_t seed = CrashSeed();
-    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
     std::mt19937 random(seed);
     constexpr int kGroupKills = 30;
     constexpr int kRounds = 1000;
@@ -204,7 +205,6 @@ RenameRemains Remains(GroupStore& groups, int entries) {
 
 TEST(CrashDuringRename, AKilledRenameLeavesTheGroupWholeUnderOneOfItsNames) {
     const std::uint32_t seed = CrashSeed();
-    std::cout << "crash seed " << seed << " (set RUNBOLT_CRASH_SEED to repeat)" << std::endl;
     std::mt19937 random(seed);
     constexpr int kGroupEntries = 300;
     constexpr int kRenameKills = 20;
