@@ -23,6 +23,8 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -93,6 +95,11 @@ void TForm2::ApplyLook() {
     setFont(FormFont());
     // The hint a pointer shows is what a screen reader says of the list too.
     ui->ListBox1->setAccessibleDescription(ui->ListBox1->toolTip());
+    // Each line is one file name laid out left to right on its own, as the group list's names are: a name in a
+    // right-to-left script, or holding a direction override, turns around neither its line nor the list.
+    QTextOption lines = ui->ShowProgs->document()->defaultTextOption();
+    lines.setTextDirection(Qt::LeftToRight);
+    ui->ShowProgs->document()->setDefaultTextOption(lines);
 
     const QColor navy(0, 0, 128);
     SetOwnColour(ui->Button1, QPalette::ButtonText, navy);

@@ -5,6 +5,9 @@
 
 #include <QLocale>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextLine>
 #include <functional>
 #include <optional>
 
@@ -375,4 +378,17 @@ TEST_F(GrpsEdit, ANameHoldingARightToLeftOverrideIsIsolatedInEveryMessageAndInTh
     EXPECT_EQ(dialogs.shown,
               std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + isolated},
                                   {"information", isolated + " has been deleted sucessfully"}}));
+}
+
+TEST_F(GrpsEdit, AFileNameInARightToLeftScriptKeepsItsLineLeftToRight) {
+    WriteGroup("Games", {"c:\\games\\\u05de\u05e9\u05d7\u05e7.exe", "c:\\games\\doom.exe"});
+    Open();
+    ClickGroup("Games");
+    ASSERT_EQ(ProgLines().size(), 2);
+    Progs()->viewport()->repaint();
+    // In a right-to-left line ".exe" would stand left of the Hebrew letters; in a left-to-right one it follows them.
+    const QTextBlock block = Progs()->document()->firstBlock();
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    const QTextLine line = block.layout()->lineAt(0);
+    EXPECT_GT(line.cursorToX(5), line.cursorToX(2)) << "the extension comes before the name";
 }
