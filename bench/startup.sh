@@ -31,6 +31,16 @@ time_one() {
     awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (e - s) * 1000 }'
 }
 
+# The preloaded library ends each run as a crash would. Were a run to write to the store, the log it leaves would
+# make the next open check the whole file: it is folded into the file between runs, as a clean exit folds it.
+tidy_log() {
+    local log="$XDG_CONFIG_HOME/PLW/registry.db-wal"
+    if [ -s "$log" ]; then
+        sqlite3 "$XDG_CONFIG_HOME/PLW/registry.db" 'PRAGMA wal_checkpoint(TRUNCATE);' >/dev/null
+        echo "bench-startup: a run left changes in the store's log; folded in before the next run" >&2
+    fi
+}
+
 median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -44,15 +54,18 @@ for groups in 10000 100000; do
     cd "$home/cwd"
     # Once each untimed, so that any one-time step of opening the store is done and both find the files cached.
     time_one "$runbolt" >/dev/null
+    tidy_log
     time_one "$minimal" >/dev/null
     : >"$scratch/a" && : >"$scratch/b"
     for ((i = 0; i < runs; ++i)); do
         if ((i % 2 == 0)); then
             time_one "$runbolt" >>"$scratch/a"
+            tidy_log
             time_one "$minimal" >>"$scratch/b"
         else
             time_one "$minimal" >>"$scratch/b"
             time_one "$runbolt" >>"$scratch/a"
+            tidy_log
         fi
     done
     a=$(median <"$scratch/a")
