@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "OnScreen.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
@@ -92,6 +93,7 @@ void TForm2::ApplyLook() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(207, 96);
+    KeepOnScreen(*this);
     setFont(FormFont());
     // The hint a pointer shows is what a screen reader says of the list too.
     ui->ListBox1->setAccessibleDescription(ui->ListBox1->toolTip());

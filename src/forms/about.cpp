@@ -5,6 +5,7 @@
 
 #include "DesignedColours.h"
 #include "FormFont.h"
+#include "OnScreen.h"
 #include "ProgramIcon.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(264, 175);
+    KeepOnScreen(*this);
     setFont(FormFont());
 
     QFont productFont = FormFont();

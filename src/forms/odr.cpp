@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "OnScreen.h"
 #include "NumberText.h"
 #include "Services.h"
 
@@ -86,6 +87,7 @@ TOrder::TOrder(Services& services, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(FormFont());
     move(288, 173);
+    KeepOnScreen(*this);
 
     // The captions size their labels, as they would on the form they were laid out for.
     for (QLabel* label : findChildren<QLabel*>())

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "OnScreen.h"
 #include "GroupStore.h"
 #include "PickedPath.h"
 #include "Services.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(Services& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(389, 98);
+    KeepOnScreen(*this);
     ApplyFonts();
     // Enter on a focused button presses that button, as everywhere on the desktop; elsewhere it saves.
     for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->Save})

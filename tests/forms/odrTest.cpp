@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -170,6 +171,15 @@ TEST_F(OrderFormTest, ControlsHaveTheirCaptionsPlacesAndSizes) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Find<QCheckBox>(name)->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
     }
+}
+
+TEST_F(OrderFormTest, ShownWherePrintAndCancelWouldBeOffTheScreenItIsMovedOntoIt) {
+    const QRect area = order.screen()->availableGeometry();
+    order.move(200, area.bottom() - 300); // as the designed place is, on a small screen or at a large scale
+    ShowActive(order);
+    QTRY_VERIFY(area.contains(order.frameGeometry()));
+    EXPECT_EQ(order.x(), 200) << "moved no further than needed";
+    EXPECT_TRUE(area.contains(Find<QWidget>("BitBtn2")->geometry().translated(order.geometry().topLeft())));
 }
 
 TEST_F(OrderFormTest, NoCaptionRunsIntoAnotherControl) {

@@ -3,6 +3,7 @@
 #include "DriveComboBox.h"
 #include "FileListBox.h"
 #include "ListItemDelegate.h"
+#include "OnScreen.h"
 #include "PickedPath.h"
 #include "ProgramFileRule.h"
 #include "QtPrinting.h"
@@ -99,6 +100,26 @@ TEST(ProgramFileRule, WindowsListsByTheMaskAloneUnixAlsoWhatTheUserMayExecute) {
 #else
     EXPECT_EQ(HostProgramMark(), ProgramMark::ExecutePermission);
 #endif
+}
+
+TEST(OnScreen, AWindowIsMovedNoFurtherThanNeededToLieOnTheAvailableArea) {
+    const QRect area(0, 0, 640, 488); // a 1280 x 1024 screen at scale 2, less a task bar
+    struct Row {
+        const char* what;
+        QRect frame;
+        QPoint placed;
+    };
+    const Row rows[] = {
+        {"inside already", {389, 98, 200, 200}, {389, 98}},      {"off the right", {389, 98, 344, 381}, {296, 98}},
+        {"off the bottom", {288, 173, 371, 470}, {269, 18}},     {"off the top left", {-50, -20, 100, 100}, {0, 0}},
+        {"taller than the area", {100, 50, 300, 600}, {100, 0}}, {"wider and taller", {10, 10, 900, 700}, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(PositionOnScreen(row.frame, area), row.placed);
+    }
+    EXPECT_EQ(PositionOnScreen({1300, 20, 300, 200}, QRect(1280, 0, 1024, 768)), QPoint(1300, 20)) << "second screen";
+    EXPECT_EQ(PositionOnScreen({1200, 20, 300, 200}, QRect(1280, 0, 1024, 768)), QPoint(1280, 20));
 }
 
 TEST(DriveComboBox, OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes) {

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -635,6 +636,19 @@ TEST_F(CreateGroup, BecomingActiveAgainListsWhatChangedInTheFolderMeanwhile) {
     EXPECT_EQ(ItemTexts(*FileList()), QStringList({"alpha.exe", "Beta.EXE", "newgame.exe"}));
     EXPECT_EQ(DirList()->findItems("progs", Qt::MatchEndsWith).size(), 1);
     EXPECT_EQ(DirList()->Directory(), Q(top));
+}
+
+TEST_F(CreateGroup, ShownOrGrownPartlyOffTheScreenItIsMovedBackOntoIt) {
+    const QRect area = form.screen()->availableGeometry();
+    form.move(area.right() - 100, area.bottom() - 100);
+    Show();
+    QTRY_VERIFY(area.contains(form.frameGeometry()));
+    Control<QPushButton>("BitBtn2")->resize(108, 25); // as laid out at a larger scale: the window grows
+    activation.WindowActivated(&other);
+    form.move(area.right() - form.frameGeometry().width(), area.top());
+    activation.WindowActivated(&form);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(422, 466));
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << "grown";
 }
 
 TEST_F(CreateGroup, AtALargerFontScaleActivationSetsTheLargerSize) {
