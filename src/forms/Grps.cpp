@@ -8,7 +8,6 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
-#include "OnScreen.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
@@ -16,6 +15,7 @@
 #include "KeyStore.h"
 #include "ListItemDelegate.h"
 #include "NumberText.h"
+#include "OnScreen.h"
 #include "Services.h"
 #include "ShownName.h"
 

@@ -8,8 +8,8 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
-#include "OnScreen.h"
 #include "NumberText.h"
+#include "OnScreen.h"
 #include "Services.h"
 
 #include <QApplication>
