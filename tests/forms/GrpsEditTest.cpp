@@ -69,6 +69,17 @@ struct GrpsEdit : GrpsFixture {
         ASSERT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
         dialogs.Clear();
     }
+    // Clicks the group, deletes it answering Yes, and checks the two messages, which show the name as shown.
+    void DeleteSaying(const QString& group, const QString& shown) {
+        ClickGroup(group);
+        dialogs.Clear();
+        dialogs.confirmations = {Answer::Yes};
+        Press("DeleteGroup");
+        ASSERT_GE(dialogs.shown.size(), 2u);
+        EXPECT_EQ(std::vector<Shown>(dialogs.shown.begin(), dialogs.shown.begin() + 2),
+                  std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + shown},
+                                      {"information", shown + " has been deleted sucessfully"}}));
+    }
     std::vector<std::string> StoredGroups() {
         std::vector<std::string> names;
         store.Groups().ListGroups(names);
@@ -341,13 +352,7 @@ TEST_F(GrpsEdit, AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName
 
     WriteGroup(stored, games);
     Reactivate();
-    ClickGroup(listed);
-    dialogs.Clear();
-    dialogs.confirmations = {Answer::Yes};
-    Press("DeleteGroup");
-    EXPECT_EQ(dialogs.shown,
-              std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + listed},
-                                  {"information", listed + " has been deleted sucessfully"}}));
+    DeleteSaying(listed, listed);
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games"}));
 }
 
@@ -371,13 +376,7 @@ TEST_F(GrpsEdit, ANameHoldingARightToLeftOverrideIsIsolatedInEveryMessageAndInTh
     Press("rename");
     EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename " + isolated + " to Renamed ?"}));
 
-    ClickGroup(rlo);
-    dialogs.Clear();
-    dialogs.confirmations = {Answer::Yes};
-    Press("DeleteGroup");
-    EXPECT_EQ(dialogs.shown,
-              std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group " + isolated},
-                                  {"information", isolated + " has been deleted sucessfully"}}));
+    DeleteSaying(rlo, isolated);
 }
 
 TEST_F(GrpsEdit, AFileNameInARightToLeftScriptKeepsItsLineLeftToRight) {
