@@ -1,5 +1,6 @@
 // The key store in one SQLite database: keys and values in two tables, names compared through an upper-cased column.
 #include "SqliteKeyStore.h"
+#include "SqliteFrameVfs.h"
 
 #include <sqlite3.h>
 #include <unicode/uchar.h>
@@ -922,7 +923,7 @@ void Connect(Database& db, const std::string& file, bool readOnlyForNoRoom, bool
         flags |= SQLITE_OPEN_CREATE;
 #endif
     }
-    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, readOnlyForNoRoom ? nullptr : FrameVfsName());
     db.connection.reset(raw);
     db.readOnlyForNoRoom = readOnlyForNoRoom;
     if (code != SQLITE_OK)
