@@ -2,6 +2,7 @@
 #include "QtDialogs.h"
 #include "ModalDriver.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,7 +305,7 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
     QtDialogs dialogs;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        QString shown, boxText;
+        QString shown, boxText, read;
         QList<int> starts;
         bool fits = false, inside = false;
         ModalDriver driver([&](QDialog& dialog) {
@@ -312,6 +313,10 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
             auto* text = dialog.findChild<QTextEdit*>("MessageText");
             ASSERT_NE(text, nullptr);
             shown = text->toPlainText();
+            // What a screen reader is given to read.
+            if (QAccessibleInterface* access = QAccessible::queryAccessibleInterface(text))
+                if (QAccessibleTextInterface* reading = access->textInterface())
+                    read = reading->text(0, reading->characterCount());
             starts = LineStarts(*text);
             // No line is wider than the text's box, and the text's box lies inside the message box.
             fits = text->document()->idealWidth() <= text->viewport()->width();
@@ -323,6 +328,7 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
         // The message itself, not a character added: a screen reader and a copy get the message.
         EXPECT_EQ(shown, row.text);
         EXPECT_EQ(boxText, row.text);
+        EXPECT_EQ(read, row.text);
         EXPECT_TRUE(fits);
         EXPECT_TRUE(inside);
         ASSERT_FALSE(starts.isEmpty()) << "the message fits one line";
