@@ -44,8 +44,9 @@ Commands:
   import [--replace] FILE    the groups of the .reg file FILE, all of them or
                              none; groups that exist already stop the import
                              unless --replace is given, which replaces them.
-                             FILE must be a regular file of at most 256 MiB,
-                             with no key more than 512 levels deep
+                             FILE must be a regular file of at most 256 MiB
+                             and 4,000,000 lines, with no key more than 512
+                             levels deep
 
 list, show and every message print a control character in a name or path as
 an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line

@@ -303,11 +303,18 @@ std::optional<std::uint32_t> ParseHexNumber(const std::string& digits) {
 
 // The lines of text, without their ends. A line ends at LF or CRLF; a file with no LF at all ends its lines at CR
 // alone, as some editors save. A CR inside a line of an LF file is left as it is.
+// A file of more lines than kMaxRegFileLines is refused before they are split, as each costs memory.
 template <typename String> std::vector<String> SplitLines(const String& text) {
     using Char = typename String::value_type;
     const bool crOnly = text.find(Char('\n')) == String::npos;
     const Char end = crOnly ? Char('\r') : Char('\n');
+    const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), end));
+    if (ends >= kMaxRegFileLines)
+        throw RegFileError(Located(static_cast<int>(kMaxRegFileLines + 1),
+                                   "the file has more than " + std::to_string(kMaxRegFileLines) +
+                                       " lines, the most a .reg file may have"));
     std::vector<String> lines;
+    lines.reserve(ends + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t stop = text.find(end, start);
@@ -394,6 +401,7 @@ public:
     explicit Parser(DecodedFile file) : file_(std::move(file)) {}
 
     std::vector<RegChange> Parse() {
+        changes_.reserve(file_.lines.size()); // at most one a line: the vector never grows, nor holds twice its size
         for (index_ = 1; index_ < file_.lines.size(); ++index_) {
             const std::string& line = file_.lines[index_];
             const std::size_t pos = SkipBlanks(line, 0);

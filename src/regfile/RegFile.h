@@ -26,6 +26,9 @@ public:
 // The key every group lives under, as a .reg file names it; nothing outside it is ever written or read.
 inline constexpr const char* kRegRootKey = "HKEY_CURRENT_USER\\Software\\PLW";
 
+// The most lines a .reg file may have (100,000 groups of 10 entries take 1,200,000): each line read takes memory.
+inline constexpr std::size_t kMaxRegFileLines = 4000000;
+
 // One change a .reg file asks for, in the order the file gives them.
 struct RegChange {
     enum class Kind {

@@ -278,7 +278,9 @@ TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesOfAStatedSize) {
         EXPECT_THAT(outcome.err, StartsWith(c.err));
         EXPECT_THAT(outcome.out, IsEmpty());
     }
-    EXPECT_THAT(Run({"--help"}).out, HasSubstr("FILE must be a regular file of at most 256 MiB"));
+    EXPECT_THAT(
+        Run({"--help"}).out,
+        HasSubstr("FILE must be a regular file of at most 256 MiB\n                             and 4,000,000 lines"));
 }
 
 TEST_F(GroupsCommandTest, AnImportThatDeletesGroupsSaysHowMany) {

@@ -141,6 +141,18 @@ TEST(RegFileRead, TakesLinesEndedByCrLfLfOrCrAlone) {
     }
 }
 
+// Every line read costs memory, so a file of millions of tiny lines could take gigabytes: there is a most.
+TEST(RegFileRead, TakesUpToTheMostLinesAndRefusesOneMore) {
+    const std::string header = "REGEDIT4";
+    EXPECT_TRUE(ReadRegFile(ByteFile(header + std::string(kMaxRegFileLines - 1, '\n'))).empty());
+    try {
+        ReadRegFile(ByteFile(header + std::string(kMaxRegFileLines, '\n')));
+        ADD_FAILURE() << "the file was taken";
+    } catch (const RegFileError& error) {
+        EXPECT_STREQ(error.what(), "line 4000001: the file has more than 4000000 lines, the most a .reg file may have");
+    }
+}
+
 TEST(RegFileRead, ReadsEveryValueForm) {
     const auto changes = ReadRegFile(ByteFile("REGEDIT4\r\n"
                                               "[hkey_current_user\\SOFTWARE\\plw\\g]\r\n"
