@@ -20,6 +20,24 @@ double Luminance(const QColor& colour) {
 
 constexpr QColor kButtonFace(0xef, 0xef, 0xef);
 
+// Every colour of palette set, so that a control given it keeps it when the desktop's theme changes later.
+QPalette Fixed(const QPalette& palette) {
+    QPalette fixed;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                fixed.setColor(g, r, palette.color(g, r));
+        }
+    }
+    return fixed;
+}
+
+bool IsLight(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() >= 128 && palette.color(QPalette::WindowText).lightness() < 128;
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -28,11 +46,13 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QPalette DesignedPalette() {
-    const QPalette standard = QApplication::style()->standardPalette();
-    // A style whose own colours are dark is no light design to fall back on.
-    if (standard.color(QPalette::Window).lightness() >= 128 && standard.color(QPalette::WindowText).lightness() < 128)
-        return standard;
-    return QPalette(kButtonFace);
+    // The desktop's colours where they are light, so that nothing changes there; else the style's own, where those
+    // are light; else plain light grey.
+    for (const QPalette& palette : {QApplication::palette(), QApplication::style()->standardPalette()}) {
+        if (IsLight(palette))
+            return Fixed(palette);
+    }
+    return Fixed(QPalette(kButtonFace));
 }
 
 QPalette PaperPalette() {

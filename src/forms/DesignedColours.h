@@ -8,7 +8,7 @@ class QWidget;
 
 namespace runbolt {
 
-// The style's own light palette, whatever the desktop's theme.
+// Light colours whatever the desktop's theme: the desktop's own where they are light.
 QPalette DesignedPalette();
 // White paper, black ink: what a printed window is drawn in.
 QPalette PaperPalette();

@@ -305,6 +305,12 @@ TEST_F(CreateGroup, TheDriveSelectorIsNamedByItsCaptionAreaAndValuedByItsDrive) 
 }
 
 TEST_F(CreateGroup, UnderADarkThemeTheNavyAndBlackCaptionsStandOnTheDesignedLightGround) {
+    // Under a light theme they stand on the window's own colours: nothing looks different there.
+    for (const char* name : {"Panel2", "Save"}) {
+        auto* control = Control<QWidget>(name);
+        EXPECT_EQ(control->palette().color(control->backgroundRole()), form.palette().color(control->backgroundRole()))
+            << name;
+    }
     test::DarkTheme dark;
     TForm1 themed{services};
     struct Row {
