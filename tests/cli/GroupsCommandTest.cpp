@@ -308,14 +308,17 @@ TEST_F(GroupsCommandTest, ARefusedImportIntoANewStoreLeavesNoStoreBehind) {
     for (int i = 0; i < 14000; ++i)
         deep += "\\k";
     WriteFile(tooDeep, deep + "]\r\n");
-    for (const auto& file : {bad, tooDeep}) {
+    // Read without fault, refused only by the import, once the store is open.
+    const std::string singleBackslash = PathIn("single.reg");
+    WriteFile(singleBackslash, "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n\"1\"=\"c:\\new.exe\"\r\n");
+    for (const auto& file : {bad, tooDeep, singleBackslash}) {
         SCOPED_TRACE(file);
         const std::string store = PathIn("new.db");
         const auto outcome = Run({"--store", store, "import", file});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.err, HasSubstr("; nothing was imported\n"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 2)
-            << "only the two .reg files are there";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 3)
+            << "only the three .reg files are there";
     }
 }
 
