@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QWidget>
 
@@ -55,8 +54,9 @@ protected:
 HintStyle& Style() {
     if (auto* style = dynamic_cast<HintStyle*>(QApplication::style()))
         return *style;
-    // A fresh copy of the current style as the base: the application deletes the style it replaces.
-    auto* style = new HintStyle(QStyleFactory::create(QApplication::style()->name()));
+    // The style in use becomes the base, so that what the program or -style chose stays; the proxy takes it over
+    // from the application, which then does not delete it when replacing it.
+    auto* style = new HintStyle(QApplication::style());
     QApplication::setStyle(style);
     return *style;
 }

@@ -1,9 +1,13 @@
 // Hint timing on a real control: the hint waits for the pause, then stays for the hide pause.
 #include "Hints.h"
 
+#include "CaptionOnFrameStyle.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
@@ -61,4 +65,23 @@ TEST(Hints, SettingThePauseAgainReplacesItWithoutStackingStyles) {
     SetHintHidePause(4000);
     EXPECT_EQ(HintHidePause(), 4000);
     EXPECT_EQ(HintPause(), 750);
+}
+
+TEST(Hints, SettingThePauseKeepsTheStyleInUse) {
+    // As the program starts: its own style over Fusion, then the Groups window sets the pause.
+    QApplication::setStyle(new CaptionOnFrameStyle(QStringLiteral("Fusion")));
+    QGroupBox box(QStringLiteral("Groups"));
+    box.resize(131, 191);
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const CaptionOnFrameStyle designed(QStringLiteral("Fusion"));
+    const QRect onTheLine = designed.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
+
+    SetHintPause(2000);
+    EXPECT_EQ(HintPause(), 2000);
+    EXPECT_EQ(QApplication::style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box),
+              onTheLine)
+        << "the group box captions are no longer drawn on their frames";
 }
