@@ -18,7 +18,7 @@ awk -F'\t' '
         a = find("^startup_runbolt_" groups "$"); b = find("^startup_minimal_" groups "$")
         if (a == "" || b == "") { row("start-up, " groups " groups", "not measured", "", "-"); return }
         row(sprintf("start to the Groups window painted, %dk", groups / 1000),
-            sprintf("%.0f ms vs minimal Qt list %.0f ms: %.2fx", a, b, a / b),
+            sprintf("%.1f ms vs minimal Qt list %.1f ms: %.3fx", a, b, a / b),
             sprintf("at most %.1fx the minimal program", limit), verdict(a / b <= limit))
     }
     END {
