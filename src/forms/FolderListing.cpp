@@ -70,8 +70,9 @@ void SortNames(QStringList& names) {
 }
 
 #ifdef Q_OS_UNIX
-// Which of names, files of the folder open as fd, the file list offers though the mask does not match them: each
-// needs a look at its file, so a long list is shared among threads, which end before this returns.
+// Which of names, files of the folder open as fd, the file list offers though the mask does not match them. Each
+// needs a look at its file, which for a folder not in the cache means reading the disk: a long list is shared among
+// threads (about four times as fast with the cache dropped, twice as fast warm). They end before this returns.
 std::vector<char> ListedByPermission(int fd, const std::vector<std::string>& names) {
     std::vector<char> listed(names.size(), 0);
     const auto check = [&](std::size_t from, std::size_t to) {
@@ -81,19 +82,20 @@ std::vector<char> ListedByPermission(int fd, const std::vector<std::string>& nam
         }
     };
     constexpr std::size_t kPerThread = 2048;
-    const std::size_t threads =
-        std::min<std::size_t>({names.size() / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 8});
+    constexpr std::size_t kMostThreads = 8; // more gained nothing, cached or not
+    const std::size_t threads = std::min<std::size_t>(
+        {names.size() / kPerThread, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
     if (threads < 2) {
         check(0, names.size());
         return listed;
     }
-    std::vector<std::thread> workers;
+    std::vector<std::thread> helpers;
     const std::size_t share = (names.size() + threads - 1) / threads;
     for (std::size_t from = share; from < names.size(); from += share)
-        workers.emplace_back(check, from, std::min(names.size(), from + share));
+        helpers.emplace_back(check, from, std::min(names.size(), from + share));
     check(0, std::min(names.size(), share));
-    for (std::thread& worker : workers)
-        worker.join();
+    for (std::thread& helper : helpers)
+        helper.join();
     return listed;
 }
 
