@@ -41,3 +41,26 @@ add_custom_target(windows_package
     DEPENDS runbolt runbolt-groups
     COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip"
     VERBATIM)
+
+file(RELATIVE_PATH runbolt_help_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/runbolt)
+# The window tests that run on Windows, under Wine with -platform windows (see scripts/test-windows.sh). Their store
+# is a registry key of their own (tests/support/win/TempStore.h, found before the SQLite one).
+function(runbolt_windows_window_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    list(TRANSFORM ARG_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/win
+                                               ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/store)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest GTest::gmock)
+    set_property(GLOBAL APPEND PROPERTY RUNBOLT_WINDOWS_WINDOW_TESTS ${name})
+endfunction()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    RUNBOLT_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/runbolt" RUNBOLT_HELP_DIR_FROM_BIN="${runbolt_help_from_bin}"
+    RUNBOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+runbolt_windows_window_test(app_tests LIBS runbolt_app
+    SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
+            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp)
+runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/selControlsTest.cpp LIBS runbolt_forms)

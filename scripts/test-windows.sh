@@ -1,13 +1,56 @@
 #!/usr/bin/env bash
-# Cross-builds Runbolt for Windows (scripts/windows.sh) and runs its tests under Wine: the store over the registry.
+# Cross-builds Runbolt for Windows (scripts/windows.sh) and runs under Wine: the store's conformance suite over the
+# registry; every window test that can run on Windows, with the windows platform on a private Xvfb (offscreen lays
+# text out too wide under Wine); and the real runbolt.exe end to end (tests/windows/end-to-end.sh), whose
+# screenshots are left in BUILD_DIR/windows-screenshots/.
 # Usage: scripts/test-windows.sh [BUILD_DIR]   (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
+bin="$build/bin"
 
 bash scripts/windows.sh "$build"
 
-suite="$build/bin/winregistry_tests.exe"
-echo "== $suite, under Wine"
+failed=()
 # Wine writes CRLF line ends to the console.
-bash scripts/with-wine.sh "$suite" --gtest_color=no | tr -d '\r'
+run() {
+    local name=$1
+    shift
+    echo "== $name, under Wine"
+    bash scripts/with-wine.sh "$@" | tr -d '\r' || failed+=("$name")
+}
+
+run winregistry_tests "$bin/winregistry_tests.exe" --gtest_color=no
+
+# Window tests left out under Wine. These have no Windows form to give, or need what Wine lacks:
+skipped=(
+    # A printer (Wine has none: PrintWithoutAPrinter tests that case) or pdfinfo, a Linux program.
+    QtDialogs.PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted
+    OrderPrintTest.*
+    # The registry keeps names as UTF-16: a name that is not UTF-8 cannot be stored there to begin with.
+    GrpsEdit.AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName
+    # Linux mount tables.
+    DriveComboBox.OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes
+    # The fixture makes symbolic links, which Wine does not implement ("Function not implemented").
+    Folder.*
+)
+# These fail under Wine and want a Windows form of the test (README, "Runbolt on Windows", says what each shows):
+skipped+=(
+    PickedPath.WhereNamesIgnoreCaseJoinsWithBackslashAndLowerCasesByTheLocale
+    DriveComboBox.ChoosesTheDriveHoldingTheFolderItIsGiven
+    CreateGroup.*
+    HelpViewer.TheShippedDocumentOpensAtContentsThenAtEachTopic
+    OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
+)
+filter="-$(IFS=:; echo "${skipped[*]}")"
+for suite in app_tests about_tests odr_tests grps_tests sel_tests; do
+    run "$suite" --display "$bin/$suite.exe" -platform windows --gtest_color=no "--gtest_filter=$filter"
+done
+
+SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windows/end-to-end.sh "$bin"
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "test-windows: FAILED: ${failed[*]}" >&2
+    exit 1
+fi
+echo "test-windows: every suite passed"

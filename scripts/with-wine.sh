@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Runs one Windows console program under Wine in a fresh private prefix, headless, and removes the prefix after.
-# Usage: scripts/with-wine.sh PROGRAM.exe [ARGS...]; exits with the program's status.
+# Runs one Windows program under Wine in a fresh private prefix, headless, and removes the prefix after.
+# Usage: scripts/with-wine.sh [--display] PROGRAM.exe [ARGS...]   or   [--display] SCRIPT.sh [ARGS...]
+# A script runs under bash with the prefix set up, so that it can run several programs in it (wine, regedit).
+# --display gives the run a private Xvfb screen (1280x1024) for windows; without it there is no display at all.
+# Exits with the program's status.
 set -euo pipefail
 
+display=false
+if [ "${1:-}" = --display ]; then
+    display=true
+    shift
+fi
 if [ $# -lt 1 ]; then
-    echo "usage: $0 PROGRAM.exe [ARGS...]" >&2
+    echo "usage: $0 [--display] PROGRAM.exe|SCRIPT.sh [ARGS...]" >&2
     exit 2
 fi
 command -v wine >/dev/null || { echo "with-wine: wine is not installed (scripts/install-deps.sh windows)" >&2; exit 2; }
@@ -39,6 +47,7 @@ prefix_pids() {
     done
 }
 
+xvfb_pid=""
 cleanup() {
     # The server ends a few seconds after its last client; a hung one is stopped, then anything still left.
     timeout 60 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
@@ -52,9 +61,23 @@ cleanup() {
         # shellcheck disable=SC2086
         [ -z "$pids" ] || kill -9 $pids 2>/dev/null || true
     fi
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+
+if $display; then
+    command -v Xvfb >/dev/null || { echo "with-wine: Xvfb is not installed" >&2; exit 2; }
+    # Xvfb picks a free display itself and writes its number once it accepts connections.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$scratch/display" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n 1 "$scratch/display")"
+fi
 
 # Boot the prefix first, so its start-up output stays apart from the program's.
 timeout 300 wine wineboot --init </dev/null >/dev/null 2>&1 || {
@@ -63,5 +86,9 @@ timeout 300 wine wineboot --init </dev/null >/dev/null 2>&1 || {
 }
 
 status=0
-timeout "${WINE_RUN_TIMEOUT:-1200}" wine "$@" </dev/null || status=$?
+if [[ "$1" == *.sh ]]; then
+    timeout "${WINE_RUN_TIMEOUT:-1200}" bash "$@" </dev/null || status=$?
+else
+    timeout "${WINE_RUN_TIMEOUT:-1200}" wine "$@" </dev/null || status=$?
+fi
 exit "$status"

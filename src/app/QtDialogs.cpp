@@ -1,6 +1,8 @@
 // The real dialogs: message boxes, the one-line text entry and the print dialog, all modal and centred on the screen.
 #include "QtDialogs.h"
 
+#include "PrintAvailability.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -17,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <stdexcept>
 
 namespace runbolt {
 
@@ -264,6 +267,9 @@ std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QStri
 }
 
 bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
+    // Otherwise the dialog would end at once and the print would be taken for cancelled, silently.
+    if (const QString reason = WhyPrintingCannotStart(); !reason.isEmpty())
+        throw std::runtime_error("Printing cannot start: " + reason.toStdString());
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

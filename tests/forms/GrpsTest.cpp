@@ -1,6 +1,8 @@
 // The Groups window: its layout, the group list, the details of the group clicked, the menu and closing.
 #include "GrpsFixture.h"
 
+#include "AnotherCopy.h"
+
 #include "FormFont.h"
 #include "Hints.h"
 #include "KeyStore.h"
@@ -15,8 +17,6 @@
 #include <QTimer>
 #include <fstream>
 #include <optional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace runbolt;
 using namespace runbolt::test;
@@ -309,25 +309,7 @@ TEST_F(GrpsWindow, ReloadingKeepsTheDetailsAndSelectsNothing) {
 TEST_F(GrpsWindow, AGroupWrittenByAnotherProcessIsListedAtTheNextActivation) {
     WriteGroup("Mine", {"c:\\a.exe", "c:\\b.exe"});
     Open();
-    const std::string file = store.File();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int status = 1;
-        try {
-            SqliteKeyStore hive(file);
-            GroupStore groups(hive);
-            groups.WriteEntry("Theirs", "1", "c:\\x.exe");
-            groups.WriteEntry("Theirs", "2", "c:\\y.exe");
-            groups.WriteEntry("Theirs", "Nos", "2");
-            status = 0;
-        } catch (...) {
-        }
-        _exit(status);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WriteGroupAsAnotherCopy(store, "Theirs", {"c:\\x.exe", "c:\\y.exe"}));
     EXPECT_EQ(Items(), QStringList({"Mine"}));
     Reactivate();
     EXPECT_EQ(Items(), QStringList({"Mine", "Theirs"}));

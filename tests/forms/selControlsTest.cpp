@@ -2,6 +2,7 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "FileSystemKinds.h"
 #include "ListItemDelegate.h"
 #include "OnScreen.h"
 #include "PickedPath.h"
@@ -17,10 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace runbolt;
+using runbolt::test::FolderPermissionsBindThisUser;
+using runbolt::test::MakePipeWhereThereAreAny;
 using runbolt::test::Q;
 using runbolt::test::TempDir;
 using runbolt::test::Touch;
@@ -196,8 +197,8 @@ struct Folder : ::testing::Test {
         for (const char* name :
              {"a.exe", "B.EXE", "c.com", "e.ExE", "\xc3\xbc.exe", "readme.txt", "x.exe.bak", ".hidden.exe"})
             Touch(top / name);
-        ASSERT_EQ(mkfifo((top / "pipe.exe").c_str(), 0600), 0); // neither a file nor a program
-        std::filesystem::create_directory(top / "d.exe");       // a folder, not a program
+        ASSERT_TRUE(MakePipeWhereThereAreAny(top / "pipe.exe")); // neither a file nor a program
+        std::filesystem::create_directory(top / "d.exe");        // a folder, not a program
         std::filesystem::create_directory(top / "Zeta");
         std::filesystem::create_directory(top / "alpha");
         std::filesystem::create_directory(top / ".cache");
@@ -340,8 +341,8 @@ TEST_F(Folder, AVanishedFolderOrBrokenLinkListsNothing) {
 }
 
 TEST_F(Folder, AnUnreadableFolderListsNothing) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which reads every folder whatever its permissions say";
+    if (!FolderPermissionsBindThisUser())
+        GTEST_SKIP() << "this user reads every folder whatever its permissions say (root, or anyone on Windows)";
     std::filesystem::create_directory(top / "locked");
     std::filesystem::create_directory(top / "locked" / "inner");
     Touch(top / "locked" / "l.exe");

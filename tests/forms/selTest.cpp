@@ -33,7 +33,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace runbolt;
 using namespace runbolt::test;

@@ -3,6 +3,7 @@
 
 #include "GroupStore.h"
 #include "SqliteKeyStore.h"
+#include "TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,28 +12,6 @@
 #include <string>
 
 namespace runbolt::test {
-
-// A fresh temporary folder, removed with everything in it when the object goes.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("runbolt-test-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // XDG_CONFIG_HOME pointed into a temporary folder, with the store opened at its default path there.
 class TempStore {
@@ -51,6 +30,8 @@ public:
             unsetenv("XDG_CONFIG_HOME");
     }
     std::string File() const { return SqliteKeyStore::DefaultPath(); }
+    // A handle of its own on the same store, as another copy of Runbolt opens it.
+    std::unique_ptr<KeyStore> OpenAgain() const { return std::make_unique<SqliteKeyStore>(File()); }
     // A second handle on the root key, as another window would hold.
     GroupStore Groups() { return GroupStore(*hive); }
 

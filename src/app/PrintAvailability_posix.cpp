@@ -1,0 +1,10 @@
+// Qt's own print dialog can always print to a PDF file, printer or none.
+#include "PrintAvailability.h"
+
+namespace runbolt {
+
+QString WhyPrintingCannotStart() {
+    return QString();
+}
+
+} // namespace runbolt

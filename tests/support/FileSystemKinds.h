@@ -1,0 +1,20 @@
+// What a test's folder can hold beyond files and folders, and whether folder permissions bind the user here.
+#pragma once
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runbolt::test {
+
+// A FIFO at path, where the file system has them; true when it was made.
+inline bool MakePipeWhereThereAreAny(const std::filesystem::path& path) {
+    return mkfifo(path.c_str(), 0600) == 0;
+}
+
+// Whether a folder made unreadable by its permissions is unreadable to this user: not to root.
+inline bool FolderPermissionsBindThisUser() {
+    return geteuid() != 0;
+}
+
+} // namespace runbolt::test

@@ -1,0 +1,28 @@
+// Changes made to the store as another running copy of Runbolt makes them. On Windows the store is the registry,
+// which every process shares through the system: another copy is a registry handle of its own.
+#pragma once
+
+#include "GroupStore.h"
+#include "TempStore.h"
+
+#include <string>
+#include <vector>
+
+namespace runbolt::test {
+
+// Writes the group name with entries through a handle of its own on store's key; true when it did.
+inline bool WriteGroupAsAnotherCopy(const TempStore& store, const std::string& name,
+                                    const std::vector<std::string>& entries) {
+    try {
+        const auto hive = store.OpenAgain();
+        GroupStore groups(*hive);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
+        groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace runbolt::test

@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# The real runbolt.exe under Wine, driven by xdotool, checked through Wine's own regedit: groups that regedit wrote
+# are listed and shown; a group made in the Create Group window by picking two files, a rename and a delete reach
+# the registry; runbolt-groups.exe's export re-imports into regedit byte for byte. A screenshot of each window goes
+# to SHOTS_DIR (when set) to be looked at.
+# Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
+# Usage: end-to-end.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+shots=${SHOTS_DIR:-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-e2e.XXXXXX")
+key='HKEY_CURRENT_USER\Software\PLW'
+runbolt_pid=""
+trap '[ -z "$runbolt_pid" ] || kill "$runbolt_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "end-to-end: FAILED: $*" >&2
+    shot failure
+    exit 1
+}
+step() { echo "end-to-end: $*"; }
+
+shot() {
+    [ -n "$shots" ] || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/$1.png" 2>/dev/null || true
+}
+
+# The registry key as regedit exports it, as UTF-8 text without the header, for comparing.
+exported_text() {
+    rm -f "$work/now.reg"
+    wine regedit /E "$(winepath -w "$work/now.reg")" "$key" >/dev/null 2>&1 || true
+    [ -f "$work/now.reg" ] || return 0
+    iconv -f UTF-16LE -t UTF-8 "$work/now.reg" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//'
+}
+
+# The id of the visible window whose title is exactly title, waiting up to 30 s for it.
+window() {
+    local title=$1 id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null |
+            tail -n 1 || true)
+        [ -z "$id" ] || { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    fail "no window \"$title\""
+}
+
+gone() {
+    local title=$1
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the window \"$title\" stayed open"
+}
+
+# A click at x,y of window id. Without a window manager the first click on an inactive Wine window only activates
+# it, so a click on a spot of the window that does nothing (its caption panel, in neutral[id]) comes first.
+declare -A neutral
+click() {
+    local id=$1 x=$2 y=$3
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    if [ -n "${neutral[$id]:-}" ]; then
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$id" ${neutral[$id]} sleep 0.2 click 1
+        sleep 0.4
+    fi
+    xdotool mousemove --window "$id" "$x" "$y" sleep 0.2 click 1
+    sleep 0.7
+}
+
+keys() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --delay 60 "$@"
+    sleep 0.7
+}
+
+type_text() {
+    local id=$1 text=$2
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool type --delay 60 "$text"
+    sleep 0.3
+}
+
+# Answers the message box titled title (its default button, Yes or OK) with Enter; a key that reaches the box
+# before Wine has made it active is lost, so Enter is pressed again while the box stays.
+answer() {
+    local id
+    id=$(window "$1")
+    sleep 1
+    shot "${2:-$1}"
+    for _ in 1 2 3; do
+        keys "$id" Return
+        for _ in $(seq 20); do
+            xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+            sleep 0.2
+        done
+    done
+    fail "the box \"$1\" did not take Enter"
+}
+
+step "regedit /S writes two groups"
+printf 'REGEDIT4\r\n\r\n[%s\\Games]\r\n"1"="c:\\\\games\\\\chess.exe"\r\n"2"="c:\\\\games\\\\doom.exe"\r\n"Nos"="2"\r\n\r\n[%s\\Tools]\r\n"1"="c:\\\\tools\\\\edit.com"\r\n"Nos"="1"\r\n' \
+    "$key" "$key" >"$work/seed.reg"
+wine regedit /S "$(winepath -w "$work/seed.reg")"
+exported_text | grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Games\]' || fail "regedit did not write the groups"
+
+# The Create Group window lists the folder the program started in: two programs to pick there.
+mkdir -p "$work/apps"
+for name in alpha.exe beta.exe; do
+    printf 'MZ' >"$work/apps/$name"
+done
+step "runbolt.exe starts"
+(cd "$work/apps" && exec wine "$bin/runbolt.exe") >"$work/runbolt.log" 2>&1 &
+runbolt_pid=$!
+groups=$(window "RBT............Groups")
+sleep 2
+shot groups
+# The window's client area is 311 x 336 below its menu bar; the lists' rows are counted from their tops.
+read -r width height < <(xdotool getwindowgeometry --shell "$groups" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2} END {print ""}')
+menu=$((height - 336))
+[ "$menu" -ge 0 ] && [ "$menu" -lt 60 ] || fail "the Groups window is ${width}x${height}, not 311 wide over 336 tall"
+neutral[$groups]="150 $((menu + 25))"
+row_y() { echo $((menu + 58 + 8 + $1 * ${ROW_HEIGHT:-15})); }
+
+step "the groups are listed and shown: Games clicked shows its programs"
+# The programs list's area, 131 x 169 at 154,58: blank until a group is clicked, its lines dark on white after.
+programs_ink() {
+    import -window "$groups" -crop "120x160+$((154 + 5))+$((menu + 58 + 4))" +repage "$work/programs.png" 2>/dev/null
+    convert "$work/programs.png" -colorspace Gray -format '%[fx:mean<0.995?1:0]' info:
+}
+[ "$(programs_ink)" = 0 ] || fail "programs are shown before any group is clicked"
+click "$groups" 60 "$(row_y 0)"
+shot groups-games-clicked
+[ "$(programs_ink)" = 1 ] || fail "clicking the first group showed no programs"
+
+step "Add Group: two files picked in the Create Group window and saved as Picked"
+click "$groups" 62 $((menu + 272))
+create=$(window "RBT............Create Group")
+neutral[$create]="160 20"
+sleep 1
+shot create-group
+click "$create" 60 $((244 + 9))
+click "$create" 60 $((244 + 9 + ${ROW_HEIGHT:-15}))
+shot create-group-picked
+click "$create" 240 $((215 + 17 + 10))
+type_text "$create" Picked
+click "$create" $((171 + 25 + 54)) $((215 + 56 + 10))
+answer Confirm create-group-confirm
+answer Runbolt create-group-saved
+folder=$(winepath -w "$work/apps" | tr '[:upper:]' '[:lower:]')
+expected=$(printf '[%s\\Picked]\n"1"="%s\\\\alpha.exe"\n"2"="%s\\\\beta.exe"\n"Nos"="2"\n' "$key" \
+    "${folder//\\/\\\\}" "${folder//\\/\\\\}")
+exported_text | grep -A3 -x '\[HKEY_CURRENT_USER\\Software\\PLW\\Picked\]' >"$work/picked.txt" || true
+[ "$(cat "$work/picked.txt")" = "$expected" ] || fail "the registry holds for Picked:
+$(cat "$work/picked.txt")
+and not:
+$expected"
+click "$create" $((197 + 54)) $((314 + 10))
+gone "RBT............Create Group"
+
+step "Rename Group: the third group, Tools, becomes Utilities"
+sleep 1
+shot groups-after-save
+click "$groups" 60 "$(row_y 2)"
+click "$groups" $((198 + 41)) $((menu + 272))
+rename=$(window "Rename Group")
+neutral[$rename]="20 10"
+# The dialog's text box runs across it, under the prompt, holding the old name; the first click only makes the
+# dialog active.
+sleep 1
+click "$rename" 160 38
+keys "$rename" ctrl+a
+type_text "$rename" Utilities
+shot rename-group
+keys "$rename" Return
+answer Confirm rename-confirm
+sleep 1
+xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && answer Information rename-done
+exported_text >"$work/after-rename.txt"
+grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Utilities\]' "$work/after-rename.txt" &&
+    grep -A1 -x '\[HKEY_CURRENT_USER\\Software\\PLW\\Utilities\]' "$work/after-rename.txt" |
+    grep -qxF '"1"="c:\\tools\\edit.com"' || fail "the rename did not reach the registry"
+! grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Tools\]' "$work/after-rename.txt" || fail "Tools is still there"
+
+step "Delete Group: the first group, Games"
+click "$groups" 60 "$(row_y 0)"
+click "$groups" $((111 + 37)) $((menu + 272))
+answer Confirm delete-confirm
+answer Information delete-done
+exported_text >"$work/after-delete.txt"
+! grep -q '^\[HKEY_CURRENT_USER\\Software\\PLW\\Games\]' "$work/after-delete.txt" || fail "Games is still there"
+grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Picked\]' "$work/after-delete.txt" || fail "Picked went too"
+sleep 1
+shot groups-after-delete
+
+step "runbolt-groups.exe export re-imports into regedit byte for byte"
+wine "$bin/runbolt-groups.exe" export "$(winepath -w "$work/export.reg")" | tr -d '\r'
+wine regedit /E "$(winepath -w "$work/regedit.reg")" "$key"
+cmp "$work/export.reg" "$work/regedit.reg" || fail "the export differs from regedit's own export of the key"
+wine regedit /D "$key" 2>/dev/null || wine reg delete "$key" /f >/dev/null
+[ -z "$(exported_text)" ] || fail "the key was not deleted before the re-import"
+wine regedit /S "$(winepath -w "$work/export.reg")"
+wine regedit /E "$(winepath -w "$work/reimported.reg")" "$key"
+cmp "$work/export.reg" "$work/reimported.reg" || fail "regedit's export after the re-import differs"
+
+kill "$runbolt_pid" 2>/dev/null || true
+runbolt_pid=""
+step "passed"
