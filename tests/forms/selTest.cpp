@@ -536,8 +536,8 @@ TEST(CreateGroupRacing, ANameTakenByAnotherCopyWhileConfirmingIsRefusedAndNothin
     HelpViewer help;
     Services services{*store.hive, dialogs, errors, activation, help};
     TForm1 form(services);
-    SqliteKeyStore otherCopy(SqliteKeyStore::DefaultPath()); // the same file, opened by another running copy
-    GroupStore theirs(otherCopy);
+    const auto otherCopy = store.OpenAgain(); // the same store, opened by another running copy
+    GroupStore theirs(*otherCopy);
     dialogs.meanwhile = [&] {
         theirs.WriteEntry("TOOLS", "1", "/usr/bin/theirs");
         theirs.WriteEntry("TOOLS", "Nos", "1");
