@@ -69,11 +69,9 @@ bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::str
     if (!root_ || !IsGroupName(name))
         FailCreate(name);
     const std::string count = std::to_string(entries.size());
-    bool begun = false;
     bool created = false;
     try {
         hive_.RunAtomically([&] {
-            begun = true;
             if (GroupExists(name))
                 return;
             for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -87,11 +85,9 @@ bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::str
     } catch (const StoreError&) {
         throw;
     } catch (const KeyStoreError& failure) {
-        // Not begun: the store could not be had for writing, so nothing of the group could be made. Begun: the
-        // unit could not be committed after its last write, and none of it was kept.
-        if (!begun)
-            FailCreate(name, failure.what());
-        FailSet("Nos", failure.what());
+        // The store could not be had for writing, or the unit could not be committed after its last write: either
+        // way none of the group was kept, its key included.
+        FailCreate(name, failure.what());
     }
     return created;
 }

@@ -46,8 +46,8 @@ public:
     // checks again that no group of that name exists (names compare as keys compare), then for i = 1 … n writes
     // WriteEntry(name, i, entries[i - 1]) and WriteEntry(name, "Nos", n). False, with nothing written, when the name
     // is taken (by another running copy, say, since the window's own check). Throws StoreError as WriteEntry does;
-    // "Failed to create key %s" also when the store cannot be had for writing at all. Call it after every dialog:
-    // the store is held for writing while it runs.
+    // "Failed to create key %s" also when the store cannot be had for writing or the save cannot be committed. Call it
+    // after every dialog: the store is held for writing while it runs.
     bool CreateGroup(const std::string& name, const std::vector<std::string>& entries);
     // The text of ident in group, or fallback when either is missing.
     // Throws StoreError "Failed to get data for '%s'" or "Invalid data type for '%s'".

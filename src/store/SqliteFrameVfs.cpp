@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -15,6 +16,16 @@ namespace runbolt {
 namespace {
 
 constexpr int kFrameHeaderSize = 24;
+
+thread_local int lastWriteError = 0;
+
+// Writes through the platform's file, noting the system's error number when the write fails.
+int RealWrite(sqlite3_file* real, const void* data, int amount, sqlite3_int64 offset) {
+    errno = 0;
+    const int written = real->pMethods->xWrite(real, data, amount, offset);
+    lastWriteError = written == SQLITE_OK ? 0 : errno;
+    return written;
+}
 
 // One open file: the base SQLite sees, the platform's own file after it, and a frame header held back.
 struct FrameFile {
@@ -39,7 +50,7 @@ int WriteHeld(FrameFile* file) {
     if (!file->held)
         return SQLITE_OK;
     file->held = false;
-    return file->real->pMethods->xWrite(file->real, file->heldHeader, kFrameHeaderSize, file->heldOffset);
+    return RealWrite(file->real, file->heldHeader, kFrameHeaderSize, file->heldOffset);
 }
 
 // Every call but a write first puts out what is held back, so that it acts on the file as SQLite wrote it.
@@ -69,7 +80,7 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
         std::memcpy(frame.data(), frameFile->heldHeader, kFrameHeaderSize);
         std::memcpy(frame.data() + kFrameHeaderSize, data, static_cast<std::size_t>(amount));
         frameFile->held = false;
-        return real->pMethods->xWrite(real, frame.data(), static_cast<int>(frame.size()), frameFile->heldOffset);
+        return RealWrite(real, frame.data(), static_cast<int>(frame.size()), frameFile->heldOffset);
     }
     const int written = WriteHeld(frameFile);
     if (written != SQLITE_OK)
@@ -80,7 +91,7 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
         frameFile->held = true;
         return SQLITE_OK;
     }
-    return real->pMethods->xWrite(real, data, amount, offset);
+    return RealWrite(real, data, amount, offset);
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
@@ -252,6 +263,10 @@ const char* Register() {
 }
 
 } // namespace
+
+int LastWriteError() {
+    return lastWriteError;
+}
 
 const char* FrameVfsName() {
     static const char* const name = Register();

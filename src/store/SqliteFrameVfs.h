@@ -7,4 +7,8 @@ namespace runbolt {
 // Returns nullptr (the default VFS) when it cannot be registered.
 const char* FrameVfsName();
 
+// The system's error number of the last write through this VFS on this thread, 0 when it succeeded. SQLite's own
+// error number may be of a later call (the rollback after a failed write), so this is what tells a full disk.
+int LastWriteError();
+
 } // namespace runbolt

@@ -204,14 +204,17 @@ bool ValueNameFits(const std::string& name) {
 bool NoRoom(sqlite3* connection, int code) {
     if ((code & 0xFF) == SQLITE_FULL)
         return true;
-    if ((code & 0xFF) != SQLITE_IOERR || !connection)
+    if ((code & 0xFF) != SQLITE_IOERR)
         return false;
-    const int systemError = sqlite3_system_errno(connection);
+    for (const int systemError : {connection ? sqlite3_system_errno(connection) : 0, LastWriteError()}) {
 #ifdef EDQUOT
-    if (systemError == EDQUOT)
-        return true;
+        if (systemError == EDQUOT)
+            return true;
 #endif
-    return systemError == ENOSPC || systemError == EFBIG;
+        if (systemError == ENOSPC || systemError == EFBIG)
+            return true;
+    }
+    return false;
 }
 
 // The reason a person reads for an SQLite failure.
@@ -604,7 +607,7 @@ public:
         });
         if (!Upsert(Sql::WriteValue, *made, name, foldedName, value))
             ThrowDeleted();
-        transaction->Commit();
+        AsKeyCreation([&] { transaction->Commit(); }); // a key not committed was not made
     }
 
     void deleteValue(const std::string& name) override {

@@ -181,14 +181,16 @@ TEST(FullDisk, AFailedWriteIsReportedAndEverythingBeforeItStaysReadable) {
 
     std::vector<std::pair<std::string, int>> acknowledged;
     std::string failure;
+    std::string cause;
     bool readable = false;
     {
         ChildProcess child(RUNBOLT_STORE_WORKER, {"fill", store.file.string(), std::to_string(limit)});
         std::string line;
         while (child.ReadLine(line)) {
-            if (line.rfind("failed: ", 0) == 0)
-                failure = line.substr(8);
-            else if (line == "readable")
+            if (line.rfind("failed: ", 0) == 0) {
+                failure = line.substr(8, line.find('\t') - 8);
+                cause = line.substr(line.find('\t') + 1);
+            } else if (line == "readable")
                 readable = true;
             else
                 acknowledged.emplace_back(line.substr(0, line.find('\t')), std::stoi(line.substr(line.find('\t') + 1)));
@@ -206,6 +208,9 @@ TEST(FullDisk, AFailedWriteIsReportedAndEverythingBeforeItStaysReadable) {
     const std::string expectedCreate = "Failed to create key Fill " + std::to_string(nextGroup);
     EXPECT_TRUE(failure == expectedSet || (nextIdent == "1" && failure == expectedCreate))
         << "reported \"" << failure << "\" after " << lastGroup << " entry " << lastEntry;
+    // and says why, naming the file
+    EXPECT_NE(cause.find("the disk is full"), std::string::npos) << cause;
+    EXPECT_NE(cause.find(store.file.string()), std::string::npos) << cause;
 
     // Afterwards, with room again: the file is sound and holds all of it, and saving works.
     ASSERT_EQ(IntegrityCheck(store.file.string()), "ok");

@@ -11,7 +11,7 @@
 //                             its entries, "group\tident\ttext" a line, then "end", then tries to add an entry to
 //                             the first group and prints "write failed: MESSAGE\tCAUSE" or "written"
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
-//                             then prints "failed: MESSAGE", checks what it wrote reads back, prints "readable"
+//                             then prints "failed: MESSAGE\tCAUSE", checks what it wrote reads back, prints "readable"
 #include "GroupStore.h"
 #include "SqliteKeyStore.h"
 #include "WorkerPlan.h"
@@ -134,7 +134,7 @@ int Fill(const std::string& file, long limit) {
             }
         }
     } catch (const StoreError& failure) {
-        std::cout << "failed: " << failure.what() << std::endl;
+        std::cout << "failed: " << failure.what() << "\t" << failure.cause() << std::endl;
     }
     if (written == 0)
         return Fail("nothing could be written under the limit");
