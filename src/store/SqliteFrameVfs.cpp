@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -185,17 +186,19 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
         return SQLITE_NOMEM;
     }
     // One table of calls per version of the platform's own: SQLite keeps the pointer as long as the file is open.
+    // The tables are never freed, so a file still open while the program exits keeps valid calls; they stay
+    // reachable from here, so a leak checker does not count them.
     static std::mutex guard;
-    static std::vector<std::pair<const sqlite3_io_methods*, sqlite3_io_methods*>> tables;
+    static auto* tables = new std::vector<std::pair<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>>();
     std::lock_guard<std::mutex> lock(guard);
-    for (const auto& [real, ours] : tables)
+    for (const auto& [real, ours] : *tables)
         if (real == frameFile->real->pMethods) {
-            frameFile->base.pMethods = ours;
+            frameFile->base.pMethods = ours.get();
             return SQLITE_OK;
         }
-    auto* ours = new sqlite3_io_methods(MethodsFor(*frameFile->real->pMethods));
-    tables.emplace_back(frameFile->real->pMethods, ours);
-    frameFile->base.pMethods = ours;
+    tables->emplace_back(frameFile->real->pMethods,
+                         std::make_unique<sqlite3_io_methods>(MethodsFor(*frameFile->real->pMethods)));
+    frameFile->base.pMethods = tables->back().second.get();
     return SQLITE_OK;
 }
 
