@@ -26,9 +26,26 @@ void FileListBox::ShowListing(const FolderListing& listing) {
         SetDirectory(listing.folder);
         return;
     }
+    const bool same = listing.folder == directory_ && Holds(listing.files);
     directory_ = listing.folder;
+    if (same) {
+        // Nothing changed since the list was filled: rebuilding it would only cost time. A file picked before can
+        // be picked again, as after a refill.
+        clearSelection();
+        return;
+    }
     clear();
     addItems(listing.files);
+}
+
+bool FileListBox::Holds(const QStringList& names) const {
+    if (names.size() != count())
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->text() != names[i])
+            return false;
+    }
+    return true;
 }
 
 QString FileListBox::FileName() const {

@@ -32,6 +32,9 @@ public:
     static QStringList MatchingFiles(const QString& folder, const QString& mask);
 
 private:
+    // Whether the list shows names, in that order.
+    bool Holds(const QStringList& names) const;
+
     QString mask_;
     QString directory_;
 };

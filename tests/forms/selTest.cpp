@@ -629,6 +629,18 @@ TEST_F(CreateGroup, BecomingActiveFromAnotherWindowClearsBothFieldsAModalDoesNot
     EXPECT_EQ(form.size(), QSize(336, 354)); // designed size: no correction
 }
 
+TEST_F(CreateGroup, AfterBecomingActiveAgainTheFilePickedLastCanBePickedAgain) {
+    Show();
+    Pick("alpha.exe");
+    QListWidgetItem* first = FileList()->item(0);
+    activation.WindowActivated(&other);
+    activation.WindowActivated(&form); // the folder is as it was: the list stays, its selection goes
+    EXPECT_EQ(FileList()->item(0), first);
+    EXPECT_TRUE(FileList()->selectedItems().isEmpty());
+    Pick("alpha.exe");
+    EXPECT_EQ(form.Lines(), QStringList({Path("alpha.exe")}));
+}
+
 TEST_F(CreateGroup, BecomingActiveAgainListsWhatChangedInTheFolderMeanwhile) {
     Show();
     Touch(top / "newgame.exe");
