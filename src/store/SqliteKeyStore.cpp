@@ -910,7 +910,8 @@ void Connect(Database& db, const std::string& file, bool readOnlyForNoRoom, bool
     int flags = SQLITE_OPEN_NOMUTEX;
     std::string name = file;
     if (readOnlyForNoRoom) {
-        // The file is not changed while the disk has no room: no other program can write to it either.
+        // Opened as unchanging: no locks and no log, which need room on the disk. No program can commit to the
+        // store while the disk is full, so the file holds the store as it stands.
         flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = "file:";
         for (const char c : file) {
