@@ -39,7 +39,11 @@ QRect OuterRect(const QWidget& window) {
 
 class OnScreenKeeper : public QObject {
 public:
-    explicit OnScreenKeeper(QWidget& window) : QObject(&window), window_(window) {}
+    explicit OnScreenKeeper(QWidget& window) : QObject(&window), window_(window) {
+        settled_.setSingleShot(true);
+        settled_.setInterval(kSettleMs);
+        connect(&settled_, &QTimer::timeout, this, [this] { MoveOnScreen(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -54,8 +58,10 @@ protected:
             QTimer::singleShot(0, this, [this] { MoveOnScreen(); });
             break;
         case QEvent::Move:
+            // Framing, the window manager reports passing places, such as the frame at the screen's corner as it
+            // reparents the window: the place is checked once the reports have stopped.
             if (shown_.isValid() && shown_.elapsed() < kFramingMs)
-                MoveOnScreen();
+                settled_.start();
             break;
         case QEvent::Resize:
             if (window_.isVisible())
@@ -81,8 +87,10 @@ private:
     }
 
     static constexpr qint64 kFramingMs = 1000;
+    static constexpr int kSettleMs = 100;
     QWidget& window_;
     QElapsedTimer shown_;
+    QTimer settled_;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,45 @@ TEST(OnScreen, AWindowIsMovedNoFurtherThanNeededToLieOnTheAvailableArea) {
     }
     EXPECT_EQ(PositionOnScreen({1300, 20, 300, 200}, QRect(1280, 0, 1024, 768)), QPoint(1300, 20)) << "second screen";
     EXPECT_EQ(PositionOnScreen({1200, 20, 300, 200}, QRect(1280, 0, 1024, 768)), QPoint(1280, 20));
+}
+
+// The places a window's Move events report, in order.
+class MoveRecorder : public QObject {
+public:
+    QList<QPoint> places;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move)
+            places << static_cast<QWidget*>(watched)->pos();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(OnScreen, APassingPlaceReportedWhileTheWindowIsFramedMovesItNowhere) {
+    QWidget window;
+    window.resize(311, 336);
+    KeepOnScreen(window);
+    window.move(207, 96);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint asked = window.pos();
+    MoveRecorder moves;
+    window.installEventFilter(&moves);
+    // A window manager reparenting the window reports its frame at the screen's corner, half off it, for a moment.
+    window.move(-1, -20);
+    const QPoint passing = window.pos();
+    window.move(asked);
+    QTest::qWait(300);
+    EXPECT_EQ(moves.places, QList<QPoint>({passing, asked})) << "the window was moved from where it was framed";
+
+    // A window framed over the edge is moved onto the screen once the reports stop, no further than needed.
+    const QRect area = window.screen()->availableGeometry();
+    window.hide();
+    window.show();
+    window.move(area.right() - 100, 96);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }));
+    EXPECT_EQ(window.frameGeometry().right(), area.right());
 }
 
 TEST(DriveComboBox, OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes) {
