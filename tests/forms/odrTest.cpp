@@ -177,7 +177,7 @@ TEST_F(OrderFormTest, ShownWherePrintAndCancelWouldBeOffTheScreenItIsMovedOntoIt
     const QRect area = order.screen()->availableGeometry();
     order.move(200, area.bottom() - 300); // as the designed place is, on a small screen or at a large scale
     ShowActive(order);
-    QTRY_VERIFY(area.contains(order.frameGeometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(order.frameGeometry()); }));
     EXPECT_EQ(order.x(), 200) << "moved no further than needed";
     EXPECT_TRUE(area.contains(Find<QWidget>("BitBtn2")->geometry().translated(order.geometry().topLeft())));
 }
@@ -265,7 +265,7 @@ TEST_F(OrderFormTest, PrintByItsAccessKeyPricesTheCopiesStillBeingTyped) {
         Edit(9)->clear();
         QTest::keyClicks(Edit(9), QString::fromLatin1(row.typed));
         QTest::keyClick(&order, Qt::Key_P, Qt::AltModifier);
-        QTRY_COMPARE(dialogs.shown.size(), row.shown.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() == row.shown.size(); }));
         EXPECT_EQ(dialogs.shown, row.shown);
         EXPECT_EQ(Edit(10)->text(), row.value);
     }
@@ -294,7 +294,7 @@ TEST_F(OrderFormTest, ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate) 
         order.ShowForm();
         EXPECT_TRUE(order.isVisible());
         EXPECT_EQ(order.windowState() & ~Qt::WindowActive, row.after);
-        QTRY_VERIFY(order.isActiveWindow());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return order.isActiveWindow(); }));
         EXPECT_EQ(Edit(8)->text(), today);
     }
 }

@@ -659,7 +659,7 @@ TEST_F(CreateGroup, ShownOrGrownPartlyOffTheScreenItIsMovedBackOntoIt) {
     const QRect area = form.screen()->availableGeometry();
     form.move(area.right() - 100, area.bottom() - 100);
     Show();
-    QTRY_VERIFY(area.contains(form.frameGeometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }));
     Control<QPushButton>("BitBtn2")->resize(108, 25); // as laid out at a larger scale: the window grows
     activation.WindowActivated(&other);
     form.move(area.right() - form.frameGeometry().width(), area.top());
