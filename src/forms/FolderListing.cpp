@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -125,8 +126,13 @@ std::vector<char> ListedByPermission(int fd, const std::vector<std::string>& nam
     }
     std::vector<std::thread> helpers;
     const std::size_t share = (names.size() + threads - 1) / threads;
-    for (std::size_t from = share; from < names.size(); from += share)
-        helpers.emplace_back(check, from, std::min(names.size(), from + share));
+    std::size_t from = share;
+    try {
+        for (; from < names.size(); from += share)
+            helpers.emplace_back(check, from, std::min(names.size(), from + share));
+    } catch (const std::system_error&) { // no thread to be had: the rest is done here
+        check(from, names.size());
+    }
     check(0, std::min(names.size(), share));
     for (std::thread& helper : helpers)
         helper.join();

@@ -295,6 +295,21 @@ TEST_F(Folder, OnUnixTheFileListAlsoOffersEveryRegularFileTheUserMayExecute) {
     EXPECT_EQ(read.files, QStringList({"bash", "c.com", "l.com", "Make", "run.sh", "sh"}));
     EXPECT_EQ(read.subfolders, QStringList({"alpha", "bin", "d.exe", "Zeta"})); // one read gives both
 }
+
+TEST(FolderListing, AFolderOfManyFilesIsLookedAtWholeWhenTheLooksAreShared) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    QStringList expected;
+    for (int i = 0; i < 12000; ++i) { // enough for the permission looks to be shared among threads
+        const std::string name = "f" + std::to_string(100000 + i);
+        Touch(dir.path() / name);
+        if (i % 997 == 0 || i == 11999) {
+            fs::permissions(dir.path() / name, fs::perms::owner_all);
+            expected << QString::fromStdString(name);
+        }
+    }
+    EXPECT_EQ(ReadFolder(Q(dir.path()), "*.exe").files, expected);
+}
 #endif
 
 TEST_F(Folder, FolderListShowsThePathFromTheDriveRootThenTheSubfoldersSorted) {
