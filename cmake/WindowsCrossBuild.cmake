@@ -53,5 +53,10 @@ target_link_libraries(winregistry_tests PRIVATE runbolt_store GTest::gtest_main 
 # The binary cannot run at build time, so it is one test for ctest, run through CMAKE_CROSSCOMPILING_EMULATOR.
 add_test(NAME winregistry_tests COMMAND winregistry_tests)
 
+# Numbers as text and the Windows collation of group names.
+add_executable(text_tests ${PROJECT_SOURCE_DIR}/tests/text/NumberTextTest.cpp ${PROJECT_SOURCE_DIR}/tests/text/GroupOrderTest.cpp)
+target_link_libraries(text_tests PRIVATE runbolt_text GTest::gtest_main)
+add_test(NAME text_tests COMMAND text_tests)
+
 add_executable(registry_bench ${PROJECT_SOURCE_DIR}/bench/RegistryBench.cpp)
 target_link_libraries(registry_bench PRIVATE runbolt_store)
