@@ -32,14 +32,13 @@ skipped=(
     GrpsEdit.AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName
     # Linux mount tables.
     DriveComboBox.OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes
+    CreateGroup.OpeningAFolderListsItsFilesAndOnlyAnotherDriveGoesToItsRoot
     # The fixture makes symbolic links, which Wine does not implement ("Function not implemented").
     Folder.*
 )
 # These fail under Wine and want a Windows form of the test (README, "Runbolt on Windows", says what each shows):
 skipped+=(
     PickedPath.WhereNamesIgnoreCaseJoinsWithBackslashAndLowerCasesByTheLocale
-    DriveComboBox.ChoosesTheDriveHoldingTheFolderItIsGiven
-    CreateGroup.*
     HelpViewer.TheShippedDocumentOpensAtContentsThenAtEachTopic
     OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
 )

@@ -6,6 +6,7 @@
 #include "DriveComboBox.h"
 #include "ErrorReport.h"
 #include "FileListBox.h"
+#include "FileSystemKinds.h"
 #include "Grps.h"
 #include "HelpViewer.h"
 #include "QtPrinting.h"
@@ -144,6 +145,7 @@ struct CreateGroup : ::testing::Test {
         QTest::keyClick(list, Qt::Key_Return);
     }
     QString Path(const char* name) { return Q(top / name); }
+    QString Picked(const char* name) { return PickedForm(top / name); }
     std::string Entry(const std::string& group, const std::string& ident) {
         return groups.ReadEntry(group, ident, "Error");
     }
@@ -339,11 +341,12 @@ TEST_F(CreateGroup, PickingAFileAppendsItsFullPathEveryTime) {
     Pick("Beta.EXE");
     Pick("alpha.exe");
     Pick("Beta.EXE"); // picked again after another: listed again
-    EXPECT_EQ(Files()->toPlainText(), Path("Beta.EXE") + "\n" + Path("alpha.exe") + "\n" + Path("Beta.EXE") + "\n");
+    EXPECT_EQ(Files()->toPlainText(),
+              Picked("Beta.EXE") + "\n" + Picked("alpha.exe") + "\n" + Picked("Beta.EXE") + "\n");
 
     Files()->setPlainText("typed by hand"); // no final line break: the pick still starts a line of its own
     Pick("gamma.com");
-    EXPECT_EQ(form.Lines(), QStringList({"typed by hand", Path("gamma.com")}));
+    EXPECT_EQ(form.Lines(), QStringList({"typed by hand", Picked("gamma.com")}));
 }
 
 TEST_F(CreateGroup, DroppedFilesAreAppendedAsIfPicked) {
@@ -356,7 +359,7 @@ TEST_F(CreateGroup, DroppedFilesAreAppendedAsIfPicked) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &drop);
-    EXPECT_EQ(form.Lines(), QStringList({Path("gamma.com"), Path("notes.txt")})); // the folder is no program
+    EXPECT_EQ(form.Lines(), QStringList({Picked("gamma.com"), Picked("notes.txt")})); // the folder is no program
 }
 
 TEST_F(CreateGroup, LinesCountAsWrittenAndUndoDeletesTheLastOne) {
@@ -387,7 +390,7 @@ TEST_F(CreateGroup, LinesCountAsWrittenAndUndoDeletesTheLastOne) {
     for (const char* name : {"alpha.exe", "Beta.EXE", "gamma.com"})
         Pick(name);
     Click("BitBtn1");
-    EXPECT_EQ(form.Lines(), QStringList({Path("alpha.exe"), Path("Beta.EXE")}));
+    EXPECT_EQ(form.Lines(), QStringList({Picked("alpha.exe"), Picked("Beta.EXE")}));
 }
 
 TEST_F(CreateGroup, ClearEmptiesTheListAndTheName) {
@@ -458,7 +461,7 @@ TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWin
 
     EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you happy with these settings ?"},
                                                  {"plain", "Tools save sucsseful"}}));
-    const std::string alpha = Path("alpha.exe").toStdString();
+    const std::string alpha = Picked("alpha.exe").toStdString();
     EXPECT_EQ(hive.writes,
               std::vector<std::string>({"1=" + alpha, "Nos=3", "2=", "Nos=3", "3=C:\\GAMES\\DOOM.EXE", "Nos=3"}));
     EXPECT_EQ(Entry("tools", "1"), alpha);

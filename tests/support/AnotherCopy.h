@@ -1,8 +1,8 @@
 // Changes made to the store as another running copy of Runbolt makes them: from a process of its own.
 #pragma once
 
-#include "GroupStore.h"
 #include "TempStore.h"
+#include "WriteGroup.h"
 
 #include <string>
 #include <sys/wait.h>
@@ -20,11 +20,7 @@ inline bool WriteGroupAsAnotherCopy(const TempStore& store, const std::string& n
     if (child == 0) {
         int status = 1;
         try {
-            const auto hive = store.OpenAgain();
-            GroupStore groups(*hive);
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
-            groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+            WriteGroup(*store.OpenAgain(), name, entries);
             status = 0;
         } catch (...) {
         }

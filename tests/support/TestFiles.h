@@ -7,8 +7,9 @@
 
 namespace runbolt::test {
 
+// The path as Qt writes it: UTF-8, "/"-separated on every system.
 inline QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return QString::fromStdString(path.generic_u8string());
 }
 
 // A file with a byte in it, so that it is a real, non-empty file.

@@ -2,8 +2,8 @@
 // which every process shares through the system: another copy is a registry handle of its own.
 #pragma once
 
-#include "GroupStore.h"
 #include "TempStore.h"
+#include "WriteGroup.h"
 
 #include <string>
 #include <vector>
@@ -14,11 +14,7 @@ namespace runbolt::test {
 inline bool WriteGroupAsAnotherCopy(const TempStore& store, const std::string& name,
                                     const std::vector<std::string>& entries) {
     try {
-        const auto hive = store.OpenAgain();
-        GroupStore groups(*hive);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
-        groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+        WriteGroup(*store.OpenAgain(), name, entries);
         return true;
     } catch (...) {
         return false;

@@ -2,6 +2,7 @@
 // read-only attribute, so no folder can be made unreadable that way.
 #pragma once
 
+#include <QString>
 #include <filesystem>
 
 namespace runbolt::test {
@@ -13,6 +14,12 @@ inline bool MakePipeWhereThereAreAny(const std::filesystem::path&) {
 
 inline bool FolderPermissionsBindThisUser() {
     return false;
+}
+
+// The path a group stores for the program file at path when it is picked: "\\"-joined and lower-cased, as
+// Windows names ignore case.
+inline QString PickedForm(const std::filesystem::path& path) {
+    return QString::fromStdWString(std::filesystem::path(path).make_preferred().wstring()).toLower();
 }
 
 } // namespace runbolt::test
