@@ -56,7 +56,7 @@ function(runbolt_windows_window_test name)
 endfunction()
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/runbolt" RUNBOLT_HELP_DIR_FROM_BIN="${runbolt_help_from_bin}"
-    RUNBOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}") # Wine's drive Z: is the machine's /
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
             app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp)

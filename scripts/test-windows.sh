@@ -39,7 +39,6 @@ skipped=(
 # These fail under Wine and want a Windows form of the test (README, "Runbolt on Windows", says what each shows):
 skipped+=(
     PickedPath.WhereNamesIgnoreCaseJoinsWithBackslashAndLowerCasesByTheLocale
-    HelpViewer.TheShippedDocumentOpensAtContentsThenAtEachTopic
     OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
 )
 filter="-$(IFS=:; echo "${skipped[*]}")"
