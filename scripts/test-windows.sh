@@ -36,9 +36,8 @@ skipped=(
     # The fixture makes symbolic links, which Wine does not implement ("Function not implemented").
     Folder.*
 )
-# These fail under Wine and want a Windows form of the test (README, "Runbolt on Windows", says what each shows):
+# This fails under Wine and wants a Windows form of the test or a mend (README, "Runbolt on Windows"):
 skipped+=(
-    PickedPath.WhereNamesIgnoreCaseJoinsWithBackslashAndLowerCasesByTheLocale
     OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
 )
 filter="-$(IFS=:; echo "${skipped[*]}")"

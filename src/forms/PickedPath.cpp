@@ -1,6 +1,8 @@
 // The full path stored for a picked program file.
 #include "PickedPath.h"
 
+#include "LocaleLowerCase.h"
+
 namespace runbolt {
 
 PathCase HostPathCase() {
@@ -17,7 +19,7 @@ QString PickedPath(const QString& folder, const QString& fileName, PathCase path
         path.replace(QLatin1Char('/'), QLatin1Char('\\'));
         if (!path.endsWith(QLatin1Char('\\')))
             path += QLatin1Char('\\');
-        return locale.toLower(path + fileName);
+        return LowerCaseByLocale(path + fileName, locale);
     }
     QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))

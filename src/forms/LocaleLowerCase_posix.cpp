@@ -1,0 +1,10 @@
+// Qt here is built with ICU, whose case mapping follows the locale.
+#include "LocaleLowerCase.h"
+
+namespace runbolt {
+
+QString LowerCaseByLocale(const QString& text, const QLocale& locale) {
+    return locale.toLower(text);
+}
+
+} // namespace runbolt
