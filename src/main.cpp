@@ -1,4 +1,5 @@
 // Program entry: the title, the four windows in their order, the event loop.
+#include "AccessibleWindows.h"
 #include "ActivationTracker.h"
 #include "CaptionOnFrameStyle.h"
 #include "DefaultKeyStore.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     // The desktop's style, or the one -style names, with group box captions drawn on their frames.
     QApplication::setStyle(new CaptionOnFrameStyle(QApplication::style()->name()));
+    InstallAccessibleWindows();
 
     QtDialogs dialogs;
     ErrorReport errors(dialogs);
