@@ -95,6 +95,8 @@ void TForm2::ApplyLook() {
     move(207, 96);
     KeepOnScreen(*this);
     setFont(FormFont());
+    // A drop-down menu is a window of its own and would otherwise take the desktop's larger font.
+    ui->Help1->setFont(FormFont());
     // The hint a pointer shows is what a screen reader says of the list too.
     ui->ListBox1->setAccessibleDescription(ui->ListBox1->toolTip());
     // Each line is one file name laid out left to right on its own, as the group list's names are: a name in a

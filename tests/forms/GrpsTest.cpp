@@ -103,6 +103,9 @@ TEST_F(GrpsWindow, MenuBarHoldsHelpAndOrder) {
     for (const QAction* action : Find<QMenu>("Help1")->actions())
         help << action->objectName() + "=" + action->text();
     EXPECT_EQ(help, QStringList({"Contents1=&Contents", "Support1=&Support", "About1=&About"}));
+    // The drop-down menu reads in the bar's font.
+    EXPECT_EQ(Find<QMenu>("Help1")->font().pixelSize(), menu->font().pixelSize());
+    EXPECT_EQ(Find<QMenu>("Help1")->font().family(), menu->font().family());
 }
 
 TEST_F(GrpsWindow, OpensWithTheFocusOnTheFirstControlOfItsKeyboardOrder) {
