@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -114,6 +115,18 @@ void HelpViewer::JumpToTopic(const QString& topic) {
         // The help window never keeps the program alive once the Groups window has closed.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         window_->document()->setDocumentMargin(12);
+        // The document colours its headings navy: it is read on the light paper it was written for, whatever the
+        // desktop's theme, where a dark one would leave navy on near-black.
+        QPalette paper = window_->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            paper.setColor(group, QPalette::Base, Qt::white);
+            paper.setColor(group, QPalette::Text, group == QPalette::Disabled ? Qt::darkGray : Qt::black);
+            paper.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xee));
+            paper.setColor(group, QPalette::LinkVisited, QColor(0x55, 0x1a, 0x8b));
+        }
+        window_->setPalette(paper);
+        // Links are coloured as the document is read, from the desktop's palette, not the window's.
+        window_->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000ee; }"));
         window_->resize(560, 480);
         // Placed once, in the middle of the screen the user works on; after that it stays where the user puts it.
         QScreen* screen =

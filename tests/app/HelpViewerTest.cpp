@@ -4,9 +4,11 @@
 #include "ScriptedDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -172,5 +176,42 @@ TEST(HelpViewer, TabReachesTheLinksEnterFollowsOneAndEscapeOrCtrlWCloses) {
 
         QTest::keyClick(window, closer.keys.key(), closer.keys.keyboardModifiers());
         EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST(HelpViewer, TheDocumentIsReadOnLightPaperUnderADarkTheme) {
+    const QPalette previous = QApplication::palette();
+    QPalette dark = previous;
+    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    QApplication::setPalette(dark);
+    HelpViewer help;
+    help.SetHelpFile(QStringLiteral("rbt95.hlp"));
+    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    help.JumpToTopic(QStringLiteral("Contents"));
+    const QPalette shown = help.Window()->palette();
+    QApplication::setPalette(previous);
+    const QTextBlock heading = help.Window()->document()->begin();
+    ASSERT_EQ(heading.text().trimmed(), "Contents");
+    const QColor headingInk = heading.begin().fragment().charFormat().foreground().color();
+    QColor linkInk;
+    for (QTextBlock block = heading; block.isValid() && !linkInk.isValid(); block = block.next())
+        for (auto piece = block.begin(); !piece.atEnd() && !linkInk.isValid(); ++piece)
+            if (!piece.fragment().charFormat().anchorHref().isEmpty())
+                linkInk = piece.fragment().charFormat().foreground().color();
+    ASSERT_TRUE(linkInk.isValid()) << "no link in the document";
+
+    // The headings' colour, the text's and the links' all stand out from the window's ground (4.5:1 at least).
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double ground = luminance(shown.color(QPalette::Base));
+    for (const QColor& ink : {headingInk, shown.color(QPalette::Text), linkInk}) {
+        SCOPED_TRACE(ink.name().toStdString());
+        const double a = luminance(ink);
+        EXPECT_GE((std::max(a, ground) + 0.05) / (std::min(a, ground) + 0.05), 4.5);
     }
 }
