@@ -126,7 +126,7 @@ void HelpViewer::JumpToTopic(const QString& topic) {
         }
         window_->setPalette(paper);
         // Links are coloured as the document is read, from the desktop's palette, not the window's.
-        window_->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000ee; }"));
+        window_->document()->setDefaultStyleSheet(QStringLiteral("a[href] { color: #0000ee; }"));
         window_->resize(560, 480);
         // Placed once, in the middle of the screen the user works on; after that it stays where the user puts it.
         QScreen* screen =

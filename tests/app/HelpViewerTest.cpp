@@ -202,6 +202,7 @@ TEST(HelpViewer, TheDocumentIsReadOnLightPaperUnderADarkTheme) {
             if (!piece.fragment().charFormat().anchorHref().isEmpty())
                 linkInk = piece.fragment().charFormat().foreground().color();
     ASSERT_TRUE(linkInk.isValid()) << "no link in the document";
+    EXPECT_NE(headingInk, linkInk) << "a heading, an anchor that links nowhere, is coloured as a link";
 
     // The headings' colour, the text's and the links' all stand out from the window's ground (4.5:1 at least).
     const auto luminance = [](const QColor& colour) {
