@@ -104,6 +104,8 @@ void TForm2::ApplyLook() {
     QTextOption lines = ui->ShowProgs->document()->defaultTextOption();
     lines.setTextDirection(Qt::LeftToRight);
     ui->ShowProgs->document()->setDefaultTextOption(lines);
+    // The box is read-only: an undo history of each group shown would only slow the showing.
+    ui->ShowProgs->setUndoRedoEnabled(false);
 
     const QColor navy(0, 0, 128);
     SetOwnColour(ui->Button1, QPalette::ButtonText, navy);
