@@ -4,9 +4,12 @@
 #include "PrintAvailability.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -139,6 +142,18 @@ public:
     }
 
 protected:
+    // Ctrl+C copies the part of the message selected, else the whole message, exactly as it reads.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy) && text_ != nullptr) {
+            QString selected = text_->textCursor().selectedText();
+            QGuiApplication::clipboard()->setText(selected.isEmpty()
+                                                      ? text_->toPlainText()
+                                                      : selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         if (clickedButton() == nullptr)
             closedWithoutAnswer_ = true;

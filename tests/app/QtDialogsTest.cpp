@@ -3,7 +3,9 @@
 #include "ModalDriver.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -388,6 +390,21 @@ TEST(QtDialogs, AMessageTallerThanTheScreenScrollsWithItsButtonsOnTheScreen) {
         EXPECT_EQ(shown, row.shown);
         EXPECT_GT(scrollRange, 0) << "the rest of the text cannot be reached";
     }
+}
+
+TEST(QtDialogs, CtrlCCopiesTheMessageExactly) {
+    const QString message = "Are you sure you want to delete the group " + QString("Verylongname").repeated(12);
+    QtDialogs dialogs;
+    QString copied;
+    QGuiApplication::clipboard()->clear();
+    ModalDriver driver([&](QDialog& dialog) {
+        Press(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        Press(dialog, Qt::Key_Escape);
+    });
+    dialogs.Confirmation(message);
+    ASSERT_TRUE(driver.Acted());
+    EXPECT_EQ(copied, message);
 }
 
 TEST(QtDialogs, AReportShowsWhatWentWrongUnderneathAsItsDetails) {
