@@ -69,6 +69,13 @@ struct GrpsEdit : GrpsFixture {
         ASSERT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
         dialogs.Clear();
     }
+    // A fresh window over a store holding only "Games" and "Tools", for the next row of a table.
+    void StartOverWithGamesClicked() {
+        form.reset();
+        for (const auto& name : StoredGroups())
+            store.Groups().EraseGroup(name);
+        OpenWithGamesClicked();
+    }
     // Clicks the group, deletes it answering Yes, and checks the two messages, which show the name as shown.
     void DeleteSaying(const QString& group, const QString& shown) {
         ClickGroup(group);
@@ -217,10 +224,7 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.title);
-        form.reset();
-        for (const auto& name : StoredGroups())
-            store.Groups().EraseGroup(name);
-        OpenWithGamesClicked();
+        StartOverWithGamesClicked();
         dialogs.inputs = {row.newName};
         if (row.confirmation)
             dialogs.confirmations = {*row.confirmation};
@@ -310,10 +314,7 @@ TEST_F(GrpsEdit, ARenameThatAnotherCopyOvertookWhileItAskedSaysSoAndReloads) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        form.reset();
-        for (const auto& name : StoredGroups())
-            store.Groups().EraseGroup(name);
-        OpenWithGamesClicked();
+        StartOverWithGamesClicked();
         dialogs.inputs = {QStringLiteral("Fun")};
         dialogs.confirmations = {Answer::Yes};
         dialogs.whileConfirming = [&] {
