@@ -2,6 +2,7 @@
 #include "ActivationTracker.h"
 
 #include <QEvent>
+#include <QTimer>
 
 namespace runbolt {
 
@@ -28,8 +29,21 @@ void ActivationTracker::WindowActivated(QWidget* window) {
 }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType())
-        WindowActivated(static_cast<QWidget*>(watched));
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowActivate) {
+        WindowActivated(window);
+    } else if (event->type() == QEvent::Show && !activatedOnce_.contains(window)) {
+        // A first showing counts even where nothing makes the window active (no window manager, or one that keeps
+        // the focus where it was), so the window never sits there unfilled. Queued, so a message the handler shows
+        // waits for the window itself; an activation that comes first runs the handler and this does nothing.
+        QPointer<QWidget> shown(window);
+        QTimer::singleShot(0, this, [this, shown] {
+            if (shown && shown->isVisible() && !activatedOnce_.contains(shown.data()))
+                WindowActivated(shown.data());
+        });
+    }
     return QObject::eventFilter(watched, event);
 }
 

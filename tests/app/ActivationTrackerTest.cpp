@@ -18,6 +18,11 @@ void Activate(QWidget& window) {
     QApplication::sendEvent(&window, &activate);
 }
 
+// Stands for a window manager that leaves a newly shown window inactive.
+struct SwallowActivation : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
+};
+
 struct TwoWindows : ::testing::Test {
     QWidget groups, create;
     ActivationTracker tracker;
@@ -65,5 +70,23 @@ TEST_F(TwoWindows, FollowsRealActivationOfShownWindows) {
     EXPECT_EQ(createRuns, 1);
     groups.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&groups));
+    EXPECT_EQ(groupsRuns, 2);
+}
+
+TEST_F(TwoWindows, AFirstShowingCountsOnceEvenWhenNothingActivatesTheWindow) {
+    Activate(groups);
+    // Shown without being made active, as a window manager may leave it: its activations never reach the tracker.
+    SwallowActivation swallow;
+    create.installEventFilter(&swallow);
+    create.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return createRuns == 1; }, 1000));
+    create.removeEventFilter(&swallow);
+    Activate(create); // its activation, when it comes, is the same first showing
+    EXPECT_EQ(createRuns, 1);
+    create.hide();
+    create.show(); // a later showing is not a first one
+    QApplication::processEvents();
+    EXPECT_EQ(createRuns, 1);
+    Activate(groups);
     EXPECT_EQ(groupsRuns, 2);
 }
