@@ -641,7 +641,7 @@ TEST_F(CreateGroup, AfterBecomingActiveAgainTheFilePickedLastCanBePickedAgain) {
     EXPECT_EQ(FileList()->item(0), first);
     EXPECT_TRUE(FileList()->selectedItems().isEmpty());
     Pick("alpha.exe");
-    EXPECT_EQ(form.Lines(), QStringList({Path("alpha.exe")}));
+    EXPECT_EQ(form.Lines(), QStringList({Picked("alpha.exe")}));
 }
 
 TEST_F(CreateGroup, BecomingActiveAgainListsWhatChangedInTheFolderMeanwhile) {
