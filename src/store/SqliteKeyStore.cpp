@@ -85,6 +85,7 @@ enum class Sql {
     ReadChildValue,
     WriteValue,
     WriteChildValue,
+    WriteKnownValue,
     DeleteValue,
     Count
 };
@@ -112,6 +113,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE parent = ?1 AND fold = ?6 "
+    "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, ?2, ?3, ?4, ?5 WHERE true "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
 };
@@ -269,6 +272,10 @@ struct SqliteKeyStore::Database {
         std::vector<std::pair<std::string, Value>> values;
     } snapshot;
     void ForgetSnapshot() { snapshot = {}; }
+    // The last key a write proved to exist in the write transaction open now: nothing can delete it but this
+    // connection, through deleteKey, so later writes to it need not look it up. Forgotten when that transaction
+    // ends, when a savepoint inside it is undone (which may undo the key's creation) and at every key deletion.
+    std::optional<std::int64_t> writtenKey;
 
     [[noreturn]] void Fail(int code, const std::string& doing) const {
         const std::string reason =
@@ -358,12 +365,13 @@ public:
         db_.Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
         return *this;
     }
-    Query& BindBytes(int index, const std::vector<std::uint8_t>& bytes) {
+    // Binds bytes that the caller keeps unchanged until this query is gone: nothing is copied.
+    Query& BindBytesKept(int index, const std::vector<std::uint8_t>& bytes) {
         if (bytes.empty())
             db_.Check(sqlite3_bind_zeroblob(statement_, index, 0)); // a null pointer would bind NULL
         else
             db_.Check(
-                sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+                sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC));
         return *this;
     }
     // Ready to run again with new values for the parameters bound since (the others keep theirs).
@@ -402,8 +410,10 @@ public:
         db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
                 kind == Write ? "write to" : "read");
         ++db_.depth;
-        if (outer_)
+        if (outer_) {
             db_.ForgetSnapshot();
+            db_.writtenKey.reset();
+        }
     }
     ~Transaction() {
         if (done_)
@@ -411,6 +421,7 @@ public:
         --db_.depth;
         if (outer_)
             db_.ForgetSnapshot();
+        db_.writtenKey.reset();
         if (sqlite3_get_autocommit(db_.connection.get()))
             return; // SQLite already undid it
         if (outer_)
@@ -425,8 +436,10 @@ public:
         db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
         done_ = true;
         --db_.depth;
-        if (outer_)
+        if (outer_) {
             db_.ForgetSnapshot();
+            db_.writtenKey.reset();
+        }
     }
 
 private:
@@ -447,6 +460,13 @@ public:
         // that lock, where this key's own existence is checked anyway.
         if (const auto found = Find(components, false))
             return std::make_unique<SqliteKey>(db_, *found, depth_ + components.size());
+        // Inside a write transaction nothing else can have made the one missing key since it was looked for, and
+        // making it is one statement: that needs neither a savepoint nor a second look.
+        if (components.size() == 1 && sqlite3_txn_state(db_->connection.get(), "main") == SQLITE_TXN_WRITE) {
+            CheckAlive();
+            const auto& name = components.front();
+            return std::make_unique<SqliteKey>(db_, MakeChild(id_, depth_ + 1, name, Fold(name)), depth_ + 1);
+        }
         Transaction transaction(*db_, Transaction::Write);
         CheckAlive();
         const auto made = Walk(components, true);
@@ -643,6 +663,7 @@ public:
                 Throw(KeyStatus::AccessDenied, "access denied: key \"" + path + "\" still has subkeys");
         }
         db_->ForgetSnapshot();
+        db_->writtenKey.reset();
         {
             Query values(*db_, Sql::DeleteKeyValues);
             values.Bind(1, *found).Step();
@@ -674,13 +695,19 @@ private:
         if (db_->depth == 0)
             db_->CheckInPlace(); // a transaction checked when it began
         db_->ForgetSnapshot();
-        Query query(*db_, which);
-        query.Bind(1, id).Bind(2, name).Bind(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
-        query.BindBytes(5, value.data);
+        // Inside a write transaction, a key just written to is known to exist.
+        const bool known = !child && db_->writtenKey == id && !sqlite3_get_autocommit(db_->connection.get());
+        Query query(*db_, known ? Sql::WriteKnownValue : which);
+        query.Bind(1, id).BindKept(2, name).BindKept(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
+        query.BindBytesKept(5, value.data);
         if (child)
-            query.Bind(6, *child);
+            query.BindKept(6, *child);
         query.Step();
-        return query.Changes() != 0;
+        if (query.Changes() == 0)
+            return false;
+        if (!child && db_->depth > 0)
+            db_->writtenKey = id;
+        return true;
     }
     // Runs step, whose failures mean that a key could not be had.
     template <class Step> static void AsKeyCreation(Step&& step) {
@@ -731,16 +758,21 @@ private:
             if (!child) {
                 if (!create)
                     return std::nullopt;
-                if (level > kMaxKeyDepth)
-                    Throw(KeyStatus::InvalidParameter, "invalid parameter: a key cannot be nested more than " +
-                                                           std::to_string(kMaxKeyDepth) + " levels deep");
-                Query insert(*db_, Sql::InsertKey);
-                insert.Bind(1, current).Bind(2, component).Bind(3, folded).Step();
-                child = sqlite3_last_insert_rowid(db_->connection.get());
+                child = MakeChild(current, level, component, folded);
             }
             current = *child;
         }
         return current;
+    }
+
+    // Makes the key name, which parent lacks, at level levels below the top of the hive; its id.
+    std::int64_t MakeChild(std::int64_t parent, std::size_t level, const std::string& name, const std::string& folded) {
+        if (level > kMaxKeyDepth)
+            Throw(KeyStatus::InvalidParameter, "invalid parameter: a key cannot be nested more than " +
+                                                   std::to_string(kMaxKeyDepth) + " levels deep");
+        Query insert(*db_, Sql::InsertKey);
+        insert.Bind(1, parent).BindKept(2, name).BindKept(3, folded).Step();
+        return sqlite3_last_insert_rowid(db_->connection.get());
     }
 
     std::vector<std::string> Names(Sql which) {

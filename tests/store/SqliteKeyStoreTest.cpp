@@ -468,6 +468,32 @@ TEST_F(RunAtomicallyTest, AFailedOperationInsideLeavesTheOthersStanding) {
     EXPECT_EQ(other_->openKey("p")->subkeyNames(), Names{"c"});
 }
 
+TEST_F(RunAtomicallyTest, AKeyDeletedOrUndoneAfterAWriteInsideTakesNoFurtherValues) {
+    // Inside one transaction a key once written to is not looked up again for the next write: each way it can
+    // stop existing must still make a write through its handle fail, never leave a value without its key.
+    auto kept = root_->createKey("kept");
+    store_.RunAtomically([&] { kept->writeValue("1", Value::string("x")); });
+    other_->deleteKey("KEPT"); // another program, between two transactions
+    store_.RunAtomically([&] {
+        EXPECT_EQ(StatusOf([&] { kept->writeValue("2", Value::string("y")); }), KeyStatus::KeyDeleted);
+
+        auto doomed = root_->createKey("doomed");
+        doomed->writeValue("1", Value::string("x"));
+        root_->deleteKey("DOOMED"); // through another handle
+        EXPECT_EQ(StatusOf([&] { doomed->writeValue("2", Value::string("y")); }), KeyStatus::KeyDeleted);
+
+        std::unique_ptr<Key> undone;
+        EXPECT_THROW(store_.RunAtomically([&] {
+            undone = root_->createKey("undone");
+            undone->writeValue("1", Value::string("x"));
+            throw std::runtime_error("inner fails");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(StatusOf([&] { undone->writeValue("2", Value::string("y")); }), KeyStatus::KeyDeleted);
+    });
+    EXPECT_TRUE(other_->subkeyNames().empty());
+}
+
 TEST_F(RunAtomicallyTest, ReadingManyValuesAfterAWriteInsideSeesTheWrite) {
     // Big batches are read from one pass over the key's values for the transaction: a write must not leave it stale.
     auto group = root_->createKey("Big");
