@@ -352,13 +352,20 @@ DecodedFile Decode(const std::vector<std::uint8_t>& bytes) {
         return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
     };
     if (startsWith({0xFF, 0xFE})) {
-        const std::u16string units = regtext::FromLittleEndianBytes(bytes.data() + 2, bytes.size() - 2);
-        for (const auto& line : SplitLines(units)) {
-            const auto text = regtext::Utf16ToUtf8(line);
-            const int number = static_cast<int>(file.lines.size() + 1);
-            if (!text)
-                throw RegFileError(Located(number, "the text is not valid UTF-16 (a surrogate without its pair)"));
-            file.lines.push_back(*text);
+        std::u16string units = regtext::FromLittleEndianBytes(bytes.data() + 2, bytes.size() - 2);
+        // Line ends are the same units in both forms: the whole text is converted at once, and only a text that
+        // fails is looked at line by line, to name the line.
+        if (auto text = regtext::Utf16ToUtf8(units)) {
+            units = std::u16string();
+            file.lines = SplitLines(*text);
+        } else {
+            for (const auto& line : SplitLines(units)) {
+                const auto text = regtext::Utf16ToUtf8(line);
+                const int number = static_cast<int>(file.lines.size() + 1);
+                if (!text)
+                    throw RegFileError(Located(number, "the text is not valid UTF-16 (a surrogate without its pair)"));
+                file.lines.push_back(*text);
+            }
         }
         if (bytes.size() % 2 != 0)
             throw RegFileError(Located(static_cast<int>(file.lines.size()),
@@ -703,10 +710,11 @@ void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {
     std::unique_ptr<Key> section;
     std::vector<std::string> sectionPath;
     for (const auto& change : changes) {
-        const std::string path = JoinedPath(change.path, change.path.size());
+        // Joined only where a key is opened: most changes are values of the section open already.
+        const auto path = [&change] { return JoinedPath(change.path, change.path.size()); };
         switch (change.kind) {
         case RegChange::Kind::CreateKey:
-            section = root.createKey(path);
+            section = root.createKey(path());
             sectionPath = change.path;
             break;
         case RegChange::Kind::DeleteKey:
@@ -724,7 +732,7 @@ void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {
         case RegChange::Kind::SetValue:
         case RegChange::Kind::DeleteValue:
             if (!section || sectionPath != change.path) {
-                section = root.createKey(path);
+                section = root.createKey(path());
                 sectionPath = change.path;
             }
             if (change.kind == RegChange::Kind::SetValue)
