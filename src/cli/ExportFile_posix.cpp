@@ -1,5 +1,6 @@
 // The export's file by POSIX calls: mkstemp beside the target, fsync, rename.
 #include "ExportFile.h"
+#include "FileDescriptor_posix.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,28 +16,6 @@ namespace {
 std::string SystemError(const std::string& what, const std::string& file) {
     return what + " " + file + ": " + std::strerror(errno);
 }
-
-// A file descriptor that is closed when it goes.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failure to write the last data is seen.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // A temporary file beside the target, removed unless it was renamed into place.
 class PendingFile {

@@ -1,5 +1,6 @@
 // The import's file on POSIX, read through one descriptor that is checked before a byte is read: opening without
 // blocking and asking that descriptor, not the path, what it is leaves no moment for the file to be swapped.
+#include "FileDescriptor_posix.h"
 #include "ImportFile.h"
 
 #include <cerrno>
@@ -30,26 +31,11 @@ std::string KindOf(mode_t mode) {
     return "not a regular file";
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
     // O_NONBLOCK: opening a FIFO that has no writer would otherwise wait for one forever.
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         throw std::runtime_error(SystemError(file));
     struct stat status {};
