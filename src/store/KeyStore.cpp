@@ -6,7 +6,9 @@
 namespace runbolt {
 
 Value Value::string(const std::string& text) {
-    Value value{ValueType::String, std::vector<std::uint8_t>(text.begin(), text.end())};
+    Value value{ValueType::String, {}};
+    value.data.reserve(text.size() + 1); // one allocation: an import makes a million of these
+    value.data.assign(text.begin(), text.end());
     value.data.push_back(0);
     return value;
 }
