@@ -709,7 +709,9 @@ void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {
     // The key of the last section, kept open for the values that follow it.
     std::unique_ptr<Key> section;
     std::vector<std::string> sectionPath;
-    for (const auto& change : changes) {
+    std::vector<ValueToWrite> run;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& change = changes[i];
         // Joined only where a key is opened: most changes are values of the section open already.
         const auto path = [&change] { return JoinedPath(change.path, change.path.size()); };
         switch (change.kind) {
@@ -735,9 +737,16 @@ void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {
                 section = root.createKey(path());
                 sectionPath = change.path;
             }
-            if (change.kind == RegChange::Kind::SetValue)
-                section->writeValue(change.valueName, change.value);
-            else if (section->readValue(change.valueName))
+            if (change.kind == RegChange::Kind::SetValue) {
+                // The values that follow in the same key go to the store in one call, which may take fewer steps.
+                run.clear();
+                for (; i < changes.size() && changes[i].kind == RegChange::Kind::SetValue &&
+                       changes[i].path == sectionPath;
+                     ++i)
+                    run.push_back({changes[i].valueName, changes[i].value});
+                --i;
+                section->writeValues(run);
+            } else if (section->readValue(change.valueName))
                 section->deleteValue(change.valueName);
             break;
         }

@@ -33,6 +33,11 @@ std::vector<std::optional<Value>> Key::readValuesAt(const std::string& path, con
     return values;
 }
 
+void Key::writeValues(const std::vector<ValueToWrite>& values) {
+    for (const auto& value : values)
+        writeValue(value.name, value.value);
+}
+
 void Key::writeValueAt(const std::string& path, const std::string& name, const Value& value) {
     std::unique_ptr<Key> key;
     try {

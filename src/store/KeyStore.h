@@ -62,6 +62,12 @@ public:
     using KeyStoreError::KeyStoreError;
 };
 
+// One value of a writeValues call, as names of the caller's own.
+struct ValueToWrite {
+    const std::string& name;
+    const Value& value;
+};
+
 // An open handle on one key. Names compare without regard to case and keep the case they were created with.
 // Paths are relative to this key, with "\" between components; the empty path is the key itself.
 class Key {
@@ -90,6 +96,9 @@ public:
                                                            const std::vector<std::string>& names);
     // Sets the value, replacing its data and type; an existing name keeps its stored case.
     virtual void writeValue(const std::string& name, const Value& value) = 0;
+    // Sets each value in turn, as writeValue would. A backend may write several in one step, so when one cannot be
+    // set some of those before it in the call may not be set either.
+    virtual void writeValues(const std::vector<ValueToWrite>& values);
     // Sets the value named name in the key at path, creating every missing level first, as createKey then
     // writeValue would. Throws KeyCreateError when the key cannot be opened or created, any other KeyStoreError when
     // the value cannot be set. A backend may do this in one step.

@@ -40,6 +40,9 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCheckpointPages = 50000;
 // Reading this many values of a key at once inside a transaction reads all of its values once for the transaction.
 constexpr std::size_t kSnapshotBatch = 256;
+// Values written by one statement when many go to one key inside a transaction: each statement costs about as much
+// again as the rows it writes.
+constexpr std::size_t kWriteBatch = 16;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE keys (
@@ -262,7 +265,8 @@ struct SqliteKeyStore::Database {
     std::string file;
     Connection connection; // declared first so that it closes after the statements are finalized
     std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
-    int depth = 0;                  // transactions and savepoints open on the connection
+    std::array<Statement, kWriteBatch + 1> batchWrites; // by the number of values they write
+    int depth = 0;                                      // transactions and savepoints open on the connection
     bool readOnlyForNoRoom = false; // opened for reading only, because the disk had no room for the store's log
     // Every value of one key, in fold order, as read inside the transaction open now: reading a big group a batch
     // at a time then reads it once. Dropped when that transaction ends and at every write, so it never differs
@@ -298,14 +302,28 @@ struct SqliteKeyStore::Database {
     }
 
     sqlite3_stmt* Prepare(Sql which) {
-        auto& slot = statements[static_cast<std::size_t>(which)];
+        return Prepare(statements[static_cast<std::size_t>(which)], kSql[static_cast<std::size_t>(which)]);
+    }
+    sqlite3_stmt* Prepare(Statement& slot, const char* sql) {
         if (!slot) {
             sqlite3_stmt* statement = nullptr;
-            Check(sqlite3_prepare_v3(connection.get(), kSql[static_cast<std::size_t>(which)], -1,
-                                     SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+            Check(sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
             slot.reset(statement);
         }
         return slot.get();
+    }
+    // The statement that sets count values, parameters 4k+2 to 4k+5 for the k-th: name, fold, type, data, in the
+    // key ?1 known to exist. As WriteKnownValue, one statement undone whole when it fails.
+    sqlite3_stmt* PrepareBatchWrite(std::size_t count) {
+        std::string sql = "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, column1, column2, column3, column4 "
+                          "FROM (VALUES ";
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t first = 4 * k + 2;
+            sql += (k ? ", (?" : "(?") + std::to_string(first) + ", ?" + std::to_string(first + 1) + ", ?" +
+                   std::to_string(first + 2) + ", ?" + std::to_string(first + 3) + ")";
+        }
+        sql += ") WHERE true ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data";
+        return Prepare(batchWrites[count], sql.c_str());
     }
 
     // Runs a statement that returns no rows; true when it succeeded.
@@ -345,6 +363,7 @@ using Database = SqliteKeyStore::Database;
 class Query {
 public:
     Query(Database& db, Sql which) : db_(db), statement_(db.Prepare(which)) {}
+    Query(Database& db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
     ~Query() {
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
@@ -590,6 +609,44 @@ public:
             Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
         if (!Upsert(Sql::WriteValue, id_, name, Fold(name), value))
             ThrowDeleted();
+    }
+
+    // An import writes many values into each key it makes, inside one transaction: once a first write has proved
+    // the key, the rest go a batch to a statement. A batch stops before a name it cannot hold (one that does not
+    // fit, or a second spelling of a name in it), which is then written on its own.
+    void writeValues(const std::vector<ValueToWrite>& values) override {
+        std::array<std::string, kWriteBatch> folded;
+        std::size_t i = 0;
+        while (i < values.size()) {
+            std::size_t count = 0;
+            if (db_->writtenKey == id_ && !sqlite3_get_autocommit(db_->connection.get())) {
+                for (; count < kWriteBatch && i + count < values.size(); ++count) {
+                    const auto& name = values[i + count].name;
+                    if (!ValueNameFits(name))
+                        break;
+                    folded[count] = Fold(name);
+                    if (std::find(folded.begin(), folded.begin() + count, folded[count]) != folded.begin() + count)
+                        break;
+                }
+            }
+            if (count < 2) {
+                writeValue(values[i].name, values[i].value);
+                ++i;
+                continue;
+            }
+            db_->ForgetSnapshot();
+            Query query(*db_, db_->PrepareBatchWrite(count));
+            query.Bind(1, id_);
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto& value = values[i + k];
+                const int first = static_cast<int>(4 * k + 2);
+                query.BindKept(first, value.name).BindKept(first + 1, folded[k]);
+                query.Bind(first + 2, static_cast<std::int64_t>(value.value.type))
+                    .BindBytesKept(first + 3, value.value.data);
+            }
+            query.Step();
+            i += count;
+        }
     }
 
     // Saving a group writes into one key directly below this one, which usually exists: that is one statement,
@@ -937,6 +994,7 @@ bool LogBeside(const std::string& file) {
 // the store is kept as it was when the connection closes, until the store is taken.
 void Connect(Database& db, const std::string& file, bool readOnlyForNoRoom, bool keepLog) {
     db.statements = {};
+    db.batchWrites = {};
     db.connection.reset();
     sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_NOMUTEX;

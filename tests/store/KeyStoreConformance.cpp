@@ -321,6 +321,62 @@ TEST_P(KeyStoreConformance, SettingAValueReplacesItsDataAndItsType) {
     EXPECT_EQ(key->valueNames(), Names{"Nos"});
 }
 
+TEST_P(KeyStoreConformance, ManyValuesWrittenInOneCallAreSetInTurn) {
+    // Enough for several steps of a backend that writes a batch at a time, with repeats of one name in other
+    // cases inside a batch and across batches, inside a transaction and outside one.
+    auto key = root_->createKey("g");
+    key->writeValue("Nos", Value::string("old"));
+    std::vector<std::string> names;
+    std::vector<Value> values;
+    for (int i = 1; i <= 40; ++i) {
+        names.push_back(std::to_string(i));
+        values.push_back(i % 2 ? Value::string("path " + names.back()) : Value{ValueType::Binary, {}});
+    }
+    names.insert(names.begin() + 5, "nos");
+    values.insert(values.begin() + 5, Value::dword(5));
+    names.insert(names.begin() + 8, "NOS");
+    values.insert(values.begin() + 8, Value::string("last"));
+    names.push_back("7");
+    values.push_back(Value::dword(7));
+    const auto run = [&](Key& target) {
+        std::vector<ValueToWrite> batch;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            batch.push_back({names[i], values[i]});
+        target.writeValues(batch);
+    };
+    hive_->RunAtomically([&] { run(*key); });
+    auto other = root_->createKey("h");
+    run(*other);
+    for (auto* target : {key.get(), other.get()}) {
+        EXPECT_EQ(target->valueNames().size(), 41u);
+        EXPECT_EQ(target->readValue("Nos"), Value::string("last"));
+        EXPECT_EQ(target->readValue("7"), Value::dword(7));
+        EXPECT_EQ(target->readValue("8"), (Value{ValueType::Binary, {}}));
+        EXPECT_EQ(target->readValue("39"), Value::string("path 39"));
+    }
+    const auto keyNames = key->valueNames();
+    EXPECT_NE(std::find(keyNames.begin(), keyNames.end(), "Nos"), keyNames.end()); // the stored case stays
+    const auto otherNames = other->valueNames();
+    EXPECT_NE(std::find(otherNames.begin(), otherNames.end(), "nos"), otherNames.end());
+
+    // a name that cannot be held fails as writeValue fails, and nothing after it is set
+    const std::string tooLong(kMaxValueNameLength + 1, 'n');
+    const Value one = Value::string("1");
+    hive_->RunAtomically([&] {
+        key->writeValue("first", one);
+        EXPECT_EQ(StatusOf([&] {
+                      key->writeValues({{"a", one}, {"b", one}, {tooLong, one}, {"c", one}});
+                  }),
+                  KeyStatus::InvalidParameter);
+    });
+    EXPECT_EQ(key->readValue("c"), std::nullopt);
+
+    // and a key deleted elsewhere takes none
+    auto otherHive = OpenHive();
+    OpenScratch(*otherHive)->deleteKey("H");
+    EXPECT_EQ(StatusOf([&] { other->writeValues({{"a", one}, {"b", one}}); }), KeyStatus::KeyDeleted);
+}
+
 TEST_P(KeyStoreConformance, AValueIsReadThroughItsKeysPathInOneCall) {
     root_->createKey("Games")->writeValue("Nos", Value::string("2"));
     root_->createKey("a\\b")->writeValue("", Value::dword(5));
