@@ -315,6 +315,8 @@ struct SqliteKeyStore::Database {
     // The statement that sets count values, parameters 4k+2 to 4k+5 for the k-th: name, fold, type, data, in the
     // key ?1 known to exist. As WriteKnownValue, one statement undone whole when it fails.
     sqlite3_stmt* PrepareBatchWrite(std::size_t count) {
+        if (batchWrites[count])
+            return batchWrites[count].get();
         std::string sql = "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, column1, column2, column3, column4 "
                           "FROM (VALUES ";
         for (std::size_t k = 0; k < count; ++k) {
