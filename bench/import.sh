@@ -45,7 +45,7 @@ for groups in 10000 30000 100000; do
     if [ "$wine_ready" -eq 1 ]; then
         # A fresh prefix each time, so regedit too writes into an empty registry.
         winfile="Z:$(echo "$file" | tr / '\\')"
-        ms=$(WINE_RUN_TIMEOUT=$((limit + 60)) bash scripts/with-wine.sh "$windows_build/registry_bench.exe" \
+        ms=$(WINE_RUN_TIMEOUT=$((limit + 60)) bash scripts/with-wine.sh "$windows_build/bin/registry_bench.exe" \
             --time regedit /S "$winfile" | tr -d '\r' | tail -1)
         echo "Wine regedit /S, $groups groups of 10: $ms ms"
         printf 'import_regedit_%d\t%s\n' "$groups" "$ms" >>"$figures"
