@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));
 
     Form2.show();
-    // Its first activation loads the group list; ask for it even where no window manager hands it over.
+    // Its first showing loads the group list; activating it also gives it the keyboard where no window manager does.
     Form2.activateWindow();
     return app.exec();
 }
