@@ -1,10 +1,9 @@
 // The key store in one SQLite database: keys and values in two tables, names compared through an upper-cased column.
 #include "SqliteKeyStore.h"
+#include "RegistryFold.h"
 #include "SqliteFrameVfs.h"
 
 #include <sqlite3.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -130,45 +129,6 @@ struct StatementFinalizer {
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// The registry's upper case of one code point: the simple mapping, but only where lower-casing gives the code point
-// back (so "ſ", "ı", "µ", "ς" and title-case letters stay themselves) and only inside the 16-bit range, because
-// the registry maps UTF-16 units one at a time and leaves surrogate pairs alone.
-UChar32 RegistryUpper(UChar32 c) {
-    if (c > 0xFFFF)
-        return c;
-    const UChar32 upper = u_toupper(c);
-    return upper <= 0xFFFF && u_tolower(upper) == c ? upper : c;
-}
-
-// The name as the registry compares it: each code point upper-cased on its own, so that "é" matches "É" but "ß"
-// does not become "SS". Bytes that are not well-formed UTF-8 are kept as they are.
-std::string Fold(const std::string& name) {
-    std::string folded;
-    folded.reserve(name.size());
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
-    const auto length = static_cast<std::int32_t>(name.size());
-    std::int32_t i = 0;
-    while (i < length) {
-        if (bytes[i] < 0x80) {
-            const char c = static_cast<char>(bytes[i++]);
-            folded.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-            continue;
-        }
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            folded.append(name, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
-            continue;
-        }
-        std::uint8_t buffer[U8_MAX_LENGTH];
-        std::int32_t written = 0;
-        U8_APPEND_UNSAFE(buffer, written, RegistryUpper(c)); // a mapped code point is always a valid one
-        folded.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(written));
-    }
-    return folded;
-}
 
 [[noreturn]] void Throw(KeyStatus status, const std::string& what) {
     throw KeyStoreError(status, what);
@@ -486,7 +446,7 @@ public:
         if (components.size() == 1 && sqlite3_txn_state(db_->connection.get(), "main") == SQLITE_TXN_WRITE) {
             CheckAlive();
             const auto& name = components.front();
-            return std::make_unique<SqliteKey>(db_, MakeChild(id_, depth_ + 1, name, Fold(name)), depth_ + 1);
+            return std::make_unique<SqliteKey>(db_, MakeChild(id_, depth_ + 1, name, RegistryFold(name)), depth_ + 1);
         }
         Transaction transaction(*db_, Transaction::Write);
         CheckAlive();
@@ -512,7 +472,7 @@ public:
     std::optional<Value> readValue(const std::string& name) override {
         if (ValueNameFits(name)) {
             Query query(*db_, Sql::ReadValue);
-            query.Bind(1, id_).Bind(2, Fold(name));
+            query.Bind(1, id_).Bind(2, RegistryFold(name));
             if (query.Step())
                 return Value{static_cast<ValueType>(query.Number(0)), query.Bytes(1)};
         }
@@ -527,8 +487,8 @@ public:
             CheckKeyName(path);
         if (!ValueNameFits(name) || (!oneName && SplitPath(path).size() != 1))
             return Key::readValueAt(path, name);
-        const std::string child = Fold(oneName ? path : SplitPath(path).front());
-        const std::string folded = Fold(name);
+        const std::string child = RegistryFold(oneName ? path : SplitPath(path).front());
+        const std::string folded = RegistryFold(name);
         {
             Query query(*db_, Sql::ReadChildValue);
             query.Bind(1, id_).BindKept(2, child).BindKept(3, folded);
@@ -557,7 +517,7 @@ public:
         std::optional<std::int64_t> child;
         {
             Query find(*db_, Sql::FindChild);
-            const std::string folded = Fold(path);
+            const std::string folded = RegistryFold(path);
             find.Bind(1, id_).BindKept(2, folded);
             if (find.Step())
                 child = find.Number(0);
@@ -583,7 +543,7 @@ public:
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (!ValueNameFits(names[i]))
                     continue;
-                const std::string folded = Fold(names[i]);
+                const std::string folded = RegistryFold(names[i]);
                 const auto found = std::lower_bound(snapshot.values.begin(), snapshot.values.end(), folded, byFold);
                 if (found != snapshot.values.end() && found->first == folded)
                     values[i] = found->second;
@@ -595,7 +555,7 @@ public:
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (!ValueNameFits(names[i]))
                     continue;
-                folded = Fold(names[i]);
+                folded = RegistryFold(names[i]);
                 read.Rewind();
                 read.BindKept(2, folded);
                 if (read.Step())
@@ -609,7 +569,7 @@ public:
     void writeValue(const std::string& name, const Value& value) override {
         if (!ValueNameFits(name))
             Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
-        if (!Upsert(Sql::WriteValue, id_, name, Fold(name), value))
+        if (!Upsert(Sql::WriteValue, id_, name, RegistryFold(name), value))
             ThrowDeleted();
     }
 
@@ -626,7 +586,7 @@ public:
                     const auto& name = values[i + count].name;
                     if (!ValueNameFits(name))
                         break;
-                    folded[count] = Fold(name);
+                    folded[count] = RegistryFold(name);
                     if (std::find(folded.begin(), folded.begin() + count, folded[count]) != folded.begin() + count)
                         break;
                 }
@@ -658,8 +618,8 @@ public:
         AsKeyCreation([&] { components = SplitPath(path); });
         if (components.size() != 1 || !ValueNameFits(name))
             return Key::writeValueAt(path, name, value);
-        const std::string foldedName = Fold(name);
-        const std::string foldedChild = Fold(components.front());
+        const std::string foldedName = RegistryFold(name);
+        const std::string foldedChild = RegistryFold(components.front());
         bool written = false;
         try {
             written = Upsert(Sql::WriteChildValue, id_, name, foldedName, value, &foldedChild);
@@ -696,7 +656,7 @@ public:
                 db_->CheckInPlace();
             db_->ForgetSnapshot();
             Query query(*db_, Sql::DeleteValue);
-            query.Bind(1, id_).Bind(2, Fold(name));
+            query.Bind(1, id_).Bind(2, RegistryFold(name));
             query.Step();
             deleted = query.Changes();
         }
@@ -785,7 +745,7 @@ private:
         if (components.size() == 1) {
             {
                 Query query(*db_, Sql::FindChild);
-                query.Bind(1, id_).Bind(2, Fold(components.front()));
+                query.Bind(1, id_).Bind(2, RegistryFold(components.front()));
                 if (query.Step())
                     return query.Number(0);
             }
@@ -806,7 +766,7 @@ private:
         std::size_t level = depth_;
         for (const auto& component : components) {
             ++level;
-            const std::string folded = Fold(component);
+            const std::string folded = RegistryFold(component);
             std::optional<std::int64_t> child;
             {
                 Query find(*db_, Sql::FindChild);
@@ -935,8 +895,8 @@ void CheckIsUsable(Database& db) {
 
 void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const std::string folded =
-        Fold(text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))) : std::string());
+    const std::string folded = RegistryFold(
+        text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))) : std::string());
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
