@@ -1,258 +1,21 @@
-// Writing and reading .reg files as Registry Editor writes and reads them, over the store's UTF-8 keys and values.
+// Reading a .reg file as Registry Editor reads one: its encoding, its lines and the changes they ask for, as the
+// store's UTF-8.
 #include "RegFile.h"
 
-#include "KeyTree.h"
+#include "RegFileText.h"
 #include "TextCodec.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
 namespace runbolt {
 
+using namespace regfile;
+
 namespace {
 
-constexpr const char* kUnicodeHeader = "Windows Registry Editor Version 5.00";
-constexpr const char* kAnsiHeader = "REGEDIT4";
 constexpr const char* kRootNames[] = {"HKEY_CURRENT_USER", "Software", "PLW"};
-// Registry Editor breaks a hex line once it reaches this column, leaving room for the trailing "\".
-constexpr std::size_t kHexWrapColumn = 77;
-// "Software\PLW": the levels of the root key itself below the top of the hive.
-constexpr std::size_t kRootDepthInHive = 2;
-
-bool IsTextType(ValueType type) {
-    return type == ValueType::String || type == ValueType::ExpandString || type == ValueType::MultiString;
-}
-
-std::string HexDigits(std::uint32_t number, int width) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*x", width, static_cast<unsigned>(number));
-    return buffer;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (const char c : text) {
-        if (c == '\\' || c == '"')
-            out.push_back('\\');
-        out.push_back(c);
-    }
-    return out;
-}
-
-// Characters, not bytes, so that wrapping matches what an editor shows.
-std::size_t CharCount(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The start of text, for a message: the whole of it when short.
-std::string Excerpt(const std::string& text) {
-    constexpr std::size_t kLength = 40;
-    if (CharCount(text) <= kLength)
-        return text;
-    std::size_t end = 0;
-    for (std::size_t chars = 0; end < text.size() && chars < kLength; ++chars) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return text.substr(0, end) + "...";
-}
-
-// The key below the root key, its path cut short when long, for a message.
-std::string ShortKeyText(const std::vector<std::string>& path) {
-    std::string below;
-    for (const auto& name : path) {
-        below += (below.empty() ? "" : "\\") + name;
-        if (below.size() > 4 * 40)
-            break;
-    }
-    return path.empty() ? kRegRootKey : std::string(kRegRootKey) + "\\" + Excerpt(below);
-}
-
-// Levels below the root key as the registry counts them, from the top of the hive, for a message.
-std::string DepthText(std::size_t levelsBelowRoot) {
-    return std::to_string(levelsBelowRoot + kRootDepthInHive) + " levels deep; the registry holds keys at most " +
-           std::to_string(kMaxKeyDepth) + " levels deep";
-}
-
-std::string KeyPathText(const std::vector<std::string>& path) {
-    std::string text = kRegRootKey;
-    for (const auto& name : path)
-        text += "\\" + name;
-    return text;
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-// Decimal entry names ("1" … "n") sort by number so that a group reads in its own order.
-bool IsDecimalName(const std::string& name) {
-    return !name.empty() && name.size() < 10 && (name[0] != '0' || name.size() == 1) &&
-           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string AsciiLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
-
-// The default value, then the entries by number, then the rest by name: the same file from the same values,
-// whatever order the backend lists them in.
-std::vector<std::string> ExportOrder(std::vector<std::string> names) {
-    const auto rank = [](const std::string& name) { return name.empty() ? 0 : IsDecimalName(name) ? 1 : 2; };
-    std::sort(names.begin(), names.end(), [&rank](const std::string& a, const std::string& b) {
-        if (rank(a) != rank(b))
-            return rank(a) < rank(b);
-        if (rank(a) == 1)
-            return a.size() != b.size() ? a.size() < b.size() : a < b;
-        const auto lowerA = AsciiLower(a), lowerB = AsciiLower(b);
-        return lowerA != lowerB ? lowerA < lowerB : a < b;
-    });
-    return names;
-}
-
-class Writer {
-public:
-    explicit Writer(RegFormat format) : format_(format) {
-        text_ = format == RegFormat::Unicode ? kUnicodeHeader : kAnsiHeader;
-        text_ += "\r\n\r\n";
-    }
-
-    void WriteTree(Key& root) {
-        WalkKeyTree(
-            root, [this](Key& key, const std::vector<std::string>& path) { WriteKey(key, path); },
-            [this](const std::vector<std::string>& path) { CheckKeyName(path); });
-    }
-
-    std::vector<std::uint8_t> Bytes() const {
-        if (format_ == RegFormat::Ansi) {
-            const auto encoded = regtext::Utf8ToCp1252(text_);
-            return std::vector<std::uint8_t>(encoded.bytes.begin(), encoded.bytes.end());
-        }
-        // Every piece was checked as it was added, so the whole converts.
-        std::vector<std::uint8_t> bytes{0xFF, 0xFE};
-        const auto units = regtext::ToLittleEndianBytes(regtext::Utf8ToUtf16(text_).value_or(std::u16string()));
-        bytes.insert(bytes.end(), units.begin(), units.end());
-        return bytes;
-    }
-
-private:
-    void WriteKey(Key& key, const std::vector<std::string>& path) {
-        text_ += "[" + KeyPathText(path) + "]\r\n";
-        for (const auto& name : ExportOrder(key.valueNames())) {
-            if (const auto value = key.readValue(name))
-                WriteValue(path, name, *value);
-        }
-        text_ += "\r\n";
-    }
-
-    void CheckKeyName(const std::vector<std::string>& path) {
-        if (path.size() + kRootDepthInHive > kMaxKeyDepth)
-            throw RegFileError("cannot export the key " + Quoted(ShortKeyText(path)) + ": it lies " +
-                               DepthText(path.size()) + "; delete it first");
-        const std::string& name = path.back();
-        const std::string where = "cannot export the key " + Quoted(KeyPathText(path));
-        if (name == "." || name == "..")
-            throw RegFileError(where + ": a key named \"" + name +
-                               "\" could not be imported back safely; rename it first");
-        if (name.find('\\') != std::string::npos)
-            throw RegFileError(where + ": its name holds \"\\\", which a .reg file takes as the key separator");
-        CheckText(name, where + ": its name");
-    }
-
-    // Text that must sit on one line of the file: a name, or string data written in quotes.
-    void CheckText(const std::string& text, const std::string& what) {
-        if (text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-            throw RegFileError(what + " holds a line break or a NUL character, which a .reg file cannot hold there");
-        Encodable(text, what);
-    }
-
-    // Whether the file's encoding carries text; throws when the text is not UTF-8 or has no place in Windows-1252.
-    void Encodable(const std::string& text, const std::string& what) {
-        if (format_ == RegFormat::Unicode) {
-            if (!regtext::Utf8ToUtf16(text))
-                throw RegFileError(what + " is not valid UTF-8 text");
-            return;
-        }
-        const auto encoded = regtext::Utf8ToCp1252(text);
-        if (encoded.malformed)
-            throw RegFileError(what + " is not valid UTF-8 text");
-        if (encoded.unencodable)
-            throw RegFileError(what + " holds \"" + *encoded.unencodable + "\" (" +
-                               regtext::CodePointName(*encoded.unencodable) +
-                               "), which Windows-1252 cannot hold; export in the Unicode form instead of REGEDIT4");
-    }
-
-    std::vector<std::uint8_t> EncodedText(const std::vector<std::uint8_t>& data, const std::string& what) {
-        const std::string text(data.begin(), data.end());
-        Encodable(text, what);
-        if (format_ == RegFormat::Unicode)
-            return regtext::ToLittleEndianBytes(*regtext::Utf8ToUtf16(text));
-        const auto encoded = regtext::Utf8ToCp1252(text);
-        return std::vector<std::uint8_t>(encoded.bytes.begin(), encoded.bytes.end());
-    }
-
-    void WriteValue(const std::vector<std::string>& path, const std::string& name, const Value& value) {
-        const std::string what = (name.empty() ? std::string("the default value") : "the value " + Quoted(name)) +
-                                 " of the key " + Quoted(KeyPathText(path));
-        if (!name.empty())
-            CheckText(name, "cannot export " + what + ": its name");
-        const std::string prefix = (name.empty() ? std::string("@") : Quoted(Escaped(name))) + "=";
-        const std::string dataWhat = "cannot export " + what + ": its data";
-
-        if (value.type == ValueType::String && Quotable(value.data)) {
-            const std::string text(value.data.begin(), value.data.end() - 1);
-            Encodable(text, dataWhat);
-            text_ += prefix + Quoted(Escaped(text)) + "\r\n";
-        } else if (value.type == ValueType::DWord && value.data.size() == 4) {
-            const std::uint32_t number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
-                                         (static_cast<std::uint32_t>(value.data[3]) << 24);
-            text_ += prefix + "dword:" + HexDigits(number, 8) + "\r\n";
-        } else if (value.type == ValueType::Binary) {
-            WriteHex(prefix + "hex:", value.data);
-        } else {
-            const auto bytes = IsTextType(value.type) ? EncodedText(value.data, dataWhat) : value.data;
-            WriteHex(prefix + "hex(" + HexDigits(static_cast<std::uint32_t>(value.type), 1) + "):", bytes);
-        }
-    }
-
-    // String data Registry Editor would write in quotes and read back to the same bytes: one line of text ending
-    // in its one NUL.
-    static bool Quotable(const std::vector<std::uint8_t>& data) {
-        return !data.empty() && data.back() == 0 && std::find(data.begin(), data.end() - 1, 0) == data.end() - 1 &&
-               std::find(data.begin(), data.end(), '\r') == data.end() &&
-               std::find(data.begin(), data.end(), '\n') == data.end();
-    }
-
-    void WriteHex(const std::string& prefix, const std::vector<std::uint8_t>& bytes) {
-        text_ += prefix;
-        // Registry Editor counts the column in UTF-16 units: a name of emoji wraps its data sooner.
-        std::size_t column = Utf16Length(prefix);
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            text_ += HexDigits(bytes[i], 2);
-            if (i + 1 == bytes.size())
-                break;
-            text_ += ",";
-            column += 3;
-            if (column >= kHexWrapColumn) {
-                text_ += "\\\r\n  ";
-                column = 2;
-            }
-        }
-        text_ += "\r\n";
-    }
-
-    RegFormat format_;
-    std::string text_; // UTF-8 until Bytes() encodes it
-};
-
-// ---- Reading ----
 
 std::string Located(int line, const std::string& message) {
     return "line " + std::to_string(line) + ": " + message;
@@ -276,10 +39,8 @@ std::size_t SkipBlanks(const std::string& text, std::size_t pos) {
 }
 
 bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::optional<std::uint32_t> ParseHexNumber(const std::string& digits) {
@@ -676,81 +437,10 @@ private:
     std::vector<RegChange> changes_;
 };
 
-std::string JoinedPath(const std::vector<std::string>& names, std::size_t count) {
-    std::string path;
-    for (std::size_t i = 0; i < count; ++i)
-        path += (i ? "\\" : "") + names[i];
-    return path;
-}
-
-std::unique_ptr<Key> OpenIfPresent(Key& root, const std::string& path) {
-    try {
-        return root.openKey(path);
-    } catch (const KeyStoreError& error) {
-        if (error.status() == KeyStatus::NotFound)
-            return nullptr;
-        throw;
-    }
-}
-
 } // namespace
-
-std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format) {
-    Writer writer(format);
-    writer.WriteTree(root);
-    return writer.Bytes();
-}
 
 std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes) {
     return Parser(Decode(bytes)).Parse();
-}
-
-void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes) {
-    // The key of the last section, kept open for the values that follow it.
-    std::unique_ptr<Key> section;
-    std::vector<std::string> sectionPath;
-    std::vector<ValueToWrite> run;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const auto& change = changes[i];
-        // Joined only where a key is opened: most changes are values of the section open already.
-        const auto path = [&change] { return JoinedPath(change.path, change.path.size()); };
-        switch (change.kind) {
-        case RegChange::Kind::CreateKey:
-            section = root.createKey(path());
-            sectionPath = change.path;
-            break;
-        case RegChange::Kind::DeleteKey:
-            section.reset();
-            if (change.path.empty()) {
-                for (const auto& name : root.subkeyNames())
-                    DeleteKeyTree(root, name);
-                for (const auto& name : root.valueNames())
-                    root.deleteValue(name);
-            } else if (const auto parent = OpenIfPresent(root, JoinedPath(change.path, change.path.size() - 1))) {
-                if (OpenIfPresent(*parent, change.path.back()))
-                    DeleteKeyTree(*parent, change.path.back());
-            }
-            break;
-        case RegChange::Kind::SetValue:
-        case RegChange::Kind::DeleteValue:
-            if (!section || sectionPath != change.path) {
-                section = root.createKey(path());
-                sectionPath = change.path;
-            }
-            if (change.kind == RegChange::Kind::SetValue) {
-                // The values that follow in the same key go to the store in one call, which may take fewer steps.
-                run.clear();
-                for (; i < changes.size() && changes[i].kind == RegChange::Kind::SetValue &&
-                       changes[i].path == sectionPath;
-                     ++i)
-                    run.push_back({changes[i].valueName, changes[i].value});
-                --i;
-                section->writeValues(run);
-            } else if (section->readValue(change.valueName))
-                section->deleteValue(change.valueName);
-            break;
-        }
-    }
 }
 
 } // namespace runbolt
