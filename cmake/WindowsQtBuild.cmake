@@ -63,4 +63,5 @@ runbolt_windows_window_test(app_tests LIBS runbolt_app
 runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/selControlsTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/FileSystemWidgetsTest.cpp
+                                                   forms/OnScreenTest.cpp LIBS runbolt_forms)
