@@ -6,15 +6,18 @@
 #include "ErrorReport.h"
 #include "Grps.h"
 #include "HelpViewer.h"
-#include "InfoOptions.h"
 #include "ProgramIcon.h"
+#include "ProgramOptions.h"
 #include "QtDialogs.h"
 #include "Services.h"
+#include "StoreLocation.h"
 #include "about.h"
 #include "odr.h"
 #include "sel.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTextStream>
 #include <memory>
 #include <optional>
 
@@ -25,6 +28,12 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication app(argc, argv);
+    // Qt has taken its own options out of the arguments by now; what is left is Runbolt's or a mistake.
+    const StartOptions options = ReadStartOptions(QCoreApplication::arguments());
+    if (!options.misuse.isEmpty()) {
+        QTextStream(stderr) << "runbolt: " << options.misuse << "\nTry 'runbolt --help' for more.\n";
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Runbolt"));
     // No display name: the platform would append it to every title, and the captions are to show as written.
     QApplication::setApplicationDisplayName(QString());
@@ -40,7 +49,8 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<KeyStore> hive;
     try {
-        hive = OpenDefaultKeyStore();
+        hive = options.storeFile ? OpenStoreFile(QFile::encodeName(*options.storeFile).toStdString())
+                                 : OpenDefaultKeyStore();
     } catch (const std::exception& failure) {
         dialogs.Error(
             QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));

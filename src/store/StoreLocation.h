@@ -1,4 +1,4 @@
-// Where runbolt-groups finds a store: the user's own, or a file that --store names.
+// Where Runbolt and runbolt-groups find a store: the user's own, or a file that --store names.
 #pragma once
 
 #include "KeyStore.h"

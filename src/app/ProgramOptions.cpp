@@ -1,12 +1,23 @@
-// runbolt --help and --version, parsed by Qt's command-line parser without a QApplication.
-#include "InfoOptions.h"
+// runbolt's command line, parsed by Qt's command-line parser; --help and --version without a QApplication.
+#include "ProgramOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStringList>
 #include <QTextStream>
 
 namespace runbolt {
+
+namespace {
+
+const QCommandLineOption& StoreOption() {
+    static const QCommandLineOption store(QStringLiteral("store"),
+                                          QStringLiteral("Use the store FILE instead of your own (a new one is made "
+                                                         "when there is none)."),
+                                          QStringLiteral("FILE"));
+    return store;
+}
+
+} // namespace
 
 std::optional<int> AnswerInfoOption(int argc, char* argv[], const char* version) {
     QStringList arguments;
@@ -23,9 +34,10 @@ std::optional<int> AnswerInfoOption(int argc, char* argv[], const char* version)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
                                          QStringLiteral("Show the version and exit."));
+    parser.addOption(StoreOption());
     parser.addOption(help);
     parser.addOption(showVersion);
-    // Unknown options and stray words are no error: the program goes on ignoring them.
+    // Qt's own options are not known yet, so no argument is refused here: that waits for ReadStartOptions.
     parser.parse(arguments);
     if (!parser.isSet(help) && !parser.isSet(showVersion))
         return std::nullopt;
@@ -38,6 +50,28 @@ std::optional<int> AnswerInfoOption(int argc, char* argv[], const char* version)
     else
         out << "runbolt " << version << '\n';
     return 0;
+}
+
+StartOptions ReadStartOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(StoreOption());
+    StartOptions options;
+    if (!parser.parse(arguments)) {
+        options.misuse = parser.errorText();
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        options.misuse = QStringLiteral("Unexpected argument '%1': Runbolt opens no files.")
+                             .arg(parser.positionalArguments().constFirst());
+        return options;
+    }
+    if (parser.isSet(StoreOption())) {
+        options.storeFile = parser.value(StoreOption());
+        if (options.storeFile->isEmpty())
+            options.misuse = QStringLiteral("--store needs the name of a store file.");
+    }
+    return options;
 }
 
 } // namespace runbolt
