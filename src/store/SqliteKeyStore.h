@@ -8,6 +8,10 @@
 
 namespace runbolt {
 
+namespace sqlite {
+struct Database;
+}
+
 // Not for use from several threads at once; several processes may share the file.
 class SqliteKeyStore : public KeyStore {
 public:
@@ -25,10 +29,8 @@ public:
     // One read transaction: a snapshot that other processes may write past.
     void ReadAtomically(const std::function<void()>& work) override;
 
-    struct Database; // shared with the key handles, so a handle outliving the store stays safe
-
 private:
-    std::shared_ptr<Database> db_;
+    std::shared_ptr<sqlite::Database> db_; // shared with the key handles, so a handle outliving the store stays safe
 };
 
 } // namespace runbolt

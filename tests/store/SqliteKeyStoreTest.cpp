@@ -515,6 +515,14 @@ TEST_F(RunAtomicallyTest, ReadingManyValuesAfterAWriteInsideSeesTheWrite) {
         // another key's values are its own
         root_->createKey("Small")->writeValue("1", Value::string("small"));
         EXPECT_EQ(root_->readValuesAt("Small", firstBatch).front(), Value::string("small"));
+        // values read inside an inner call that is undone are not what the key holds after it
+        EXPECT_THROW(store_.RunAtomically([&] {
+            group->writeValue("302", Value::string("undone 302"));
+            EXPECT_EQ(root_->readValuesAt("Big", secondBatch)[1], Value::string("undone 302"));
+            throw std::runtime_error("inner fails");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(root_->readValuesAt("Big", secondBatch)[1], Value::string("old 302"));
     });
     store_.ReadAtomically([&] {
         EXPECT_EQ(root_->readValuesAt("Big", firstBatch)[300 - 1], Value::string("old 300"));

@@ -1,0 +1,99 @@
+// The connection's statements and transactions.
+#include "SqliteDatabase.h"
+
+namespace runbolt::sqlite {
+
+void Database::Fail(int code, const std::string& doing) const {
+    const std::string reason =
+        readOnlyForNoRoom && (code & 0xFF) == SQLITE_READONLY ? "the disk is full" : Reason(connection.get(), code);
+    Throw(KeyStatus::IoError, "Cannot " + doing + " the group store \"" + file + "\": " + reason + ".");
+}
+
+void Database::CheckInPlace() const {
+    int moved = 0;
+    if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        Throw(KeyStatus::IoError,
+              "Cannot write to the group store \"" + file + "\": the file was removed or replaced while it was open.");
+}
+
+sqlite3_stmt* Database::PrepareBatchWrite(std::size_t count) {
+    if (batchWrites[count])
+        return batchWrites[count].get();
+    std::string sql = "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, column1, column2, column3, column4 "
+                      "FROM (VALUES ";
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t first = 4 * k + 2;
+        sql += (k ? ", (?" : "(?") + std::to_string(first) + ", ?" + std::to_string(first + 1) + ", ?" +
+               std::to_string(first + 2) + ", ?" + std::to_string(first + 3) + ")";
+    }
+    sql += ") WHERE true ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data";
+    return Prepare(batchWrites[count], sql.c_str());
+}
+
+bool Database::TryRun(Sql which) noexcept {
+    sqlite3_stmt* statement = nullptr;
+    try {
+        statement = Prepare(which);
+    } catch (...) {
+        return false;
+    }
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE;
+}
+
+void Database::Run(Sql which, const char* doing) {
+    sqlite3_stmt* statement = Prepare(which);
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE)
+        Fail(code, doing);
+}
+
+void Database::Execute(const char* sql, const char* doing) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(connection.get(), sql, nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (code != SQLITE_OK)
+        Fail(code, doing);
+}
+
+Transaction::Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 0) {
+    if (outer_ && kind == Write)
+        db_.CheckInPlace();
+    db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
+            kind == Write ? "write to" : "read");
+    ++db_.depth;
+    if (outer_) {
+        cache_.emplace();
+        db_.cache_ = &*cache_;
+    }
+}
+
+Transaction::~Transaction() {
+    if (done_)
+        return;
+    if (auto* cache = db_.Cache(); cache && !outer_)
+        cache->Undone();
+    End();
+    if (sqlite3_get_autocommit(db_.connection.get()))
+        return; // SQLite already undid it
+    if (outer_)
+        db_.TryRun(Sql::Rollback);
+    else if (db_.TryRun(Sql::RollbackTo))
+        db_.TryRun(Sql::Release);
+}
+
+void Transaction::Commit() {
+    db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
+    End();
+}
+
+void Transaction::End() {
+    done_ = true;
+    --db_.depth;
+    if (outer_)
+        db_.cache_ = nullptr;
+}
+
+} // namespace runbolt::sqlite

@@ -1,0 +1,69 @@
+// What a person reads when the store fails, and how a full disk is told from other failures.
+#include "SqliteFailure.h"
+#include "SqliteFrameVfs.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace runbolt::sqlite {
+
+void Throw(KeyStatus status, const std::string& what) {
+    throw KeyStoreError(status, what);
+}
+
+void FailOpen(const std::string& file, const std::string& reason) {
+    Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason + ".");
+}
+
+bool NoRoom(sqlite3* connection, int code) {
+    if ((code & 0xFF) == SQLITE_FULL)
+        return true;
+    if ((code & 0xFF) != SQLITE_IOERR)
+        return false;
+    for (const int systemError : {connection ? sqlite3_system_errno(connection) : 0, LastWriteError()}) {
+#ifdef EDQUOT
+        if (systemError == EDQUOT)
+            return true;
+#endif
+        if (systemError == ENOSPC || systemError == EFBIG)
+            return true;
+    }
+    return false;
+}
+
+std::string Reason(sqlite3* connection, int code) {
+    std::string reason;
+    switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+        reason = "it is not a database file";
+        break;
+    case SQLITE_CORRUPT:
+        reason = "the database is damaged";
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        reason = "another program held it locked for longer than " + std::to_string(kBusyTimeoutMs / 1000) + " s";
+        break;
+    case SQLITE_READONLY:
+        reason = "it cannot be written";
+        break;
+    case SQLITE_FULL:
+        reason = "the disk is full";
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        reason = "permission denied";
+        break;
+    default:
+        reason = sqlite3_errstr(code);
+        break;
+    }
+    const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    if (NoRoom(connection, code))
+        reason = "the disk is full";
+    if (systemError != 0 && ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_IOERR))
+        reason += std::string(" (") + std::strerror(systemError) + ")";
+    return reason;
+}
+
+} // namespace runbolt::sqlite

@@ -1,0 +1,25 @@
+// What a person reads when the store fails, and how a full disk is told from other failures.
+#pragma once
+
+#include "KeyStore.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace runbolt::sqlite {
+
+// How long a writer waits for another program's write to end.
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void Throw(KeyStatus status, const std::string& what);
+// KeyStoreError(IoError): the store at file cannot be opened, for reason.
+[[noreturn]] void FailOpen(const std::string& file, const std::string& reason);
+
+// Whether code says that a file could not grow: the disk (or the user's quota, or the file size limit) is full.
+bool NoRoom(sqlite3* connection, int code);
+
+// The reason a person reads for an SQLite failure code on connection (which may be null).
+std::string Reason(sqlite3* connection, int code);
+
+} // namespace runbolt::sqlite

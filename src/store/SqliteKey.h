@@ -1,0 +1,15 @@
+// The keys of the SQLite store.
+#pragma once
+
+#include "KeyStore.h"
+
+#include <memory>
+
+namespace runbolt::sqlite {
+
+struct Database;
+
+// The top of the hive in db; every key opened from it shares db, so a handle outliving the store stays safe.
+std::unique_ptr<Key> TopKey(std::shared_ptr<Database> db);
+
+} // namespace runbolt::sqlite

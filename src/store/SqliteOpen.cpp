@@ -1,0 +1,240 @@
+// Opening the store: the connection, the checks that refuse a file that is not a usable store (or a log that does
+// not belong to it), recovery after an unclean end, the schema of a new store and the upgrade of an older one.
+#include "SqliteOpen.h"
+#include "OwnerOnlyFile.h"
+#include "RegistryFold.h"
+#include "SqliteDatabase.h"
+#include "SqliteFrameVfs.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace runbolt::sqlite {
+
+namespace {
+
+// Each checkpoint waits for the disk three times (the log, the database, the log's new header), which costs more
+// than thousands of commits; a log of up to about 50 MB (reused in place and removed when the last program closes
+// the store) makes that rare while saving many groups at once.
+constexpr int kCheckpointPages = 50000;
+
+// Runs a pragma and hands its first row, or nullptr when it answers with none, to read.
+template <typename Read> auto Pragma(Database& db, const char* sql, Read read) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK)
+        db.Fail(code, "open");
+    const int step = sqlite3_step(raw);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        db.Fail(step, "open");
+    return read(step == SQLITE_ROW ? raw : nullptr);
+}
+
+std::int64_t PragmaNumber(Database& db, const char* sql) {
+    return Pragma(db, sql, [](sqlite3_stmt* row) -> std::int64_t { return row ? sqlite3_column_int64(row, 0) : 0; });
+}
+
+std::string PragmaText(Database& db, const char* sql) {
+    return Pragma(db, sql, [](sqlite3_stmt* row) {
+        const auto* text = row ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : nullptr;
+        return std::string(text ? text : "");
+    });
+}
+
+bool IsStore(Database& db) {
+    return PragmaNumber(db, "PRAGMA application_id") == kApplicationId;
+}
+bool IsEmpty(Database& db) {
+    return PragmaNumber(db, "SELECT count(*) FROM sqlite_schema") == 0;
+}
+
+// Refuses, before anything is written, a database that is not a store this program can use.
+void CheckIsUsable(Database& db) {
+    if (IsStore(db)) {
+        if (PragmaNumber(db, "PRAGMA user_version") > kFormatVersion)
+            FailOpen(db.file, "it was written by a newer version of Runbolt");
+    } else if (!IsEmpty(db)) {
+        FailOpen(db.file, "it is a database of another program, not a Runbolt group store");
+    }
+}
+
+void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::string folded = RegistryFold(
+        text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))) : std::string());
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+// Brings a store of an older format up to this one, once. Refolding only splits names the older fold took for one,
+// so no two names under one key can collide.
+void UpgradeFormat(Database& db) {
+    if (PragmaNumber(db, "PRAGMA user_version") >= kFormatVersion)
+        return;
+    Transaction transaction(db, Transaction::Write);
+    if (PragmaNumber(db, "PRAGMA user_version") < 2) {
+        db.Check(sqlite3_create_function_v2(db.connection.get(), "runbolt_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                            nullptr, FoldFunction, nullptr, nullptr, nullptr),
+                 "upgrade");
+        db.Execute("UPDATE keys SET fold = runbolt_fold(name) WHERE parent IS NOT NULL;"
+                   "UPDATE vals SET fold = runbolt_fold(name);"
+                   "PRAGMA user_version = 2",
+                   "upgrade");
+    }
+    if (PragmaNumber(db, "PRAGMA user_version") < 3)
+        db.Execute("CREATE INDEX IF NOT EXISTS keys_listed ON keys(parent, fold, name);"
+                   "PRAGMA user_version = 3",
+                   "upgrade");
+    transaction.Commit();
+}
+
+// Makes an empty database a store; another copy of the program may be doing the same at this moment.
+void CreateSchema(Database& db) {
+    if (IsStore(db))
+        return UpgradeFormat(db);
+    Transaction transaction(db, Transaction::Write);
+    CheckIsUsable(db);
+    if (!IsStore(db)) {
+        db.Execute(kSchema, "create");
+        db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), "create");
+        db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), "create");
+    }
+    transaction.Commit();
+}
+
+// SQLite says in its log when opening a store replayed a log left beside it by a program that did not end cleanly.
+// Its log can be set only before SQLite starts: this runs while the program loads, before anything can start it.
+thread_local bool walRecovered = false;
+void NoteRecovery(void*, int code, const char*) {
+    if (code == SQLITE_NOTICE_RECOVER_WAL)
+        walRecovered = true;
+}
+const bool recoveryLogged = sqlite3_config(SQLITE_CONFIG_LOG, NoteRecovery, nullptr) == SQLITE_OK;
+
+// A log beside the store: another copy's, running now, or one that a program which did not end cleanly left.
+bool LogBeside(const std::string& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file + "-wal", error);
+    return !error && size > 0;
+}
+
+// Opens the connection, for reading only from the file itself (no log, no locks) when asked. A log found beside
+// the store is kept as it was when the connection closes, until the store is taken.
+void Connect(Database& db, bool readOnlyForNoRoom, bool keepLog) {
+    const std::string& file = db.file;
+    db.ForgetStatements();
+    db.connection.reset();
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = file;
+    if (readOnlyForNoRoom) {
+        // Opened as unchanging: no locks and no log, which need room on the disk. No program can commit to the
+        // store while the disk is full, so the file holds the store as it stands.
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = "file:";
+        for (const char c : file) {
+            if (c == '%' || c == '?' || c == '#')
+                name += c == '%' ? "%25" : c == '?' ? "%3F" : "%23";
+            else
+                name += c;
+        }
+        name += "?immutable=1";
+    } else {
+        flags |= SQLITE_OPEN_READWRITE;
+    }
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, readOnlyForNoRoom ? nullptr : FrameVfsName());
+    db.connection.reset(raw);
+    db.readOnlyForNoRoom = readOnlyForNoRoom;
+    if (code != SQLITE_OK)
+        db.Fail(code, "open");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (keepLog)
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Reads the header (which tells a file that is not a database), replaying a log left beside it when there is one.
+int FirstRead(Database& db) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db.connection.get(), "PRAGMA application_id", -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(raw);
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// After a log left by an unclean end was replayed, the whole store is checked: a log from elsewhere (copied there,
+// or left beside a file that was since replaced) fits the file's pages but not its contents.
+void CheckWhole(Database& db, const std::string& log) {
+    const std::string check = PragmaText(db, "PRAGMA integrity_check");
+    if (check != "ok")
+        FailOpen(db.file, "the database is damaged (" + check + ") after the write-ahead log \"" + log +
+                              "\" left beside it was applied");
+}
+
+// What a clean open can check without reading the whole file: the file holds every page its header counts, and
+// the first page of each table and index reads as one.
+void CheckStructure(Database& db) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(db.file, error);
+    const auto pages = PragmaNumber(db, "PRAGMA page_count");
+    const auto pageSize = PragmaNumber(db, "PRAGMA page_size");
+    if (!error && !LogBeside(db.file) && static_cast<std::uintmax_t>(pages * pageSize) > size)
+        FailOpen(db.file, "the database is damaged (the file is shorter than its header says)");
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db.connection.get(),
+                                  "SELECT (SELECT parent FROM keys WHERE id = 1), (SELECT type FROM vals LIMIT 1), "
+                                  "(SELECT 1 FROM keys INDEXED BY keys_by_name WHERE parent = 1 LIMIT 1)",
+                                  -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(raw);
+    if (code != SQLITE_ROW)
+        FailOpen(db.file, "the database is damaged (" + Reason(db.connection.get(), code) + ")");
+}
+
+} // namespace
+
+void Open(Database& db) {
+    const std::string& file = db.file;
+    if (file.empty())
+        FailOpen(file, "no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
+    CreateOwnerOnly(file);
+
+    // Without SQLite's word on recovery, any log found beside the store is taken for one a crash left.
+    const bool logLeft = LogBeside(file);
+    Connect(db, false, logLeft);
+
+    // Everything that could refuse the file only reads it: a file that is not ours is left exactly as it was, and so
+    // is a log beside it that does not fit it.
+    walRecovered = false;
+    const int first = FirstRead(db);
+    if (first != SQLITE_OK) {
+        // On a full disk the shared-memory index of the log cannot be made. A store that was closed cleanly (no
+        // log beside it) is then whole in its file and is read from there, for reading only.
+        if (!NoRoom(db.connection.get(), first) || logLeft || LogBeside(file))
+            db.Fail(first, "open");
+        Connect(db, true, false);
+        db.Check(FirstRead(db), "open");
+    }
+    if (walRecovered || (logLeft && !recoveryLogged))
+        CheckWhole(db, file + "-wal");
+    CheckIsUsable(db);
+    if (IsStore(db))
+        CheckStructure(db);
+    if (db.readOnlyForNoRoom)
+        return;
+    if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
+        FailOpen(file, "it or its folder cannot be written");
+
+    PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
+    if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
+        FailOpen(file, "its folder does not allow the write-ahead log beside it");
+    PragmaNumber(db, "PRAGMA synchronous = NORMAL");
+    PragmaNumber(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+    CreateSchema(db);
+    if (logLeft)
+        sqlite3_db_config(db.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+} // namespace runbolt::sqlite
