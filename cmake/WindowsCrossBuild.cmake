@@ -27,13 +27,20 @@ add_subdirectory(src/text)
 add_subdirectory(src/regfile)
 add_subdirectory(src/cli)
 
-# The icon and the version information in an executable, from resources/runbolt.rc.in.
+# The icon, the manifest and the version information in an executable, from resources/runbolt.rc.in and
+# runbolt.manifest.in.
+include(${PROJECT_SOURCE_DIR}/packaging/Release.cmake)
 function(runbolt_windows_resources target description)
     set(RUNBOLT_RC_NAME ${target})
     set(RUNBOLT_RC_DESCRIPTION "${description}")
     set(RUNBOLT_RC_ICON ${PROJECT_SOURCE_DIR}/resources/runbolt.ico)
+    set(RUNBOLT_RC_MANIFEST ${CMAKE_BINARY_DIR}/resources/${target}.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/runbolt.manifest.in ${RUNBOLT_RC_MANIFEST} @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/resources/runbolt.rc.in ${CMAKE_BINARY_DIR}/resources/${target}.rc @ONLY)
     target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/resources/${target}.rc)
+    # windres does not see the files the script names, so a changed manifest or icon rebuilds it this way.
+    set_property(SOURCE ${CMAKE_BINARY_DIR}/resources/${target}.rc APPEND PROPERTY OBJECT_DEPENDS
+                 ${RUNBOLT_RC_MANIFEST} ${RUNBOLT_RC_ICON})
 endfunction()
 runbolt_windows_resources(runbolt-groups "Runbolt's groups from the command line")
 
@@ -57,6 +64,12 @@ add_test(NAME winregistry_tests COMMAND winregistry_tests)
 add_executable(text_tests ${PROJECT_SOURCE_DIR}/tests/text/NumberTextTest.cpp ${PROJECT_SOURCE_DIR}/tests/text/GroupOrderTest.cpp)
 target_link_libraries(text_tests PRIVATE runbolt_text GTest::gtest_main)
 add_test(NAME text_tests COMMAND text_tests)
+
+# The manifest and version information of both programs, as Windows reads them (run by scripts/test-windows.sh).
+add_executable(resources_tests ${PROJECT_SOURCE_DIR}/tests/windows/ExecutableResourcesTest.cpp)
+target_link_libraries(resources_tests PRIVATE GTest::gtest_main version)
+target_compile_definitions(resources_tests PRIVATE RUNBOLT_PUBLISHER="${RUNBOLT_PUBLISHER}"
+                           RUNBOLT_COPYRIGHT="${RUNBOLT_COPYRIGHT}" RUNBOLT_VERSION="${PROJECT_VERSION}")
 
 add_executable(registry_bench ${PROJECT_SOURCE_DIR}/bench/RegistryBench.cpp)
 target_link_libraries(registry_bench PRIVATE runbolt_store)

@@ -14,6 +14,10 @@ set(RUNBOLT_APPSTREAM_ID "org.example.Runbolt" CACHE STRING "AppStream component
 set(RUNBOLT_HOMEPAGE "https://runbolt.example.org" CACHE STRING "The project's home page")
 set(RUNBOLT_MAINTAINER "Runbolt maintainers <maintainers@runbolt.example.org>" CACHE STRING
     "The package maintainer, as Name <address>")
+# Who publishes Runbolt and holds its copyright: the Windows programs' version information and the installer's
+# Apps & features entry.
+set(RUNBOLT_PUBLISHER "Runbolt maintainers")
+set(RUNBOLT_COPYRIGHT "Copyright © 2026 Runbolt maintainers. Licensed under GPL-3.0-or-later.")
 # Where the screenshot the build makes (data/screenshots/groups.png in the build tree) is published.
 set(RUNBOLT_SCREENSHOT_URL "${RUNBOLT_HOMEPAGE}/screenshots/groups.png" CACHE STRING
     "The published address of the Groups window screenshot")
