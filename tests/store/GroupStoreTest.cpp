@@ -447,7 +447,7 @@ TEST_F(GroupStoreTest, TwoHandlesSeeEachOthersChangesAtOnce) {
 
 TEST_F(GroupStoreTest, AGroupWrittenByAnotherProcessIsSeenThroughAnOpenHandle) {
     EXPECT_EQ(List(groups_), Names{});
-    ChildProcess helper({"write", store_.File(), "From elsewhere", "1", "c:\\x.exe"});
+    ChildProcess helper(RUNBOLT_STORE_HELPER, {"write", store_.File(), "From elsewhere", "1", "c:\\x.exe"});
     ASSERT_EQ(helper.Wait(), 0);
     EXPECT_EQ(List(groups_), Names{"From elsewhere"});
     EXPECT_EQ(groups_.ReadEntry("from elsewhere", "1", "Error"), "c:\\x.exe");

@@ -330,7 +330,7 @@ TEST(SqliteKeyStoreTest, AKeyHandleOutlivesItsStore) {
 TEST(SqliteKeyStoreTest, WhatAProgramWroteSurvivesItsBeingKilled) {
     TempDir dir;
     const std::string file = (dir.path() / "registry.db").string();
-    ChildProcess helper({"crash", file, "Games", "10"});
+    ChildProcess helper(RUNBOLT_STORE_HELPER, {"crash", file, "Games", "10"});
     EXPECT_EQ(helper.Wait(), 128 + SIGKILL);
 
     SqliteKeyStore store(file);
@@ -345,7 +345,7 @@ TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {
     SqliteKeyStore store(file);
     auto root = store.createKey("Software\\PLW");
 
-    ChildProcess helper({"hold", file, "700"});
+    ChildProcess helper(RUNBOLT_STORE_HELPER, {"hold", file, "700"});
     ASSERT_EQ(helper.ReadLine(), "held"); // the helper now holds the write lock
     root->createKey("mine")->writeValue("1", Value::string("waited"));
     EXPECT_EQ(helper.Wait(), 0);
@@ -361,7 +361,7 @@ TEST(SqliteKeyStoreTest, ASaveThatCannotHaveTheStorePastTheTimeoutFailsToCreateT
     GroupStore groups(store);
     groups.WriteEntry("Games", "1", "c:\\a.exe");
 
-    ChildProcess helper({"hold", file, "11000"}); // past the timeout of both saves below
+    ChildProcess helper(RUNBOLT_STORE_HELPER, {"hold", file, "11000"}); // past the timeout of both saves below
     ASSERT_EQ(helper.ReadLine(), "held");
     const auto expectFailure = [&](auto&& save, const std::string& message) {
         try {
@@ -391,7 +391,7 @@ TEST(SqliteKeyStoreTest, ReadingAtomicallySeesOneMomentWhileAnotherProcessWrites
 
     store.ReadAtomically([&] {
         EXPECT_EQ(groups.ReadEntry("Games", "Nos", "Error"), "2");
-        ChildProcess helper({"write", file, "Games", "Nos", "3"});
+        ChildProcess helper(RUNBOLT_STORE_HELPER, {"write", file, "Games", "Nos", "3"});
         EXPECT_EQ(helper.Wait(), 0); // the writer did not wait for this reader
         EXPECT_EQ(groups.ReadEntry("Games", "Nos", "Error"), "2");
         EXPECT_FALSE(groups.GroupExists("Other"));

@@ -1,5 +1,5 @@
 // A helper program run as a child process with pipes on its standard input and output, killed and reaped on
-// destruction.
+// destruction: a second program on the same store, or one killed in the middle of a save.
 #pragma once
 
 #include <cerrno>
@@ -98,6 +98,11 @@ public:
                 return false;
             buffer_.append(chunk, static_cast<std::size_t>(got));
         }
+    }
+    // The next line, or "" at the end of the output.
+    std::string ReadLine() {
+        std::string line;
+        return ReadLine(line) ? line : std::string();
     }
     void WriteLine(const std::string& line) {
         const std::string data = line + "\n";
