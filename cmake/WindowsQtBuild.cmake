@@ -28,15 +28,18 @@ file(COPY ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qoffscree
      DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms)
 file(COPY ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/styles)
 file(COPY ${PROJECT_SOURCE_DIR}/docs/help/rbt95.html DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
 # The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
-# runbolt.exe loads, and the MinGW runtime; stripped, and zipped as Runbolt-<version>-win64.zip.
+# runbolt.exe loads, the MinGW runtime, the font, the licence and the notices; stripped, and zipped as
+# Runbolt-<version>-win64.zip.
 set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
 set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
             "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${PROJECT_SOURCE_DIR}/docs/help/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${RUNBOLT_MINGW_RUNTIME_DLLS}"
             "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
+            -DNOTICES=${RUNBOLT_NOTICES_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
     DEPENDS runbolt runbolt-groups
     COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip"
@@ -60,7 +63,9 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PR
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
             app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp)
-runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFontTest.cpp LIBS runbolt_forms)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
 runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/FileSystemWidgetsTest.cpp

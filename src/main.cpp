@@ -1,6 +1,7 @@
 // Program entry: the title, the four windows in their order, the event loop.
 #include "AccessibleWindows.h"
 #include "ActivationTracker.h"
+#include "BundledFonts.h"
 #include "CaptionOnFrameStyle.h"
 #include "DefaultKeyStore.h"
 #include "ErrorReport.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed runbolt.desktop and its icon.
     QApplication::setDesktopFileName(QStringLiteral("runbolt"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The windows are laid out in Liberation Sans; on Windows it comes in the program's folder.
+    LoadBundledFonts(BundledFontFolder());
     // The desktop's style, or the one -style names, with group box captions drawn on their frames.
     QApplication::setStyle(new CaptionOnFrameStyle(QApplication::style()->name()));
     InstallAccessibleWindows();
