@@ -1,6 +1,10 @@
 // The group operations over one root key, with the messages the user reads when they fail.
 #include "GroupStore.h"
 #include "KeyTree.h"
+#include "NumberText.h"
+#include "RegistryFold.h"
+
+#include <algorithm>
 
 namespace runbolt {
 
@@ -12,6 +16,11 @@ bool IsGroupName(const std::string& name) {
     // A registry key name is a C string: one holding NUL is no name at all.
     return name.find('\\') == std::string::npos && name.find('\0') == std::string::npos &&
            Utf16Length(name) <= kMaxKeyNameLength;
+}
+
+// A group that cannot be opened reads as missing; a value that cannot be read is a failure.
+bool ReadsAsMissing(const KeyStoreError& failure) {
+    return failure.status() == KeyStatus::NotFound || failure.status() == KeyStatus::KeyDeleted;
 }
 
 // Each failure keeps the hive's own account of it as its cause.
@@ -31,25 +40,63 @@ GroupStore::GroupStore(KeyStore& hive, const std::string& rootPath) : hive_(hive
 
 GroupStore::~GroupStore() = default;
 
+NameCheck GroupStore::CheckName(const std::string& name) {
+    if (name.empty())
+        return NameCheck::Empty;
+    if (name.find('\\') != std::string::npos)
+        return NameCheck::HoldsBackslash;
+    if (name.find('\0') != std::string::npos)
+        return NameCheck::HoldsNul;
+    if (Utf16Length(name) > kMaxKeyNameLength)
+        return NameCheck::TooLong;
+    return NameCheck::Fine;
+}
+
+EntriesCheck GroupStore::CheckEntries(const std::vector<std::string>& entries) {
+    if (entries.empty())
+        return EntriesCheck::Empty;
+    if (entries.size() == 1)
+        return EntriesCheck::OnlyOne;
+    return EntriesCheck::Fine;
+}
+
+bool GroupStore::SameName(const std::string& a, const std::string& b) {
+    return a == b || RegistryFold(a) == RegistryFold(b);
+}
+
 void GroupStore::ListGroups(std::vector<std::string>& list) {
     list.clear();
     if (!root_)
         return;
     try {
         list = root_->subkeyNames();
-    } catch (const KeyStoreError&) {
-        list.clear(); // an unreadable root lists nothing
+    } catch (const KeyStoreError& failure) {
+        list.clear();
+        // A root deleted through another handle holds no groups; any other failure is a store that cannot be read,
+        // which must never look like a store with fewer groups.
+        if (!ReadsAsMissing(failure))
+            throw StoreError("Cannot read the list of groups", failure.what());
     }
 }
 
-bool GroupStore::GroupExists(const std::string& name) {
+bool GroupStore::Exists(const std::string& name) {
     if (!root_ || !IsGroupName(name))
         return false;
     try {
         root_->openKey(name);
         return true;
-    } catch (const KeyStoreError&) {
-        return false;
+    } catch (const KeyStoreError& failure) {
+        if (ReadsAsMissing(failure))
+            return false;
+        throw;
+    }
+}
+
+bool GroupStore::GroupExists(const std::string& name) {
+    try {
+        return Exists(name);
+    } catch (const KeyStoreError& failure) {
+        throw StoreError("Cannot read the group store", failure.what());
     }
 }
 
@@ -93,11 +140,6 @@ bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::str
 }
 
 namespace {
-
-// A group that cannot be opened reads as missing; a value that cannot be read is a failure.
-bool ReadsAsMissing(const KeyStoreError& failure) {
-    return failure.status() == KeyStatus::NotFound || failure.status() == KeyStatus::KeyDeleted;
-}
 
 std::string EntryText(const std::string& ident, const std::optional<Value>& value, const std::string& fallback) {
     if (!value)
@@ -225,6 +267,165 @@ void GroupStore::MoveGroup(const std::string& oldName, const std::string& newNam
     }
     source.reset();
     EraseGroup(oldName);
+}
+
+void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
+    contents = GroupContents{};
+    contents.name = CheckName(name);
+    if (contents.name != NameCheck::Fine) {
+        contents.state = GroupContents::State::BadName;
+        return;
+    }
+    // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
+    const std::string missing(1, '\0');
+    const auto take = [&](const std::vector<std::string>& paths) {
+        for (const auto& path : paths) {
+            if (path == missing) {
+                contents.entries.push_back(GroupEntry{"Error", false});
+            } else {
+                contents.entries.push_back(GroupEntry{path, true});
+                ++contents.found;
+            }
+        }
+    };
+    // One read for the whole group: it is read as one state, the store's locks are taken once instead of once per
+    // entry, and another program may go on saving meanwhile. The entries are read a batch at a time, so that a
+    // count far above what the group holds reads little past the end of the list.
+    hive_.ReadAtomically([&] {
+        if (!GroupExists(name))
+            return;
+        contents.state = GroupContents::State::Read;
+        contents.count = StrToInt(ReadEntry(name, "Nos", "Error"));
+        contents.cut = contents.count > kMaxGroupLines;
+        const std::int32_t shown = std::min(contents.count, kMaxGroupLines);
+        constexpr std::int32_t kBatch = 1024;
+        std::vector<std::string> idents;
+        std::vector<std::string> paths;
+        for (std::int32_t first = 1; first <= shown; first += kBatch) {
+            idents.clear();
+            for (std::int32_t i = first; i <= shown && i - first < kBatch; ++i)
+                idents.push_back(IntToStr(i));
+            try {
+                ReadEntries(name, idents, missing, paths);
+            } catch (...) {
+                take(paths); // the entries before the one that failed
+                throw;
+            }
+            take(paths);
+        }
+    });
+}
+
+namespace {
+
+// Why a name the store cannot use was refused, as the cause of a refusal.
+std::string NameProblem(NameCheck check) {
+    switch (check) {
+    case NameCheck::Empty:
+        return "the name is empty";
+    case NameCheck::HoldsBackslash:
+        return "the name holds \"\\\", which would make a path of it";
+    case NameCheck::HoldsNul:
+        return "the name holds a NUL character, which no key name can hold";
+    case NameCheck::TooLong:
+        return "the name is longer than " + std::to_string(kMaxKeyNameLength) + " characters, which no key name can be";
+    case NameCheck::Fine:
+        break;
+    }
+    return std::string();
+}
+
+RenameOutcome Outcome(RenameOutcome::Result result, NameCheck name = NameCheck::Fine, std::string cause = {}) {
+    return RenameOutcome{result, name, std::move(cause)};
+}
+
+// The cause of a failure, as one text: the message and what went wrong underneath.
+std::string CauseOf(const StoreError& failure) {
+    return failure.cause().empty() ? failure.what() : std::string(failure.what()) + ": " + failure.cause();
+}
+
+} // namespace
+
+RenameOutcome GroupStore::CheckRename(const std::string& old, const std::string& name) {
+    if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
+        return Outcome(RenameOutcome::Result::BadName, check);
+    if (old == name)
+        return Outcome(RenameOutcome::Result::SameName);
+    // A stored name the store cannot open (written by another program) cannot be moved either.
+    if (const NameCheck check = CheckName(old); check != NameCheck::Fine)
+        return Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, NameProblem(check));
+    if (!GroupExists(old))
+        return Outcome(RenameOutcome::Result::GroupGone);
+    // The same name in another case is the group's own key: that is a change of case, not a clash.
+    if (!SameName(old, name) && GroupExists(name))
+        return Outcome(RenameOutcome::Result::NameTaken);
+    return Outcome(RenameOutcome::Result::Renamed);
+}
+
+RenameOutcome GroupStore::RenameGroup(const std::string& old, const std::string& name) {
+    RenameOutcome outcome;
+    try {
+        hive_.RunAtomically([&] {
+            outcome = CheckRename(old, name);
+            if (outcome.result != RenameOutcome::Result::Renamed)
+                return;
+            if (!SameName(old, name)) {
+                MoveWhole(old, name);
+                return;
+            }
+            // The store takes a name in another case for the same key, so a change of case alone passes through a
+            // free name of the group's own; both moves stand or fall together.
+            std::string parking = "~rename";
+            for (int n = 1; Exists(parking); ++n)
+                parking = "~rename" + std::to_string(n);
+            MoveWhole(old, parking);
+            MoveWhole(parking, name);
+        });
+    } catch (const StoreError& failure) {
+        outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, CauseOf(failure));
+    } catch (const KeyStoreError& failure) {
+        outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, failure.what());
+    }
+    return outcome;
+}
+
+DeleteOutcome GroupStore::DeleteGroup(const std::string& name) {
+    // A stored name the store cannot open cannot be deleted through it either; saying it was would leave it listed.
+    if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
+        return DeleteOutcome{DeleteOutcome::Result::Refused, NameProblem(check)};
+    DeleteOutcome outcome;
+    try {
+        // A group's subkeys go before the group itself: when a later step fails, the unit puts back what went
+        // before, so a group that is kept is kept whole.
+        hive_.RunAtomically([&] {
+            if (!Exists(name)) {
+                outcome.result = DeleteOutcome::Result::NotThere;
+                return;
+            }
+            DeleteKeyTree(*root_, name);
+        });
+    } catch (const StoreError& failure) {
+        outcome = DeleteOutcome{DeleteOutcome::Result::Refused, CauseOf(failure)};
+    } catch (const KeyStoreError& failure) {
+        outcome = DeleteOutcome{DeleteOutcome::Result::Refused, failure.what()};
+    }
+    return outcome;
+}
+
+void GroupStore::MoveWhole(const std::string& old, const std::string& name) {
+    if (!root_)
+        throw KeyStoreError(KeyStatus::KeyDeleted, "the group store is closed");
+    {
+        const std::unique_ptr<Key> source = root_->openKey(old);
+        std::unique_ptr<Key> target;
+        try {
+            target = root_->createKey(name);
+        } catch (const KeyStoreError& failure) {
+            FailCreate(name, failure.what());
+        }
+        CopyTree(*source, *target);
+    }
+    DeleteKeyTree(*root_, old);
 }
 
 void GroupStore::Close() {

@@ -3,6 +3,7 @@
 
 #include "KeyStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,77 @@ private:
     std::string cause_;
 };
 
-// A group name holding "\" or longer than 255 characters is never passed to the hive: it is never written, and
-// reads find nothing under it, so nothing outside the root key is reached.
+// Whether a text can be a group's name: the store keeps each group as one key under its root, so "\" would make a
+// path of it, a key name is a C string (a NUL would end it early) and a key name has a length limit.
+enum class NameCheck {
+    Fine,
+    Empty,
+    HoldsBackslash,
+    HoldsNul,
+    TooLong, // more than kMaxKeyNameLength UTF-16 units
+};
+
+// Whether a list of program paths can be saved as a group: a group holds two programs or more.
+enum class EntriesCheck {
+    Fine,
+    Empty,
+    OnlyOne,
+};
+
+// The most lines a group's list shows. No group a person makes comes near it; it keeps a count written by another
+// program ("Nos" = 2000000000, say) from holding the window or the command up for minutes.
+constexpr std::int32_t kMaxGroupLines = 100000;
+
+// One numbered entry of a group as read: its path, or "Error" when the entry is missing.
+struct GroupEntry {
+    std::string path;
+    bool found = false;
+};
+
+// A group read whole, as the Groups window and runbolt-groups show it.
+struct GroupContents {
+    enum class State {
+        Read,    // count and entries are the group's
+        Gone,    // no such group (another program may have deleted or renamed it)
+        BadName, // a stored name the store cannot use (see name): nothing can be read under it
+    };
+    State state = State::Gone;
+    NameCheck name = NameCheck::Fine;
+    std::int32_t count = 0;          // "Nos" as a number; zero or less lists nothing
+    std::vector<GroupEntry> entries; // 1 … min(count, kMaxGroupLines)
+    std::int32_t found = 0;          // how many of entries were found
+    bool cut = false;                // the count is over kMaxGroupLines: the entries after that were not read
+};
+
+// What came of renaming a group, or of checking a rename before asking the user.
+struct RenameOutcome {
+    enum class Result {
+        Renamed,   // done (RenameGroup), or would be done (CheckRename)
+        BadName,   // the new name fails CheckName: see name
+        SameName,  // the new name is the group's own, byte for byte
+        NameTaken, // another group has that name, as the store compares names
+        GroupGone, // the group is not in the store (any more)
+        Refused,   // the store could not do it: see cause; nothing was changed
+    };
+    Result result = Result::Renamed;
+    NameCheck name = NameCheck::Fine;
+    std::string cause;
+};
+
+// What came of deleting a group.
+struct DeleteOutcome {
+    enum class Result {
+        Deleted,
+        NotThere, // no such group (another program may have deleted or renamed it)
+        Refused,  // the store could not delete it, or its stored name cannot be used: see cause; it is kept whole
+    };
+    Result result = Result::Deleted;
+    std::string cause;
+};
+
+// The one home of the rules about groups: the windows and runbolt-groups ask it, and put what it answers into
+// their own words. A group name holding "\" or longer than 255 characters is never passed to the hive: it is never
+// written, and reads find nothing under it, so nothing outside the root key is reached.
 class GroupStore {
 public:
     static constexpr const char* kRootPath = "Software\\PLW";
@@ -35,10 +105,33 @@ public:
     GroupStore(const GroupStore&) = delete;
     GroupStore& operator=(const GroupStore&) = delete;
 
-    // Replaces list with the name of every group, in the store's enumeration order. Never fails.
+    // Whether name can be given to a group; the first problem found, in the order of the enum.
+    static NameCheck CheckName(const std::string& name);
+    // Whether entries can be saved as a group.
+    static EntriesCheck CheckEntries(const std::vector<std::string>& entries);
+    // Whether a and b name the same group, as the store compares key names (the registry's fold) on every platform.
+    static bool SameName(const std::string& a, const std::string& b);
+
+    // Replaces list with the name of every group, in the store's enumeration order; empty only when there is none.
+    // Throws StoreError "Cannot read the list of groups" when the store cannot be read, with the store's own account,
+    // which names its file, as the cause.
     void ListGroups(std::vector<std::string>& list);
-    // Whether root\name can be opened; the empty name is the root itself. Never fails.
+    // Whether root\name can be opened; the empty name is the root itself. Throws StoreError "Cannot read the group
+    // store" when the store cannot be read.
     bool GroupExists(const std::string& name);
+    // Reads the group in one atomic read: whether it is there, its count ("Nos" through StrToInt, "Error" when
+    // missing) and each entry up to the count or kMaxGroupLines. Throws ConvertError for a count that is no number,
+    // StoreError as ReadEntry does; contents then holds the entries read before the failure.
+    void ReadGroup(const std::string& name, GroupContents& contents);
+    // Whether group old could be renamed to name now; changes nothing. Refused is never the answer.
+    RenameOutcome CheckRename(const std::string& old, const std::string& name);
+    // Renames group old (its name as stored) to name in one atomic step that checks again first: another program
+    // may have deleted it or taken the name since CheckRename. A change of case alone moves the group through a
+    // free name of its own. Every value and subkey goes along byte-exact; on Refused nothing changed.
+    RenameOutcome RenameGroup(const std::string& old, const std::string& name);
+    // Deletes group name (as stored) with everything beneath it, in one atomic step: all of it or none of it.
+    DeleteOutcome DeleteGroup(const std::string& name);
+
     // Creates the group when absent and sets ident to text.
     // Throws StoreError "Failed to create key %s" or "Failed to set data for '%s'".
     void WriteEntry(const std::string& group, const std::string& ident, const std::string& text);
@@ -56,6 +149,7 @@ public:
     // the first ident that fails; texts then holds the texts of the idents before it.
     void ReadEntries(const std::string& group, const std::vector<std::string>& idents, const std::string& fallback,
                      std::vector<std::string>& texts);
+    // The raw steps under RenameGroup and DeleteGroup, for tools and tests that set a store up; they check nothing.
     // Deletes the group and everything beneath it; false when nothing was deleted. The empty name (the root itself)
     // deletes nothing.
     bool EraseGroup(const std::string& name);
@@ -67,6 +161,11 @@ public:
     void Close();
 
 private:
+    // GroupExists that throws KeyStoreError, for the steps inside one atomic unit.
+    bool Exists(const std::string& name);
+    // Moves old to name and deletes old, throwing on any failure so that the atomic unit around it is undone.
+    void MoveWhole(const std::string& old, const std::string& name);
+
     KeyStore& hive_;
     std::unique_ptr<Key> root_;
 };

@@ -2,74 +2,18 @@
 // each other's changes, in this process and from another one.
 #include "GroupStore.h"
 #include "ChildProcess.h"
+#include "FaultyHive.h"
 #include "TempStore.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 namespace runbolt::test {
 namespace {
 
 using Names = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
-
-// A hive over the real one whose keys fail the named operations as a backend in trouble would (disk full,
-// file locked), so that the messages for failures the real store rarely has can be seen.
-struct Faults {
-    std::set<std::string> createKey;  // key paths
-    std::set<std::string> writeValue; // value names
-    std::set<std::string> readValue;  // value names
-};
-
-[[noreturn]] void Fail() {
-    throw KeyStoreError(KeyStatus::IoError, "injected failure");
-}
-
-class FaultyKey : public Key {
-public:
-    FaultyKey(std::unique_ptr<Key> inner, const Faults& faults) : inner_(std::move(inner)), faults_(faults) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override {
-        if (faults_.createKey.count(path))
-            Fail();
-        return std::make_unique<FaultyKey>(inner_->createKey(path), faults_);
-    }
-    std::unique_ptr<Key> openKey(const std::string& path) override {
-        return std::make_unique<FaultyKey>(inner_->openKey(path), faults_);
-    }
-    std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
-    std::vector<std::string> valueNames() override { return inner_->valueNames(); }
-    std::optional<Value> readValue(const std::string& name) override {
-        if (faults_.readValue.count(name))
-            Fail();
-        return inner_->readValue(name);
-    }
-    void writeValue(const std::string& name, const Value& value) override {
-        if (faults_.writeValue.count(name))
-            Fail();
-        inner_->writeValue(name, value);
-    }
-    void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
-    void deleteKey(const std::string& path) override { inner_->deleteKey(path); }
-
-private:
-    std::unique_ptr<Key> inner_;
-    const Faults& faults_;
-};
-
-class FaultyKeyStore : public KeyStore {
-public:
-    explicit FaultyKeyStore(KeyStore& inner) : inner_(inner) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override {
-        return std::make_unique<FaultyKey>(inner_.createKey(path), faults);
-    }
-    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
-    Faults faults;
-
-private:
-    KeyStore& inner_;
-};
 
 // The StoreError message a call failed with, or "" when it succeeded.
 template <class Call> std::string MessageOf(Call&& call) {
@@ -214,15 +158,15 @@ TEST_F(GroupStoreTest, NamesThatLookLikePathsStayInsideTheRoot) {
 }
 
 TEST_F(GroupStoreTest, TheFourFailureMessages) {
-    FaultyKeyStore faulty(*store_.hive);
+    FaultyHive faulty(*store_.hive);
     GroupStore groups(faulty);
     groups.WriteEntry("Games", "1", "c:\\a.exe");
 
-    faulty.faults.createKey = {"Work"};
+    faulty.faults.push_back({Call::CreateKey, "Work"});
     EXPECT_EQ(MessageOf([&] { groups.WriteEntry("Work", "1", "x"); }), "Failed to create key Work");
-    faulty.faults.writeValue = {"Nos"};
+    faulty.faults.push_back({Call::WriteValue, "Nos"});
     EXPECT_EQ(MessageOf([&] { groups.WriteEntry("Games", "Nos", "1"); }), "Failed to set data for 'Nos'");
-    faulty.faults.readValue = {"1"};
+    faulty.faults.push_back({Call::ReadValue, "1"});
     EXPECT_EQ(MessageOf([&] { groups.ReadEntry("Games", "1", "Error"); }), "Failed to get data for '1'");
     Root()->openKey("Games")->writeValue("2", Value::dword(2));
     EXPECT_EQ(MessageOf([&] { groups.ReadEntry("Games", "2", "Error"); }), "Invalid data type for '2'");
@@ -238,7 +182,7 @@ TEST_F(GroupStoreTest, TheFourFailureMessages) {
 }
 
 TEST_F(GroupStoreTest, ReadEntriesReadsAsReadEntryDoesAndStopsAtTheFirstFailure) {
-    FaultyKeyStore faulty(*store_.hive);
+    FaultyHive faulty(*store_.hive);
     GroupStore groups(faulty);
     Save("Games", {"c:\\a.exe", "", "c:\\c.exe"});
     Root()->openKey("Games")->writeValue("5", Value::dword(5));
@@ -257,7 +201,7 @@ TEST_F(GroupStoreTest, ReadEntriesReadsAsReadEntryDoesAndStopsAtTheFirstFailure)
               }),
               "Invalid data type for '5'");
     EXPECT_EQ(texts, (Names{"c:\\a.exe", "Error"}));
-    faulty.faults.readValue = {"3"};
+    faulty.faults = {{Call::ReadValue, "3"}};
     EXPECT_EQ(MessageOf([&] {
                   groups.ReadEntries("Games", {"1", "2", "3", "Nos"}, "Error", texts);
               }),
@@ -297,21 +241,21 @@ TEST_F(GroupStoreTest, CreateGroupRefusesANameTakenInAnyCaseAndLeavesThatGroupAs
 }
 
 TEST_F(GroupStoreTest, ACreateGroupThatFailsPartWayLeavesNoGroupAndSaysWhy) {
-    FaultyKeyStore faulty(*store_.hive);
+    FaultyHive faulty(*store_.hive);
     GroupStore groups(faulty);
     const Names entries{"c:\\a.exe", "c:\\b.exe", "c:\\c.exe", "c:\\d.exe"};
     struct Case {
-        Faults faults;
+        Fault fault;
         std::string message;
     };
     const std::vector<Case> cases{
-        {{{"Work"}, {}, {}}, "Failed to create key Work"},
-        {{{}, {"3"}, {}}, "Failed to set data for '3'"},
-        {{{}, {"Nos"}, {}}, "Failed to set data for 'Nos'"},
+        {{Call::CreateKey, "Work"}, "Failed to create key Work"},
+        {{Call::WriteValue, "3"}, "Failed to set data for '3'"},
+        {{Call::WriteValue, "Nos"}, "Failed to set data for 'Nos'"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.message);
-        faulty.faults = row.faults;
+        faulty.faults = {row.fault};
         try {
             groups.CreateGroup("Work", entries);
             ADD_FAILURE() << "no failure";
@@ -405,23 +349,21 @@ TEST_F(GroupStoreTest, MoveGroupChangesNothingWhenItCannotMove) {
 }
 
 TEST_F(GroupStoreTest, AMoveThatFailsPartWayKeepsTheOldGroup) {
-    FaultyKeyStore faulty(*store_.hive);
+    FaultyHive faulty(*store_.hive);
     GroupStore groups(faulty);
     Save("Games", {"c:\\a.exe", "c:\\b.exe"});
 
-    faulty.faults.createKey = {"Fun"};
+    faulty.faults = {{Call::CreateKey, "Fun"}};
     EXPECT_EQ(MessageOf([&] { groups.MoveGroup("Games", "Fun"); }), "Failed to create key Fun");
     EXPECT_EQ(List(groups_), Names{"Games"});
 
-    faulty.faults = {};
-    faulty.faults.writeValue = {"2"};
+    faulty.faults = {{Call::WriteValue, "2"}};
     EXPECT_EQ(MessageOf([&] { groups.MoveGroup("Games", "Fun"); }), "Failed to set data for '2'");
     EXPECT_EQ(List(groups_), (Names{"Fun", "Games"}));
     EXPECT_EQ(groups_.ReadEntry("Fun", "1", "Error"), "c:\\a.exe"); // what was copied stays
     EXPECT_EQ(groups_.ReadEntry("Games", "Nos", "Error"), "2");
 
-    faulty.faults = {};
-    faulty.faults.readValue = {"Nos"};
+    faulty.faults = {{Call::ReadValue, "Nos"}};
     EXPECT_EQ(MessageOf([&] { groups.MoveGroup("Games", "Other"); }), "Failed to get data for 'Nos'");
     EXPECT_TRUE(groups_.GroupExists("Games"));
 }

@@ -1,0 +1,25 @@
+// The group rules over the Windows registry, each test below a key of its own that is removed afterwards.
+#include "GroupRules.h"
+#include "WinRegistryKeyStore.h"
+#include "WinRegistryTestRoot.h"
+
+#include <memory>
+#include <optional>
+
+namespace runbolt::test {
+namespace {
+
+KeyStoreBackend WinRegistryBackend() {
+    auto root = std::make_shared<std::optional<WinRegistryTestRoot>>();
+    return KeyStoreBackend{
+        "WinRegistry",
+        [root] { root->emplace(); },
+        [root] { return (*root)->Open(); },
+        [root] { root->reset(); },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(WinRegistry, GroupRules, ::testing::Values(WinRegistryBackend()), BackendName);
+
+} // namespace
+} // namespace runbolt::test
