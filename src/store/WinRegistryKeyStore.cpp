@@ -227,8 +227,10 @@ void Check(LONG status, const std::string& action) {
 
 class WinRegistryKey : public Key {
 public:
-    WinRegistryKey(KeyHandle handle, std::shared_ptr<Journal> journal)
-        : handle_(std::make_shared<const KeyHandle>(std::move(handle))), journal_(std::move(journal)) {}
+    // where is the key's path below HKEY_CURRENT_USER ("" for HKEY_CURRENT_USER itself).
+    WinRegistryKey(KeyHandle handle, std::shared_ptr<Journal> journal, std::wstring where)
+        : handle_(std::make_shared<const KeyHandle>(std::move(handle))), journal_(std::move(journal)),
+          where_(std::move(where)) {}
 
     std::unique_ptr<Key> createKey(const std::string& path) override {
         const std::string action = "Cannot create key " + Quoted(path);
@@ -249,10 +251,10 @@ public:
         Check(RegCreateKeyExW(handle_->get(), wide.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                               nullptr, &key, nullptr),
               action);
-        auto result = std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_);
+        auto result = std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_, Below(wide));
         for (const std::wstring& level : created)
-            Record([handle = handle_, level, path] {
-                Check(RegDeleteKeyW(handle->get(), level.c_str()), "Cannot undo creating key " + Quoted(path));
+            Record([level = Below(level), path] {
+                Check(RegDeleteKeyW(HKEY_CURRENT_USER, level.c_str()), "Cannot undo creating key " + Quoted(path));
             });
         return result;
     }
@@ -265,7 +267,7 @@ public:
         if (status == ERROR_ACCESS_DENIED)
             status = RegOpenKeyExW(handle_->get(), wide.c_str(), 0, KEY_READ, &key);
         Check(status, action);
-        return std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_);
+        return std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_, Below(wide));
     }
 
     std::vector<std::string> subkeyNames() override {
@@ -355,10 +357,10 @@ public:
             Snapshot(wide, action, restorePath, values);
         Check(RegDeleteKeyW(handle_->get(), wide.c_str()), action);
         if (journal_->recording())
-            Record([handle = handle_, restorePath, values, path] {
+            Record([restorePath = Below(restorePath), values, path] {
                 const std::string undo = "Cannot undo deleting key " + Quoted(path);
                 HKEY key = nullptr;
-                Check(RegCreateKeyExW(handle->get(), restorePath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                Check(RegCreateKeyExW(HKEY_CURRENT_USER, restorePath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                       KEY_ALL_ACCESS, nullptr, &key, nullptr),
                       undo);
                 const KeyHandle restored = KeyHandle::Owned(key);
@@ -410,13 +412,26 @@ private:
 
     void Record(std::function<void()> undo) { journal_->undo.push_back(std::move(undo)); }
 
+    // The path below HKEY_CURRENT_USER of the key at path below this one. An undo step reaches its key by this path,
+    // never through a handle: a key deleted later in the same unit and put back by an earlier step is a new key,
+    // and a handle on the old one only answers "key deleted".
+    std::wstring Below(const std::wstring& path) const {
+        const std::wstring relative = Join(Components(path), Components(path).size());
+        if (relative.empty())
+            return where_;
+        return where_.empty() ? relative : where_ + L"\\" + relative;
+    }
+
     void RecordValue(const std::wstring& name, std::optional<RawValue> before, const std::string& action) {
-        Record([handle = handle_, name, before = std::move(before), action] {
+        Record([where = where_, name, before = std::move(before), action] {
+            HKEY key = nullptr;
+            Check(RegOpenKeyExW(HKEY_CURRENT_USER, where.c_str(), 0, KEY_SET_VALUE, &key), action);
+            const KeyHandle target = KeyHandle::Owned(key);
             if (before)
-                Check(SetRaw(handle->get(), name.c_str(), before->type, before->data.data(), before->data.size()),
+                Check(SetRaw(target.get(), name.c_str(), before->type, before->data.data(), before->data.size()),
                       action);
             else
-                Check(RegDeleteValueW(handle->get(), name.c_str()), action);
+                Check(RegDeleteValueW(target.get(), name.c_str()), action);
         });
     }
 
@@ -447,6 +462,7 @@ private:
 
     SharedHandle handle_;
     std::shared_ptr<Journal> journal_;
+    std::wstring where_;
 };
 
 } // namespace
@@ -456,7 +472,7 @@ struct WinRegistryKeyStore::State {
 };
 
 WinRegistryKeyStore::WinRegistryKeyStore(const std::string& base) : state_(std::make_unique<State>()) {
-    WinRegistryKey user(KeyHandle::Borrowed(HKEY_CURRENT_USER), state_->journal);
+    WinRegistryKey user(KeyHandle::Borrowed(HKEY_CURRENT_USER), state_->journal, std::wstring());
     top_ = user.createKey(base);
 }
 
