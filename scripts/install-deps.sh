@@ -10,6 +10,8 @@ packages=(
     xvfb xauth imagemagick poppler-utils fonts-liberation2 librsvg2-bin
     # The Debian package, its screenshot and its checks (make package; tests/package).
     file lintian appstream desktop-file-utils man-db bash-completion xdotool
+    # What a screen reader is told, read over the desktop's accessibility bus (tests/package/screen-reader.sh).
+    at-spi2-core dbus-daemon python3-gi
 )
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do

@@ -176,11 +176,15 @@ private:
             text_->FitTo(screen->availableGeometry());
         delete layout()->replaceWidget(label, text_);
         label->hide();
+        // Out of the box altogether, where a screen reader would meet the message a second time; Qt's box keeps
+        // updating it wherever it is.
+        label->setParent(&setAside_);
         layout()->activate();
     }
 
     bool closedWithoutAnswer_ = false;
     MessageText* text_ = nullptr;
+    QWidget setAside_; // never shown: holds the box's own label away from its children
 };
 
 void ShowOk(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = QString()) {

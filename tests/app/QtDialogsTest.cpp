@@ -392,6 +392,51 @@ TEST(QtDialogs, AMessageTallerThanTheScreenScrollsWithItsButtonsOnTheScreen) {
     }
 }
 
+// Each place in the accessible tree under root where a screen reader would read text, as name or as text.
+void CollectReadings(QAccessibleInterface* node, QStringList& names, QStringList& texts) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr)
+            continue;
+        names << child->text(QAccessible::Name);
+        if (QAccessibleTextInterface* text = child->textInterface())
+            texts << text->text(0, text->characterCount());
+        CollectReadings(child, names, texts);
+    }
+}
+
+TEST(QtDialogs, AScreenReaderMeetsTheMessageOnceAndEveryPartOfTheBoxItReachesIsShown) {
+    QtDialogs dialogs;
+    const QString message = QStringLiteral("There are no groups to show !");
+    const struct {
+        const char* kind;
+        std::function<void()> show;
+    } kinds[] = {
+        {"information", [&] { dialogs.Information(message); }},
+        {"confirmation", [&] { dialogs.Confirmation(message); }},
+        {"report with details", [&] { dialogs.Report(message, QStringLiteral("underneath")); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        QStringList names, texts, hidden;
+        ModalDriver driver([&](QDialog& dialog) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog);
+            ASSERT_NE(box, nullptr);
+            CollectReadings(box, names, texts);
+            for (auto* label : dialog.findChildren<QLabel*>())
+                if (!label->isVisibleTo(&dialog) && label->text() == message)
+                    hidden << label->objectName();
+            Press(dialog, Qt::Key_Escape);
+        });
+        kind.show();
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_EQ(texts.count(message), 1) << texts.join(" | ").toStdString();
+        EXPECT_LE(names.count(message), 1) << "the message is read as the name of two parts of the box";
+        EXPECT_TRUE(hidden.isEmpty()) << "a hidden copy of the message stays in the box: "
+                                      << hidden.join(", ").toStdString();
+    }
+}
+
 TEST(QtDialogs, CtrlCCopiesTheMessageExactly) {
     const QString message = "Are you sure you want to delete the group " + QString("Verylongname").repeated(12);
     QtDialogs dialogs;

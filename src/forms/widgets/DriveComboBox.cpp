@@ -52,10 +52,17 @@ bool IsRemovableFolder(const QString& root) {
 
 // Qt names a combo box by its current text where screen readers look for a label instead (Linux), so the drive
 // selector was read out as "/". This one carries its caption area's name, like every other control, and its drive
-// as its value.
-class AccessibleDriveComboBox : public QAccessibleWidget {
+// as its value and as its (read-only) text: a text is what a screen reader reads of a combo box that is named by a
+// label, and the only form of a value the Linux accessibility bus carries for one that is not a number.
+class AccessibleDriveComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleDriveComboBox(DriveComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
@@ -76,6 +83,30 @@ public:
     void doAction(const QString& action) override {
         if (action == showMenuAction() || action == pressAction())
             Box()->showPopup();
+    }
+
+    // The drive's text, read as a label's is: no cursor, no selection, nothing to change.
+    QString text(int start, int end) const override {
+        const QString shown = Box()->currentText();
+        start = std::clamp(start, 0, static_cast<int>(shown.size()));
+        end = std::clamp(end < 0 ? static_cast<int>(shown.size()) : end, start, static_cast<int>(shown.size()));
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset + 1;
+        return {};
     }
 
 private:

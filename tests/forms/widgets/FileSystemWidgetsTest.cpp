@@ -11,6 +11,7 @@
 #include "TempStore.h"
 #include "TestFiles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -166,6 +167,34 @@ TEST(DriveComboBox, ChoosesTheDriveHoldingTheFolderItIsGiven) {
     const QString root = drives.Drive();
     EXPECT_TRUE(Q(dir.path()).startsWith(root)) << root.toStdString();
     EXPECT_EQ(drives.currentIndex(), drives.findData(root));
+}
+
+TEST(DriveComboBox, AScreenReaderReadsTheChosenDriveAsItsValueAndItsText) {
+    DriveComboBox drives;
+    drives.setAccessibleName(QStringLiteral("Drive/Directory"));
+    drives.List({{"/", "ext4", "/dev/sda1", ""}, {"/media/usb", "vfat", "/dev/sdb1", "STICK"}},
+                QStringLiteral("/media/usb/games"));
+    drives.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drives));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&drives);
+    ASSERT_NE(read, nullptr);
+    QAccessibleTextInterface* text = read->textInterface();
+    ASSERT_NE(text, nullptr) << "the drive is given as no text";
+    const QString usb = drives.currentText();
+    ASSERT_TRUE(usb.contains("usb")) << usb.toStdString();
+    EXPECT_EQ(read->text(QAccessible::Name), "Drive/Directory");
+    EXPECT_EQ(read->text(QAccessible::Value), usb);
+    EXPECT_EQ(text->characterCount(), usb.size());
+    EXPECT_EQ(text->text(0, text->characterCount()), usb);
+    EXPECT_EQ(text->text(1, 3), usb.mid(1, 2));
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    // Another drive chosen from the keyboard is read at once.
+    drives.setFocus();
+    QTest::keyClick(&drives, Qt::Key_Up);
+    EXPECT_EQ(drives.Drive(), "/");
+    EXPECT_EQ(text->text(0, text->characterCount()), drives.currentText());
+    EXPECT_EQ(read->text(QAccessible::Value), drives.currentText());
 }
 
 struct Folder : ::testing::Test {
