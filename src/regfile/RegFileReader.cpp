@@ -70,7 +70,9 @@ template <typename String> std::vector<String> SplitLines(const String& text) {
     const bool crOnly = text.find(Char('\n')) == String::npos;
     const Char end = crOnly ? Char('\r') : Char('\n');
     const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), end));
-    if (ends >= kMaxRegFileLines)
+    // A final line end closes the last line rather than opening another.
+    const std::size_t lineCount = ends + (text.empty() || text.back() != end ? 1 : 0);
+    if (lineCount > kMaxRegFileLines)
         throw RegFileError(Located(static_cast<int>(kMaxRegFileLines + 1),
                                    "the file has more than " + std::to_string(kMaxRegFileLines) +
                                        " lines, the most a .reg file may have"));

@@ -27,6 +27,22 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+// A value name in quotes: a line break in it as \n or \r, as regedit writes one and reads it back.
+std::string EscapedName(const std::string& name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    for (const char c : name) {
+        if (c == '\n' || c == '\r') {
+            out += c == '\n' ? "\\n" : "\\r";
+            continue;
+        }
+        if (c == '\\' || c == '"')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
 // Decimal entry names ("1" … "n") sort by number so that a group reads in its own order.
 bool IsDecimalName(const std::string& name) {
     return !name.empty() && name.size() < 10 && (name[0] != '0' || name.size() == 1) &&
@@ -109,6 +125,16 @@ private:
         Encodable(text, what);
     }
 
+    // A value name may hold a line break in the Unicode form, escaped; REGEDIT4 has no such escape.
+    void CheckValueName(const std::string& name, const std::string& what) {
+        if (name.find('\0') != std::string::npos)
+            throw RegFileError(what + " holds a NUL character, which a .reg file cannot hold there");
+        if (format_ == RegFormat::Ansi && name.find_first_of("\r\n") != std::string::npos)
+            throw RegFileError(what + " holds a line break, which a REGEDIT4 file cannot hold there; export in the "
+                                      "Unicode form instead");
+        Encodable(name, what);
+    }
+
     // Whether the file's encoding carries text; throws when the text is not UTF-8 or has no place in Windows-1252.
     void Encodable(const std::string& text, const std::string& what) {
         if (format_ == RegFormat::Unicode) {
@@ -138,8 +164,8 @@ private:
         const std::string what = (name.empty() ? std::string("the default value") : "the value " + Quoted(name)) +
                                  " of the key " + Quoted(KeyPathText(path));
         if (!name.empty())
-            CheckText(name, "cannot export " + what + ": its name");
-        const std::string prefix = (name.empty() ? std::string("@") : Quoted(Escaped(name))) + "=";
+            CheckValueName(name, "cannot export " + what + ": its name");
+        const std::string prefix = (name.empty() ? std::string("@") : Quoted(EscapedName(name))) + "=";
         const std::string dataWhat = "cannot export " + what + ": its data";
 
         if (value.type == ValueType::String && Quotable(value.data)) {

@@ -12,6 +12,15 @@ using test::ByteFile;
 using test::Bytes;
 using test::Utf16File;
 using ::testing::HasSubstr;
+
+// first, then end count times over: a file of that many empty lines after its header.
+template <typename Char> std::basic_string<Char> RepeatedLine(const Char* first, const Char* end, std::size_t count) {
+    std::basic_string<Char> text = first;
+    text.reserve(text.size() + 2 * count);
+    for (std::size_t i = 0; i < count; ++i)
+        text += end;
+    return text;
+}
 using Kind = RegChange::Kind;
 
 std::string Repeated(const std::string& text, std::size_t times) {
@@ -141,15 +150,38 @@ TEST(RegFileRead, TakesLinesEndedByCrLfLfOrCrAlone) {
     }
 }
 
-// Every line read costs memory, so a file of millions of tiny lines could take gigabytes: there is a most.
+// Every line read costs memory, so a file of millions of tiny lines could take gigabytes: there is a most. It counts
+// lines, so a final line end adds none, whichever end the file uses.
 TEST(RegFileRead, TakesUpToTheMostLinesAndRefusesOneMore) {
-    const std::string header = "REGEDIT4";
-    EXPECT_TRUE(ReadRegFile(ByteFile(header + std::string(kMaxRegFileLines - 1, '\n'))).empty());
-    try {
-        ReadRegFile(ByteFile(header + std::string(kMaxRegFileLines, '\n')));
-        ADD_FAILURE() << "the file was taken";
-    } catch (const RegFileError& error) {
-        EXPECT_STREQ(error.what(), "line 4000001: the file has more than 4000000 lines, the most a .reg file may have");
+    const std::size_t blankLines = kMaxRegFileLines - 1; // after the header line
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the most, the last without an end", ByteFile("REGEDIT4" + std::string(blankLines, '\n')), true},
+        {"the most, each ended by CRLF", ByteFile(RepeatedLine("REGEDIT4\r\n", "\r\n", blankLines)), true},
+        {"the most, each ended by CR alone", ByteFile("REGEDIT4\r" + std::string(blankLines, '\r')), true},
+        {"the most in UTF-16, each ended by CRLF",
+         Utf16File(RepeatedLine(u"Windows Registry Editor Version 5.00\r\n", u"\r\n", blankLines)), true},
+        {"the most, each ended by LF", ByteFile("REGEDIT4" + std::string(blankLines + 1, '\n')), true},
+        {"one more, the last a comment without an end", ByteFile("REGEDIT4" + std::string(blankLines + 1, '\n') + ";"),
+         false},
+        {"one more, each ended by CRLF", ByteFile(RepeatedLine("REGEDIT4\r\n", "\r\n", blankLines + 1)), false},
+        {"one more in UTF-16, the last a comment without an end",
+         Utf16File(RepeatedLine(u"Windows Registry Editor Version 5.00\r\n", u"\r\n", blankLines) + u";"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_TRUE(ReadRegFile(c.file).empty());
+            EXPECT_TRUE(c.taken) << "the file was taken";
+        } catch (const RegFileError& error) {
+            EXPECT_FALSE(c.taken) << error.what();
+            EXPECT_STREQ(error.what(),
+                         "line 4000001: the file has more than 4000000 lines, the most a .reg file may have");
+        }
     }
 }
 

@@ -110,8 +110,9 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
          "cannot export the value \"1\" of the key \"HKEY_CURRENT_USER\\Software\\PLW\\G\": its data holds \"\u4E2D\""},
         {"a key named ..", RegFormat::Unicode, [](Key& root) { root.createKey("..")->writeValue("", Value::dword(1)); },
          "a key named \"..\" could not be imported back safely"},
-        {"a value name with a line break", RegFormat::Unicode,
-         [](Key& root) { root.createKey("G")->writeValue("a\nb", Value::dword(1)); }, "its name holds a line break"},
+        {"a value name with a line break, in REGEDIT4", RegFormat::Ansi,
+         [](Key& root) { root.createKey("G")->writeValue("a\nb", Value::dword(1)); },
+         "its name holds a line break, which a REGEDIT4 file cannot hold there; export in the Unicode form instead"},
         {"string data that is not UTF-8", RegFormat::Unicode,
          [](Key& root) { root.createKey("G")->writeValue("1", Value::string("\xFF")); },
          "its data is not valid UTF-8 text"},
@@ -127,6 +128,29 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
             EXPECT_THAT(error.what(), HasSubstr(c.message));
         }
     }
+}
+
+// A value name may hold a line break (regedit writes and reads one as \n or \r): the Unicode form carries it there,
+// so a store exported and imported comes back whole.
+TEST_F(RegImportTest, AValueNameWithALineBreakGoesOutEscapedAndComesBackWhole) {
+    const auto source = NewStore("source.db");
+    {
+        auto notes = Root(*source)->createKey("Notes");
+        notes->writeValue("a\nb", Value::string("x"));
+        notes->writeValue("c\rd", Value::string("y"));
+        notes->writeValue("e\r\nf \\ \"q\"", Value::dword(7));
+    }
+    const auto file = ExportGroups(*source, RegFormat::Unicode);
+    EXPECT_EQ(file, Utf16File(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                              u"[HKEY_CURRENT_USER\\Software\\PLW]\r\n\r\n"
+                              u"[HKEY_CURRENT_USER\\Software\\PLW\\Notes]\r\n"
+                              u"\"a\\nb\"=\"x\"\r\n"
+                              u"\"c\\rd\"=\"y\"\r\n"
+                              u"\"e\\r\\nf \\\\ \\\"q\\\"\"=dword:00000007\r\n\r\n"));
+
+    const auto target = NewStore("target.db");
+    ImportGroups(*target, file, false);
+    EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
 }
 
 // regedit's own escaping is \\ for a backslash, so "c:\new" is a line break to it. Nothing but a program path belongs

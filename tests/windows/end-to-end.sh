@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real runbolt.exe under Wine, driven by xdotool, checked through Wine's own regedit: groups that regedit wrote
 # are listed and shown; a group made in the Create Group window by picking two files, a rename and a delete reach
-# the registry; runbolt-groups.exe's export re-imports into regedit byte for byte. A screenshot of each window goes
-# to SHOTS_DIR (when set) to be looked at.
+# the registry; runbolt-groups.exe's export, value names holding line breaks included, re-imports into regedit and
+# into itself byte for byte. A screenshot of each window goes to SHOTS_DIR (when set) to be looked at.
 # Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
 # Usage: end-to-end.sh BIN_DIR
 set -euo pipefail
@@ -198,6 +198,11 @@ sleep 1
 shot groups-after-delete
 
 step "runbolt-groups.exe export re-imports into regedit byte for byte"
+# Value names holding line breaks, which regedit writes as \n and \r and reads back.
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s\\Notes]\r\n"a\\nb"="x"\r\n"c\\r\\nd"=dword:00000001\r\n' "$key" |
+    iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$work/notes.reg"
+wine regedit /S "$(winepath -w "$work/notes.reg")"
+exported_text | grep -qxF '"a\nb"="x"' || fail "regedit did not write the value name with a line break"
 wine "$bin/runbolt-groups.exe" export "$(winepath -w "$work/export.reg")" | tr -d '\r'
 wine regedit /E "$(winepath -w "$work/regedit.reg")" "$key"
 cmp "$work/export.reg" "$work/regedit.reg" || fail "the export differs from regedit's own export of the key"
@@ -206,6 +211,10 @@ wine regedit /D "$key" 2>/dev/null || wine reg delete "$key" /f >/dev/null
 wine regedit /S "$(winepath -w "$work/export.reg")"
 wine regedit /E "$(winepath -w "$work/reimported.reg")" "$key"
 cmp "$work/export.reg" "$work/reimported.reg" || fail "regedit's export after the re-import differs"
+wine regedit /D "$key" 2>/dev/null || wine reg delete "$key" /f >/dev/null
+wine "$bin/runbolt-groups.exe" import "$(winepath -w "$work/export.reg")" | tr -d '\r'
+wine regedit /E "$(winepath -w "$work/own-import.reg")" "$key"
+cmp "$work/export.reg" "$work/own-import.reg" || fail "runbolt-groups.exe's import of its own export differs"
 
 kill "$runbolt_pid" 2>/dev/null || true
 runbolt_pid=""
