@@ -22,7 +22,8 @@ bool IsSqliteFile(const std::string& head) {
 } // namespace
 
 void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    const auto target = exportfile::InspectTarget(file);
+    exportfile::TargetFolder folder(file);
+    const auto target = folder.Inspect();
     switch (target.kind) {
     case exportfile::TargetKind::Folder:
         throw ExportFileError("cannot write " + file + ": it names a folder, not a file");
@@ -37,7 +38,7 @@ void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& b
     case exportfile::TargetKind::Absent:
         break;
     }
-    exportfile::ReplaceWhole(file, bytes);
+    folder.ReplaceWhole(bytes);
 }
 
 } // namespace runbolt

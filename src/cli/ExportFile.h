@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,17 +22,32 @@ void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& b
 
 namespace exportfile {
 
-// What is at the target path now; the one platform-specific look at it.
+// What is at the target now; the one platform-specific look at it.
 enum class TargetKind { Absent, Regular, Folder, Other };
 struct Target {
     TargetKind kind = TargetKind::Absent;
     std::string head; // the first bytes of a regular file, enough to tell its format
 };
 constexpr std::size_t kHeadSize = 16;
-Target InspectTarget(const std::string& file);
 
-// The temporary file and the rename, by the platform's own calls.
-void ReplaceWhole(const std::string& file, const std::vector<std::uint8_t>& bytes);
+// The target's folder, opened once: the look at the target, the temporary file and the rename all happen in this
+// folder, whatever its path comes to name meanwhile (a link switched to another folder halfway changes nothing).
+class TargetFolder {
+public:
+    explicit TargetFolder(const std::string& file); // throws ExportFileError when the folder cannot be opened
+    ~TargetFolder();
+    TargetFolder(const TargetFolder&) = delete;
+    TargetFolder& operator=(const TargetFolder&) = delete;
+
+    Target Inspect();
+    // The temporary file and the rename, by the platform's own calls.
+    void ReplaceWhole(const std::vector<std::uint8_t>& bytes);
+
+private:
+    struct Held;
+    std::string file_;
+    std::unique_ptr<Held> held_;
+};
 
 } // namespace exportfile
 } // namespace runbolt

@@ -1,4 +1,5 @@
-// The export's file by Win32 calls: a new file beside the target, flushed, moved over it.
+// The export's file by Win32 calls, in the target's folder held open: a new file beside the target, flushed, moved
+// over it.
 #include "ExportFile.h"
 
 #include "WindowsText.h"
@@ -36,6 +37,11 @@ public:
     Handle& operator=(const Handle&) = delete;
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return handle_; }
+    void Reset(HANDLE handle) {
+        if (valid())
+            ::CloseHandle(handle_);
+        handle_ = handle;
+    }
     // Closes now, so that a failure to write the last data is seen.
     bool Close() {
         const HANDLE handle = handle_;
@@ -80,8 +86,49 @@ HANDLE CreateFileBeside(const std::filesystem::path& target, std::wstring& name)
 
 } // namespace
 
-Target InspectTarget(const std::string& file) {
-    const std::wstring path = Wide(file);
+struct TargetFolder::Held {
+    Handle folder{INVALID_HANDLE_VALUE};
+    std::filesystem::path base; // the folder as the system resolved it when it was opened
+    std::wstring name;          // the target's last part; empty when the path ends in a separator
+    std::filesystem::path Target() const { return base / name; }
+};
+
+TargetFolder::TargetFolder(const std::string& file) : file_(file), held_(std::make_unique<Held>()) {
+    const std::filesystem::path target(Wide(file));
+    held_->name = target.filename().wstring();
+    if (held_->name.empty())
+        return;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : L".";
+    // Held open without FILE_SHARE_DELETE, the folder cannot be renamed or removed, nor a folder above it renamed,
+    // until the export is done; everything after goes through the path the system resolved it to, so a link or
+    // junction switched meanwhile changes nothing.
+    held_->folder.Reset(::CreateFileW(folder.wstring().c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!held_->folder.valid())
+        throw ExportFileError(SystemError("write", file));
+    std::wstring resolved(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFinalPathNameByHandleW(held_->folder.get(), resolved.data(),
+                                                         static_cast<DWORD>(resolved.size()), FILE_NAME_NORMALIZED);
+        if (length == 0)
+            break;
+        if (length < resolved.size()) {
+            resolved.resize(length);
+            held_->base = resolved;
+            return;
+        }
+        resolved.assign(length, L'\0');
+    }
+    held_->base = folder; // the handle still keeps the folder where it is
+}
+
+TargetFolder::~TargetFolder() = default;
+
+Target TargetFolder::Inspect() {
+    if (held_->name.empty())
+        return {TargetKind::Folder, {}};
+    const std::wstring path = held_->Target().wstring();
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = ::GetLastError();
@@ -94,38 +141,38 @@ Target InspectTarget(const std::string& file) {
     Handle handle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid())
-        throw ExportFileError(SystemError("read, to see that it is no group store,", file));
+        throw ExportFileError(SystemError("read, to see that it is no group store,", file_));
     if (::GetFileType(handle.get()) != FILE_TYPE_DISK)
         return {TargetKind::Other, {}};
     std::string head(kHeadSize, '\0');
     DWORD read = 0;
     if (!::ReadFile(handle.get(), head.data(), static_cast<DWORD>(head.size()), &read, nullptr))
-        throw ExportFileError(SystemError("read, to see that it is no group store,", file));
+        throw ExportFileError(SystemError("read, to see that it is no group store,", file_));
     head.resize(read);
     return {TargetKind::Regular, head};
 }
 
-void ReplaceWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path target(Wide(file));
-    if (target.filename().empty())
-        throw ExportFileError("cannot write " + file + ": it names a folder, not a file");
+void TargetFolder::ReplaceWhole(const std::vector<std::uint8_t>& bytes) {
+    if (held_->name.empty())
+        throw ExportFileError("cannot write " + file_ + ": it names a folder, not a file");
+    const std::filesystem::path target = held_->Target();
     std::wstring temporary;
     Handle handle(CreateFileBeside(target, temporary));
     if (!handle.valid())
-        throw ExportFileError(SystemError("write", file));
+        throw ExportFileError(SystemError("write", file_));
     PendingFile pending(temporary);
     std::size_t written = 0;
     while (written < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1 << 30));
         DWORD n = 0;
         if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &n, nullptr))
-            throw ExportFileError(SystemError("write", file));
+            throw ExportFileError(SystemError("write", file_));
         written += n;
     }
     if (!::FlushFileBuffers(handle.get()) || !handle.Close())
-        throw ExportFileError(SystemError("write", file));
+        throw ExportFileError(SystemError("write", file_));
     if (!::MoveFileExW(temporary.c_str(), target.wstring().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw ExportFileError(SystemError("write", file));
+        throw ExportFileError(SystemError("write", file_));
     pending.Placed();
 }
 
