@@ -19,7 +19,8 @@ add_subdirectory(src)
 set_target_properties(runbolt PROPERTIES WIN32_EXECUTABLE ON)
 runbolt_windows_resources(runbolt "Runbolt: groups of programs")
 
-# What runbolt.exe loads at run time, beside it in bin/: Qt's DLLs, the platform and style plug-ins, the help.
+# What runbolt.exe loads at run time, beside it in bin/: Qt's DLLs, the platform and style plug-ins; the Windows help
+# document is made there by src/CMakeLists.txt.
 set(qt_bin ${RUNBOLT_WINDOWS_QT}/bin)
 set(qt_plugins ${RUNBOLT_WINDOWS_QT}/plugins)
 file(COPY ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${qt_bin}/Qt6PrintSupport.dll
@@ -27,7 +28,6 @@ file(COPY ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${
 file(COPY ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qoffscreen.dll
      DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms)
 file(COPY ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/styles)
-file(COPY ${PROJECT_SOURCE_DIR}/docs/help/rbt95.html DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
 # The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
@@ -37,7 +37,7 @@ set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
 set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
-            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${PROJECT_SOURCE_DIR}/docs/help/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${RUNBOLT_MINGW_RUNTIME_DLLS}"
+            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${RUNBOLT_MINGW_RUNTIME_DLLS}"
             "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
             -DNOTICES=${RUNBOLT_NOTICES_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
@@ -59,7 +59,7 @@ function(runbolt_windows_window_test name)
 endfunction()
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/runbolt" RUNBOLT_HELP_DIR_FROM_BIN="${runbolt_help_from_bin}"
-    RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}") # Wine's drive Z: is the machine's /
+    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}") # Wine's drive Z: is the machine's /
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
             app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp)

@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
         hive = options.storeFile ? OpenStoreFile(QFile::encodeName(*options.storeFile).toStdString())
                                  : OpenDefaultKeyStore();
     } catch (const std::exception& failure) {
-        dialogs.Error(
-            QStringLiteral("Runbolt cannot open its group store.\n\n%1").arg(QString::fromUtf8(failure.what())));
+        // One statement: the store's message names the file and the reason, and ends as every failure reported ends.
+        dialogs.Error(ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
         return 1;
     }
 

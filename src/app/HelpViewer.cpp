@@ -100,9 +100,13 @@ void HelpViewer::JumpToTopic(const QString& topic) {
         throw std::runtime_error("No help file has been set");
     const QString document = FindDocument();
     if (document.isEmpty()) {
-        const QString folders = searchPath_.isEmpty() ? QStringLiteral("no folder") : searchPath_.join(", ");
+        // A folder a line: a line of the box then breaks only between folders, or inside a long one after a "/",
+        // never after the "/" that starts one.
+        const QString where = searchPath_.isEmpty()
+                                  ? QStringLiteral("(there is no folder to look in)")
+                                  : QStringLiteral("(looked in these folders:\n%1)").arg(searchPath_.join('\n'));
         throw std::runtime_error(
-            QStringLiteral("Cannot find the help file %1 (looked in %2)").arg(DocumentName(), folders).toStdString());
+            QStringLiteral("Cannot find the help file %1 %2").arg(DocumentName(), where).toStdString());
     }
 
     if (!window_) {

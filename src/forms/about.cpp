@@ -31,7 +31,8 @@ TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
     ui_->ProductName->setFont(productFont);
     SetOwnColour(ui_->ProductName, QPalette::WindowText, QColor(0x00, 0x80, 0x80));
 
-    // The captions size their labels, as they would on the box they were laid out for.
+    // Each label grows to its caption from its top-left corner, so no caption is cut off in a font wider than the
+    // one the box was measured with.
     for (QLabel* label : {ui_->Label1, ui_->Copyright, ui_->Version})
         label->adjustSize();
 

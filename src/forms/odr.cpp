@@ -89,7 +89,8 @@ TOrder::TOrder(Services& services, QWidget* parent)
     move(288, 173);
     KeepOnScreen(*this);
 
-    // The captions size their labels, as they would on the form they were laid out for.
+    // Each label but the address grows to its caption from its top-left corner, so no caption is cut off in a font
+    // wider than the one the form was measured with; the address keeps its box and wraps inside it.
     for (QLabel* label : findChildren<QLabel*>())
         if (label != ui_->Label16)
             label->adjustSize();

@@ -6,14 +6,14 @@ namespace runbolt::sqlite {
 void Database::Fail(int code, const std::string& doing) const {
     const std::string reason =
         readOnlyForNoRoom && (code & 0xFF) == SQLITE_READONLY ? "the disk is full" : Reason(connection.get(), code);
-    Throw(KeyStatus::IoError, "Cannot " + doing + " the group store \"" + file + "\": " + reason + ".");
+    Throw(KeyStatus::IoError, "Cannot " + doing + " the group store \"" + file + "\": " + reason);
 }
 
 void Database::CheckInPlace() const {
     int moved = 0;
     if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
         Throw(KeyStatus::IoError,
-              "Cannot write to the group store \"" + file + "\": the file was removed or replaced while it was open.");
+              "Cannot write to the group store \"" + file + "\": the file was removed or replaced while it was open");
 }
 
 sqlite3_stmt* Database::PrepareBatchWrite(std::size_t count) {

@@ -12,7 +12,7 @@ void Throw(KeyStatus status, const std::string& what) {
 }
 
 void FailOpen(const std::string& file, const std::string& reason) {
-    Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason + ".");
+    Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason);
 }
 
 bool NoRoom(sqlite3* connection, int code) {

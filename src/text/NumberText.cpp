@@ -16,12 +16,25 @@ int DigitValue(char c, int base) {
     return digit;
 }
 
-// The start of text, cut after at most limit bytes but never inside a UTF-8 sequence.
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; // not a UTF-8 continuation byte
+}
+
+// The first limit characters of text.
 std::string Start(const std::string& text, std::size_t limit) {
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
+    std::size_t cut = 0;
+    for (std::size_t characters = 0; cut < text.size(); ++cut)
+        if (StartsCharacter(text[cut]) && characters++ == limit)
+            break;
     return text.substr(0, cut);
+}
+
+// How many characters text holds, as its reader counts them.
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (const char byte : text)
+        count += StartsCharacter(byte);
+    return count;
 }
 
 } // namespace
@@ -30,7 +43,7 @@ std::int32_t StrToInt(const std::string& text) {
     // The message quotes what it refuses; a text of megabytes would make a message no box can show.
     if (text.size() > kMaxNumberTextLength)
         throw ConvertError("'" + Start(text, kQuotedNumberTextLength) + "\xe2\x80\xa6' (" +
-                           std::to_string(text.size()) + " bytes) is not a valid integer value");
+                           std::to_string(Characters(text)) + " characters) is not a valid integer value");
     const auto fail = [&text]() { return ConvertError("'" + text + "' is not a valid integer value"); };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

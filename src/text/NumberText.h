@@ -15,7 +15,7 @@ public:
 // No text longer than this is taken for a number, however many spaces or zeros lead it: a count a person can type
 // fits in the text-entry dialog, which holds 255 characters.
 constexpr std::size_t kMaxNumberTextLength = 255;
-// How much of a longer text a message quotes.
+// How many characters of a longer text a message quotes.
 constexpr std::size_t kQuotedNumberTextLength = 40;
 
 // Leading spaces, an optional sign, then digits to the end ("$" introduces hexadecimal digits).

@@ -63,7 +63,7 @@ TEST(AccessibleWindows, TheHelpWindowReadsAsItsDocumentAndItsLinksAreLinksThatCa
     InstallAccessibleWindows();
     HelpViewer help;
     help.SetHelpFile(QStringLiteral("rbt95.hlp"));
-    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    help.SetSearchPath({QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR)});
     help.JumpToTopic(QStringLiteral("Contents"));
     QTextBrowser* browser = help.Window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));

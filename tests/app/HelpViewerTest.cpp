@@ -93,17 +93,17 @@ TEST_F(TwoFolders, NoDocumentIsReportedNamingTheFileAndWhereItWasSought) {
     errors.Guard([&] { help.JumpToTopic(QStringLiteral("Contents")); });
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "report");
-    EXPECT_EQ(
-        dialogs.shown[0].text,
-        QStringLiteral("Cannot find the help file rbt95.html (looked in %1, %2)").arg(first.path(), second.path()));
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral("Cannot find the help file rbt95.html (looked in these folders:\n%1\n%2)")
+                  .arg(first.path(), second.path()));
     EXPECT_EQ(help.Window(), nullptr);
 }
 
 TEST(HelpViewer, TheShippedDocumentOpensAtContentsThenAtEachTopic) {
     HelpViewer help;
     help.SetHelpFile(QStringLiteral("rbt95.hlp"));
-    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
-    const QUrl contents = QUrl::fromLocalFile(QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help/rbt95.html"));
+    help.SetSearchPath({QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR)});
+    const QUrl contents = QUrl::fromLocalFile(QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR "/rbt95.html"));
 
     for (const QString topic : {"Contents", "Support"}) {
         SCOPED_TRACE(topic.toStdString());
@@ -153,7 +153,7 @@ TEST_F(TwoFolders, ATopicAskedForAgainBringsBackAMinimisedHelpWindowAndKeepsAMax
 TEST(HelpViewer, TabReachesTheLinksEnterFollowsOneAndEscapeOrCtrlWCloses) {
     HelpViewer help;
     help.SetHelpFile(QStringLiteral("rbt95.hlp"));
-    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    help.SetSearchPath({QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR)});
     const struct {
         const char* what;
         QKeyCombination keys;
@@ -189,7 +189,7 @@ TEST(HelpViewer, TheDocumentIsReadOnLightPaperUnderADarkTheme) {
     QApplication::setPalette(dark);
     HelpViewer help;
     help.SetHelpFile(QStringLiteral("rbt95.hlp"));
-    help.SetSearchPath({QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help")});
+    help.SetSearchPath({QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR)});
     help.JumpToTopic(QStringLiteral("Contents"));
     const QPalette shown = help.Window()->palette();
     QApplication::setPalette(previous);

@@ -298,8 +298,9 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
          "Cannot open the group store \"/home/" + longName + "/.config/PLW/registry.db\": it is not a database",
          Breaks::Anywhere},
         {"path of short folder names", "Cannot open the group store \"" + deepPath + "\"", Breaks::AfterSeparators},
-        {"short path",
-         "Cannot find the help file rbt95.html (looked in /work/wt/qa/build/share/runbolt, /usr/local/share/runbolt)",
+        {"short paths, one a line",
+         "Cannot find the help file rbt95.html (looked in these folders:\n/work/wt/qa/build/share/runbolt\n"
+         "/usr/local/share/runbolt/with/a/folder/deep/enough/to/be/longer/than/a/line/of/the/box)",
          Breaks::BetweenWords},
         {"accented name", "Rename " + QString::fromUtf8("\xc3\xa9\xcc\x81").repeated(150) + " to x ?",
          Breaks::Anywhere},
@@ -337,8 +338,10 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
         int afterSpace = 0, afterSeparator = 0, elsewhere = 0;
         for (int start : starts) {
             const QChar before = row.text.at(start - 1);
-            // No line begins with an accent parted from its letter.
+            // No line begins with an accent parted from its letter, nor inside a path just after its first "/".
             EXPECT_NE(row.text.at(start), QChar(0x0301));
+            EXPECT_FALSE(before == '/' && (start < 2 || QStringLiteral(" \n\"(").contains(row.text.at(start - 2))))
+                << "a line starts after the first \"/\" of a path, at " << start;
             before.isSpace() ? ++afterSpace : before == '/' ? ++afterSeparator : ++elsewhere;
         }
         switch (row.breaks) {

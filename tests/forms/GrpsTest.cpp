@@ -177,7 +177,7 @@ TEST_F(GrpsWindow, ShowsTheFileNamesOfTheGroupClicked) {
          {"c:\\a.exe"},
          std::string(4'000'000, '1'),
          {},
-         {{"report", "'" + QString(40, '1') + QChar(0x2026) + "' (4000000 bytes) is not a valid integer value."}}},
+         {{"report", "'" + QString(40, '1') + QChar(0x2026) + "' (4000000 characters) is not a valid integer value."}}},
         {"no count", {"c:\\a.exe"}, std::nullopt, {}, {{"report", "'Error' is not a valid integer value."}}},
         {"a count that is not a number", {"c:\\a.exe"}, "two", {}, {{"report", "'two' is not a valid integer value."}}},
     };

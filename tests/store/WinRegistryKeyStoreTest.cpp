@@ -227,8 +227,9 @@ TEST(WinRegistryTestRootTest, RemovesItsKeysWhenDone) {
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
 
-// Groups left under the key through the ANSI functions are Runbolt's groups at once.
-TEST_F(WinRegistryKeyStoreTest, GroupsTheOldProgramWroteAreReadAndRenamed) {
+// A group written under the key through the ANSI functions, in Windows-1252, is listed, read as UTF-8 text and
+// renamed like any other: Runbolt reads the key's groups whatever wrote them.
+TEST_F(WinRegistryKeyStoreTest, GroupsWrittenThroughTheAnsiFunctionsAreReadAndRenamed) {
     if (GetACP() != 1252)
         GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these bytes are Windows-1252";
     const std::string plw = root.path() + "\\Software\\PLW";

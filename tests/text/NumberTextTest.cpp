@@ -46,22 +46,24 @@ TEST(StrToInt, RefusesAnythingElseNamingTheWholeText) {
 TEST(StrToInt, ATextLongerThanAnyCountIsRefusedAtOnceQuotingItsStartAndLength) {
     const std::string spaces(kMaxNumberTextLength - 1, ' ');
     EXPECT_EQ(StrToInt(spaces + "7"), 7) << "the longest text still read";
-    // "x" and then two-byte letters: the quote's limit falls inside one, and the quote stops before it.
+    // "x" and then two-byte letters: the quote and the length count characters, not bytes.
     std::string accents = "x";
     std::string accentsQuoted = "x";
     for (std::size_t i = 0; i < 200; ++i) {
         accents += "\xc3\xa9";
-        if (accentsQuoted.size() + 2 <= kQuotedNumberTextLength)
+        if (i + 2 <= kQuotedNumberTextLength)
             accentsQuoted += "\xc3\xa9";
     }
     const struct {
         const char* what;
         std::string text;
         std::string quoted;
+        std::size_t characters;
     } rows[] = {
-        {"spaces then a digit", spaces + " 7", std::string(kQuotedNumberTextLength, ' ')},
-        {"a hundred megabytes of digits", std::string(100'000'000, '9'), std::string(kQuotedNumberTextLength, '9')},
-        {"a name of accents", accents, accentsQuoted},
+        {"spaces then a digit", spaces + " 7", std::string(kQuotedNumberTextLength, ' '), kMaxNumberTextLength + 1},
+        {"a hundred megabytes of digits", std::string(100'000'000, '9'), std::string(kQuotedNumberTextLength, '9'),
+         100'000'000},
+        {"a name of accents", accents, accentsQuoted, 201},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -69,8 +71,8 @@ TEST(StrToInt, ATextLongerThanAnyCountIsRefusedAtOnceQuotingItsStartAndLength) {
             StrToInt(row.text);
             ADD_FAILURE() << "accepted";
         } catch (const ConvertError& failure) {
-            EXPECT_EQ(failure.what(), "'" + row.quoted + "\xe2\x80\xa6' (" + std::to_string(row.text.size()) +
-                                          " bytes) is not a valid integer value");
+            EXPECT_EQ(failure.what(), "'" + row.quoted + "\xe2\x80\xa6' (" + std::to_string(row.characters) +
+                                          " characters) is not a valid integer value");
         }
     }
 }
