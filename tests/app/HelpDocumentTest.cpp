@@ -55,12 +55,16 @@ const struct {
     {"Cannot make the sort key", "Windows' language functions' failure, for a bug report"},
     // The help viewer always looks beside the program: only a test leaves it no folder.
     {"(there is no folder to look in)", "never shown: the program's own folder is always looked in"},
-    // runbolt --help and --version print to a terminal; the manual page runbolt(1) explains them.
-    {"Keeps named groups of programs", "runbolt --help, on a terminal"},
-    {"runbolt-groups lists, shows", "runbolt --help, on a terminal"},
-    {"Show this help and exit", "runbolt --help, on a terminal"},
-    {"Show the version and exit", "runbolt --help, on a terminal"},
+    // A wrong command line is answered on the terminal it was typed in, and runbolt(1) explains it.
+    {"Try 'runbolt --help' for more.", "printed on a terminal with a wrong command line"},
+    // Windows refuses --store in a box, but only to one who typed it: the Windows help never offers it.
+    {": on Windows the groups are in the registry, and --store is not available",
+     "answers only a --store the Windows help never offers"},
 };
+
+// Sources whose every text goes to a terminal: runbolt's command line, its --help and --version, which the manual
+// page runbolt(1) explains.
+const char* const kTerminalSources[] = {"src/app/InfoOptions.cpp", "src/app/ProgramOptions.cpp"};
 
 // Which platforms build a source file, from the naming the build follows: X_win.cpp and the registry backend on
 // Windows, X_posix.cpp, ICU and the SQLite backend elsewhere, everything else on both.
@@ -255,6 +259,9 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
     std::size_t sought = 0;
     std::vector<std::string> exemptionsUsed;
     for (const fs::path& file : ProgramSources()) {
+        if (std::find(std::begin(kTerminalSources), std::end(kTerminalSources),
+                      file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string()) != std::end(kTerminalSources))
+            continue;
         for (const std::string& literal : Literals(ReadFile(file)))
             for (const std::string& part : MessageParts(literal)) {
                 const std::string why = NotQuotedWhy(part);
@@ -269,6 +276,8 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
                         << file.lexically_relative(RUNBOLT_SOURCE_DIR).string() << ")";
             }
     }
+    for (const char* file : kTerminalSources)
+        EXPECT_TRUE(fs::exists(fs::path(RUNBOLT_SOURCE_DIR) / file)) << file << " is gone: take it off the list";
     // The scan found the messages at all: the sources are where this test looks for them.
     EXPECT_GT(sought, 0u);
     // Every exemption still stands for a text of the sources; one nothing matches any more is taken off the list.
