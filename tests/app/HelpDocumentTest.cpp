@@ -33,6 +33,13 @@ const struct {
     {"\" starts with", "the end of a bad path name detail"},
     {"key deleted:", "a store's detail under Show Details..., beneath a quoted message"},
     {"SELECT ", "an SQL statement of the store, never shown"},
+    // Why the group rules refused to delete or rename a stored name no key can have: the detail of "The group NAME
+    // could not be deleted." and "... renamed.", which the help explains.
+    {"the name is empty", "the detail of a refused delete or rename"},
+    {"the name holds", "the detail of a refused delete or rename"},
+    {"the name is longer than", "the detail of a refused delete or rename"},
+    {"characters, which no key name can be", "the end of a refused delete's or rename's detail"},
+    {"the group store is closed", "the detail of a rename over a store no longer open"},
     // The same for the Windows registry: what the store was doing when Windows refused, before Windows' own words,
     // under Show Details... only. (Creating the groups' key at start is quoted: that one is the message itself.)
     {"Cannot open key", "a Windows registry detail under Show Details..."},
