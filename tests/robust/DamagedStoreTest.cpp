@@ -4,6 +4,7 @@
 #include "SqliteKeyStore.h"
 #include "StoreFile.h"
 #include "TempStore.h"
+#include "Unprivileged.h"
 #include "WorkerPlan.h"
 
 #include <filesystem>
@@ -132,6 +133,7 @@ TEST(UnusableStore, AFileWhereItsFolderShouldBeIsReportedAndKept) {
 }
 
 TEST(UnusableStore, AFolderWithoutWritePermissionIsReported) {
+    RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
     if (RunningAsRoot())
         GTEST_SKIP() << "running as root, where folder permissions do not stop writes";
     // Both with no store yet and with one already there: its write-ahead log cannot be made beside it.
@@ -159,6 +161,7 @@ TEST(UnusableStore, AFolderWithoutWritePermissionIsReported) {
 }
 
 TEST(UnusableStore, AReadOnlyStoreFileIsReportedAndKept) {
+    RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
     if (RunningAsRoot())
         GTEST_SKIP() << "running as root, where file permissions do not stop writes";
     StoreOnDisk store;

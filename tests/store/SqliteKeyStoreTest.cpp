@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "KeyStoreConformance.h"
 #include "TempStore.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -261,6 +262,7 @@ TEST(SqliteKeyStoreTest, AFolderThatCannotBeMadeIsReportedWithItsName) {
 }
 
 TEST(SqliteKeyStoreTest, AFolderWithoutWritePermissionIsReported) {
+    RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
     for (const bool storeThere : {false, true}) {
         SCOPED_TRACE(storeThere ? "the store is there" : "no store yet");
         TempDir dir;

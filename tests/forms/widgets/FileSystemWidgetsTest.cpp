@@ -10,6 +10,7 @@
 #include "QtPrinting.h"
 #include "TempStore.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -365,6 +366,7 @@ TEST_F(Folder, AVanishedFolderOrBrokenLinkListsNothing) {
 }
 
 TEST_F(Folder, AnUnreadableFolderListsNothing) {
+    RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
     if (!FolderPermissionsBindThisUser())
         GTEST_SKIP() << "this user reads every folder whatever its permissions say (root, or anyone on Windows)";
     std::filesystem::create_directory(top / "locked");
