@@ -2,14 +2,15 @@
 # The package unpacked into a throw-away root, as dpkg would install it, and used from there: its programs run,
 # and every file the desktop entry, the icon theme, the help viewer, man and Bash completion look for is where they
 # look, with the debug symbols of each stripped binary in the debug package.
-# usage: installed.sh PACKAGE.deb DEBUG.ddeb GROUPS.reg VERSION METAINFO_ID
+# usage: installed.sh PACKAGE.deb DEBUG.ddeb|- GROUPS.reg VERSION METAINFO_ID BUILD_TYPE
+# DEBUG.ddeb is - for a build without debug information, which makes no debug package.
 set -euo pipefail
 source "$(dirname "$0")/check.sh"
-deb=$1 ddeb=$2 sample=$3 version=$4 id=$5
+deb=$1 ddeb=$2 sample=$3 version=$4 id=$5 build_type=${6:-}
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-dpkg -x "$ddeb" "$root"
+[ "$ddeb" = - ] || dpkg -x "$ddeb" "$root"
 usr=$root/usr
 
 # The programs, from the unpacked tree; runbolt answers --version without a display.
@@ -67,9 +68,11 @@ completions=$(pkg-config --variable=completionsdir bash-completion)
 [ -f "$usr/share/doc/runbolt/changelog.gz" ] || fail "no changelog"
 
 # Each binary is stripped, and the debug package holds its symbols under its build id.
+[ "$ddeb" != - ] || echo "the build (${build_type:-no build type}) has no debug information, so there is no debug package to check"
 for binary in runbolt runbolt-groups; do
     sections=$(readelf -S -W "$usr/bin/$binary")
     [[ $sections != *.debug_info* && $sections != *" .symtab "* ]] || fail "usr/bin/$binary is not stripped"
+    [ "$ddeb" != - ] || continue
     build_id=$(readelf -n "$usr/bin/$binary" | sed -n 's/.*Build ID: //p')
     [ -n "$build_id" ] || fail "usr/bin/$binary has no build id"
     symbols=$usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
