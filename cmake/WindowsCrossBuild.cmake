@@ -62,6 +62,11 @@ target_link_libraries(winregistry_tests PRIVATE runbolt_store GTest::gtest_main 
 # The binary cannot run at build time, so it is one test for ctest, run through CMAKE_CROSSCOMPILING_EMULATOR.
 add_test(NAME winregistry_tests COMMAND winregistry_tests)
 
+# runbolt-groups' help as Windows shows it.
+add_executable(usage_tests ${PROJECT_SOURCE_DIR}/tests/cli/UsageTextTest_win.cpp)
+target_link_libraries(usage_tests PRIVATE runbolt_cli GTest::gtest_main GTest::gmock)
+add_test(NAME usage_tests COMMAND usage_tests)
+
 # Numbers as text and the Windows collation of group names.
 add_executable(text_tests ${PROJECT_SOURCE_DIR}/tests/text/NumberTextTest.cpp ${PROJECT_SOURCE_DIR}/tests/text/GroupOrderTest.cpp)
 target_link_libraries(text_tests PRIVATE runbolt_text GTest::gtest_main)

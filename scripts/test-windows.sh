@@ -22,6 +22,7 @@ run() {
 
 run winregistry_tests "$bin/winregistry_tests.exe" --gtest_color=no
 run text_tests "$bin/text_tests.exe" --gtest_color=no
+run usage_tests "$bin/usage_tests.exe" --gtest_color=no
 run resources_tests "$bin/resources_tests.exe" --gtest_color=no
 
 # Window tests left out under Wine. These have no Windows form to give, or need what Wine lacks:

@@ -10,6 +10,7 @@
 #include "RegImport.h"
 #include "StoreLocation.h"
 #include "TerminalText.h"
+#include "UsageText.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,10 +28,10 @@ namespace {
 
 constexpr const char* kProgram = "runbolt-groups";
 
+// The help, around what each platform says of itself (UsageText_*.cpp): the usage line first, then this, then
+// where the groups are and the options, then kUsageEnd.
 constexpr const char* kUsage =
-    R"(Usage: runbolt-groups [--store FILE] COMMAND [ARGUMENTS]
-
-Lists, shows, exports and imports the groups of programs that Runbolt keeps.
+    R"(Lists, shows, exports and imports the groups of programs that Runbolt keeps.
 
 Commands:
   list                       the names of the groups, one a line, in the order
@@ -52,13 +53,9 @@ list, show and every message print a control character in a name or path as
 an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
 break, \u009b for a C1 control, \xHH for a byte that is not UTF-8.
 
-Options:
-  --store FILE   the store file to use instead of Runbolt's own, which is
-                 $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset)
-  --help         show this help and exit
-  --version      show the version and exit
-
-Exit status: 0 when the command succeeded, 1 when it failed, 2 when the command
+)";
+constexpr const char* kUsageEnd =
+    R"(Exit status: 0 when the command succeeded, 1 when it failed, 2 when the command
 line is wrong. Messages go to standard error.
 )";
 
@@ -88,12 +85,12 @@ CommandLine Parse(const std::vector<std::string>& args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+        if (!optionsEnded && AsksForHelp(arg)) {
+            line.help = true;
+        } else if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
             line.words.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            line.help = true;
         } else if (arg == "--version") {
             line.version = true;
         } else if (arg == "--regedit4") {
@@ -264,7 +261,7 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.help) {
-        out << kUsage;
+        out << UsageLine() << kUsage << UsagePlatformPart() << kUsageEnd;
         return kCommandDone;
     }
     if (line.version) {
