@@ -11,6 +11,7 @@
 #include "ProgramOptions.h"
 #include "QtDialogs.h"
 #include "Services.h"
+#include "StoreAtStart.h"
 #include "StoreLocation.h"
 #include "about.h"
 #include "odr.h"
@@ -50,15 +51,12 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     ErrorReport errors(dialogs);
 
-    std::unique_ptr<KeyStore> hive;
-    try {
-        hive = options.storeFile ? OpenStoreFile(QFile::encodeName(*options.storeFile).toStdString())
+    const std::unique_ptr<KeyStore> hive = OpenStoreAtStart(dialogs, [&] {
+        return options.storeFile ? OpenStoreFile(QFile::encodeName(*options.storeFile).toStdString())
                                  : OpenDefaultKeyStore();
-    } catch (const std::exception& failure) {
-        // One statement: the store's message names the file and the reason, and ends as every failure reported ends.
-        dialogs.Error(ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
+    });
+    if (!hive)
         return 1;
-    }
 
     ActivationTracker activation;
     HelpViewer help;

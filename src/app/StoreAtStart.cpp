@@ -1,0 +1,20 @@
+// The store the program starts over, or the one box that says why there is none.
+#include "StoreAtStart.h"
+
+#include "ErrorReport.h"
+
+#include <exception>
+
+namespace runbolt {
+
+std::unique_ptr<KeyStore> OpenStoreAtStart(Dialogs& dialogs, const std::function<std::unique_ptr<KeyStore>()>& open) {
+    try {
+        return open();
+    } catch (const std::exception& failure) {
+        // The store's own message names the file and the reason: said once, not under a heading that repeats it.
+        dialogs.Error(ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
+    }
+    return nullptr;
+}
+
+} // namespace runbolt
