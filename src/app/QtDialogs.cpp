@@ -2,6 +2,7 @@
 #include "QtDialogs.h"
 
 #include "PrintAvailability.h"
+#include "WholeCharacters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +210,7 @@ public:
         edit_ = new QLineEdit(this);
         edit_->setObjectName(QStringLiteral("InputEdit"));
         edit_->setAccessibleName(prompt);
-        edit_->setMaxLength(kInputMaxLength);
+        LimitToWholeCharacters(*edit_, kInputMaxLength);
         edit_->setText(text);
         edit_->selectAll();
 

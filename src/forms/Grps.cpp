@@ -8,13 +8,13 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "GroupNameText.h"
 #include "GroupOrder.h"
 #include "GroupStore.h"
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "KeyStore.h"
 #include "ListItemDelegate.h"
-#include "NumberText.h"
 #include "OnScreen.h"
 #include "Services.h"
 #include "ShownName.h"
@@ -46,9 +46,11 @@ QString FileNamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
-// The store compares group names by simple case folding; so does the window.
-bool SameIgnoringCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+// What the window says when another program has deleted or renamed the group it acts on.
+QString GoneText(const QString& shown) {
+    return QStringLiteral("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or "
+                          "renamed it")
+        .arg(shown);
 }
 
 std::string ToStd(const QString& text) {
@@ -182,69 +184,53 @@ void TForm2::ShowValues() {
     const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const std::string group = StoredAt(selected.front().row());
+    const int row = selected.front().row();
+    const QString shown = ShownName(GroupAt(row));
 
-    // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
-    const std::string missing(1, '\0');
-    QStringList lines;
-    std::int32_t count = 0;
-    std::int32_t found = 0;
-    std::int32_t missingInARow = 0;
-    std::int32_t last = 0;
-    // The entries' lines, from first on, up to the missing ones that end the list.
-    const auto show = [&](const std::vector<std::string>& paths, std::int64_t first) {
-        for (std::size_t k = 0; k < paths.size() && missingInARow < kMaxMissingInARow; ++k) {
-            last = static_cast<std::int32_t>(first + static_cast<std::int64_t>(k));
-            if (paths[k] == missing) {
-                lines << QStringLiteral("Error");
-                ++missingInARow;
-            } else {
-                lines << FileNamePart(FromStd(paths[k]));
-                ++found;
-                missingInARow = 0;
-            }
-        }
+    GroupContents contents;
+    const auto showLines = [&] {
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(contents.entries.size()));
+        for (const GroupEntry& entry : contents.entries)
+            lines << (entry.found ? FileNamePart(FromStd(entry.path)) : QStringLiteral("Error"));
+        ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
     };
     try {
-        // One read transaction for the whole walk: the group is read as one state, the store's locks are taken once
-        // instead of once per entry, and another program may go on saving meanwhile. The entries are read a batch
-        // at a time, so that a count far above what the group holds reads little past the end of the list.
-        services_.hive.ReadAtomically([&] {
-            count = StrToInt(Groups().ReadEntry(group, "Nos", "Error"));
-            constexpr std::int64_t kBatch = 1024;
-            std::vector<std::string> idents;
-            std::vector<std::string> paths;
-            for (std::int64_t first = 1; first <= count && missingInARow < kMaxMissingInARow; first += kBatch) {
-                idents.clear();
-                for (std::int64_t i = first; i <= count && i < first + kBatch; ++i)
-                    idents.push_back(IntToStr(static_cast<std::int32_t>(i)));
-                try {
-                    Groups().ReadEntries(group, idents, missing, paths);
-                } catch (...) {
-                    show(paths, first);
-                    // Read one by one, the list would have ended before the entry that failed.
-                    if (missingInARow >= kMaxMissingInARow)
-                        return;
-                    throw;
-                }
-                show(paths, first);
-            }
-        });
+        Groups().ReadGroup(StoredAt(row), contents);
     } catch (...) {
         // The lines read before a store failure stay shown.
-        ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
+        showLines();
         throw;
     }
-    ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
+    showLines();
 
-    if (last < count)
+    switch (contents.state) {
+    case GroupContents::State::Gone:
+        services_.dialogs.Error(GoneText(shown));
+        return;
+    case GroupContents::State::BadName:
         services_.dialogs.Error(
-            QStringLiteral("The group \"%1\" says it holds %2 entries, but only %3 of them were found. "
-                           "The list stops after %4 missing entries in a row.")
-                .arg(ShownName(FromStd(group)))
-                .arg(count)
-                .arg(found)
-                .arg(kMaxMissingInARow));
+            QStringLiteral("The group %1 cannot be read: its name, written by another program, holds a NUL character "
+                           "or is longer than %2 characters, which the store cannot use")
+                .arg(shown)
+                .arg(kMaxKeyNameLength));
+        return;
+    case GroupContents::State::Read:
+        break;
+    }
+    if (!contents.cut)
+        return;
+    const auto listed = static_cast<qsizetype>(contents.entries.size());
+    QString message = QStringLiteral("The group %1 says it holds %2 entries; the list stops after the first %3")
+                          .arg(shown)
+                          .arg(contents.count)
+                          .arg(listed);
+    if (contents.found < listed)
+        message += contents.found == 1 ? QStringLiteral(", and only 1 of them was found.")
+                                       : QStringLiteral(", and only %1 of them were found.").arg(contents.found);
+    else
+        message += QLatin1Char('.');
+    services_.dialogs.Error(message);
 }
 
 void TForm2::AddGroupClick() {
@@ -258,20 +244,24 @@ void TForm2::DeleteGroupClick() {
         if (!IsSelected(i))
             continue;
         found = true;
-        const QString name = GroupAt(i);
+        const QString shown = ShownName(GroupAt(i));
         // The name as stored: one that is not UTF-8 reads back as another text, which would not find it.
         const std::string stored = StoredAt(i);
-        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") +
-                                           ShownName(name)) != Answer::Yes)
+        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + shown) !=
+            Answer::Yes)
             continue;
-        // EraseGroup deletes a group's subkeys before the group itself: when the last step fails, the transaction
-        // puts back what went before, so a group that is kept is kept whole. One that is gone by now, through this
-        // handle or another, counts as deleted.
-        services_.hive.RunAtomically([&] {
-            if (!Groups().EraseGroup(stored) && Groups().GroupExists(stored))
-                throw StoreError("The group " + ToStd(ShownName(name)) + " could not be deleted");
-        });
-        services_.dialogs.Information(ShownName(name) + QStringLiteral(" has been deleted sucessfully"));
+        const DeleteOutcome outcome = Groups().DeleteGroup(stored);
+        switch (outcome.result) {
+        case DeleteOutcome::Result::Refused:
+            // The group is kept whole and stays listed.
+            throw StoreError("The group " + ToStd(shown) + " could not be deleted", outcome.cause);
+        case DeleteOutcome::Result::NotThere:
+            services_.dialogs.Error(GoneText(shown));
+            break;
+        case DeleteOutcome::Result::Deleted:
+            services_.dialogs.Information(shown + QStringLiteral(" has been deleted sucessfully"));
+            break;
+        }
         ui->ShowProgs->clear();
         SetGroups({});
         GetKeys();
@@ -279,29 +269,6 @@ void TForm2::DeleteGroupClick() {
     }
     if (!found)
         services_.dialogs.Information(QStringLiteral("You must select a Group to Delete"));
-}
-
-QString TForm2::NameRefusal(const QString& old, const QString& name) {
-    if (name.isEmpty())
-        return QStringLiteral("You must have a name for this Group");
-    // The same words as the Create Group window's: the store keeps a group as one key under its root.
-    if (name.contains(QLatin1Char('\\')))
-        return QStringLiteral("A group name cannot contain \"\\\" - please choose another name");
-    // A key name ends at its first NUL, so the store takes no such name (one can be pasted in).
-    if (name.contains(QChar(0)))
-        return QStringLiteral("A group name cannot contain a NUL character - please choose another name");
-    if (static_cast<std::size_t>(name.size()) > kMaxKeyNameLength)
-        return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
-            .arg(kMaxKeyNameLength);
-    // Another group in another case is the same key to the store, listed or not (another copy may have made it).
-    if (!SameIgnoringCase(name, old)) {
-        for (const QString& listed : groups_->stringList())
-            if (SameIgnoringCase(listed, name))
-                return kSameName;
-        if (Groups().GroupExists(ToStd(name)))
-            return kSameName;
-    }
-    return {};
 }
 
 void TForm2::renameClick() {
@@ -322,70 +289,42 @@ void TForm2::renameClick() {
         if (!answer)
             return;
         const QString name = *answer;
-        if (groups_->stringList().contains(name, Qt::CaseSensitive)) {
-            services_.dialogs.Error(kSameName);
+        if (!RenameGoesAhead(Groups().CheckRename(stored, ToStd(name)), old))
             return;
-        }
-        if (const QString refusal = NameRefusal(old, name); !refusal.isEmpty()) {
-            services_.dialogs.Error(refusal);
-            return;
-        }
         if (services_.dialogs.Confirmation(QStringLiteral("Rename ") + ShownName(old) + QStringLiteral(" to ") +
                                            ShownName(name) + QStringLiteral(" ?")) == Answer::No)
             return;
         // While the question was open another copy of Runbolt may have removed the group, or taken the new name:
-        // MoveGroup would then do nothing and say nothing.
-        const QString refusal = RenameGroup(stored, old, name);
+        // the store checks again as it renames.
+        const RenameOutcome outcome = Groups().RenameGroup(stored, ToStd(name));
         ui->ShowProgs->clear();
         SetGroups({});
         GetKeys();
-        if (!refusal.isEmpty()) {
-            services_.dialogs.Error(refusal);
+        if (!RenameGoesAhead(outcome, old))
             return;
-        }
     }
     if (!found)
         services_.dialogs.Information(QStringLiteral("You must select a Group to rename"));
 }
 
-QString TForm2::RenameGroup(const std::string& stored, const QString& old, const QString& name) {
-    QString refusal;
-    services_.hive.RunAtomically([&] {
-        if (!Groups().GroupExists(stored)) {
-            refusal = QStringLiteral("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has "
-                                     "deleted or renamed it")
-                          .arg(ShownName(old));
-            return;
-        }
-        // The store takes a name in another case for the same key, so a change of case alone needs its own step.
-        if (SameIgnoringCase(old, name)) {
-            RenameGroupCase(stored, ToStd(name));
-            return;
-        }
-        if (Groups().GroupExists(ToStd(name))) {
-            refusal = kSameName;
-            return;
-        }
-        Groups().MoveGroup(stored, ToStd(name));
-    });
-    return refusal;
-}
-
-void TForm2::RenameGroupCase(const std::string& old, const std::string& name) {
-    // The group passes through a free name of its own; both moves stand or fall together, so a failure half-way
-    // never leaves it under that name.
-    services_.hive.RunAtomically([&] {
-        std::string parking = "~rename";
-        for (int n = 1; Groups().GroupExists(parking); ++n)
-            parking = "~rename" + IntToStr(n);
-        Groups().MoveGroup(old, parking);
-        Groups().MoveGroup(parking, name);
-        // MoveGroup says nothing when it cannot delete what it copied; then undo both moves and say so.
-        std::vector<std::string> names;
-        Groups().ListGroups(names);
-        if (Groups().GroupExists(parking) || std::find(names.begin(), names.end(), name) == names.end())
-            throw StoreError("The group " + ToStd(ShownName(FromStd(old))) + " could not be renamed");
-    });
+bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
+    switch (outcome.result) {
+    case RenameOutcome::Result::Renamed:
+        return true;
+    case RenameOutcome::Result::BadName:
+        services_.dialogs.Error(NameRefusalText(outcome.name));
+        break;
+    case RenameOutcome::Result::SameName:
+    case RenameOutcome::Result::NameTaken:
+        services_.dialogs.Error(kSameName);
+        break;
+    case RenameOutcome::Result::GroupGone:
+        services_.dialogs.Error(GoneText(ShownName(old)));
+        break;
+    case RenameOutcome::Result::Refused:
+        throw StoreError("The group " + ToStd(ShownName(old)) + " could not be renamed", outcome.cause);
+    }
+    return false;
 }
 
 void TForm2::Button1Click() {

@@ -17,6 +17,7 @@ namespace runbolt {
 
 struct Services;
 class GroupStore;
+struct RenameOutcome;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -26,9 +27,6 @@ public:
 
     void FormActivate();
     void GetKeys();
-
-    // A count that runs this many entries past the last one found is taken as not matching the group.
-    static constexpr int kMaxMissingInARow = 100;
 
 signals:
     // The program answers these by showing the other windows.
@@ -55,8 +53,8 @@ private:
 
     // The window's store handle; throws when it has been released.
     GroupStore& Groups();
-    // Why a new name cannot be used for the group old, or an empty text when it can.
-    QString NameRefusal(const QString& old, const QString& name);
+    // True when outcome lets the rename of the group listed as old go ahead; otherwise says why not and is false.
+    bool RenameGoesAhead(const RenameOutcome& outcome, const QString& old);
     void ApplyLook();
     // ListBox1's items: the group names in the order shown.
     void SetGroups(const QStringList& names);
@@ -65,9 +63,6 @@ private:
     // The row's group name as the store holds it, bytes that are not UTF-8 too.
     std::string StoredAt(int row) const;
     bool IsSelected(int row) const;
-    // Renames the group stored as stored (listed as old) to name; why it could not, or an empty text.
-    QString RenameGroup(const std::string& stored, const QString& old, const QString& name);
-    void RenameGroupCase(const std::string& old, const std::string& name);
 
     Services& services_;
     std::unique_ptr<Ui::TForm2> ui;

@@ -6,11 +6,13 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "GroupNameText.h"
 #include "GroupStore.h"
 #include "OnScreen.h"
 #include "PickedPath.h"
 #include "Services.h"
 #include "ShownName.h"
+#include "WholeCharacters.h"
 #include "ui_sel.h"
 
 #include <QDir>
@@ -74,6 +76,8 @@ TForm1::TForm1(Services& services, QWidget* parent)
     for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->Save})
         button->setAutoDefault(true);
     ui_->Files->viewport()->installEventFilter(this);
+    // A pasted name longer than the store takes is cut where a character ends, never inside one.
+    LimitToWholeCharacters(*ui_->Edit1, static_cast<int>(kMaxKeyNameLength));
 
     services_.errors.Guard([this] { FormCreate(); });
     Wire();
@@ -198,40 +202,41 @@ void TForm1::AppendLine(const QString& text) {
     ui_->Files->moveCursor(QTextCursor::End);
 }
 
+std::vector<std::string> TForm1::Entries() const {
+    std::vector<std::string> entries;
+    for (const QString& line : Lines())
+        entries.push_back(line.toStdString());
+    return entries;
+}
+
 bool TForm1::CheckMemo() {
-    if (ui_->Files->document()->isEmpty()) {
+    switch (GroupStore::CheckEntries(Entries())) {
+    case EntriesCheck::Empty:
         services_.dialogs.Plain(QStringLiteral("You cannot have an empty Group !"));
         return true;
-    }
-    if (Lines().size() == 1) {
+    case EntriesCheck::OnlyOne:
         services_.dialogs.Plain(QStringLiteral("Sorry - you cannot have a 1 program Group"));
         return true;
+    case EntriesCheck::Fine:
+        break;
     }
     return false;
 }
 
 bool TForm1::NoName() {
-    if (ui_->Edit1->text().isEmpty()) {
-        services_.dialogs.Plain(QStringLiteral("You must have a name for this Group"));
+    if (GroupStore::CheckName(ui_->Edit1->text().toStdString()) == NameCheck::Empty) {
+        services_.dialogs.Plain(NameRefusalText(NameCheck::Empty));
         return true;
     }
     return false;
 }
 
 bool TForm1::BadName() {
-    // The store keeps each group as one key under its root: "\" would make a path of it, and keys have a length limit.
-    const QString name = ui_->Edit1->text();
-    if (name.contains(QLatin1Char('\\'))) {
-        services_.dialogs.Plain(QStringLiteral("A group name cannot contain \"\\\" - please choose another name"));
-        return true;
-    }
-    if (static_cast<std::size_t>(name.size()) > kMaxKeyNameLength) {
-        services_.dialogs.Plain(QStringLiteral("A group name cannot be longer than %1 characters - please choose "
-                                               "another name")
-                                    .arg(kMaxKeyNameLength));
-        return true;
-    }
-    return false;
+    const NameCheck check = GroupStore::CheckName(ui_->Edit1->text().toStdString());
+    if (check == NameCheck::Fine || check == NameCheck::Empty)
+        return false;
+    services_.dialogs.Plain(NameRefusalText(check));
+    return true;
 }
 
 bool TForm1::SameName() {
@@ -263,10 +268,7 @@ void TForm1::SaveClick() {
     // The group is written whole or not at all, and the name is checked again as it is written: another running
     // copy may have saved a group of this name while the confirmation was open. The store is held only for this.
     const QString name = ui_->Edit1->text();
-    std::vector<std::string> entries;
-    for (const QString& line : Lines())
-        entries.push_back(line.toStdString());
-    if (!Store().CreateGroup(name.toStdString(), entries)) {
+    if (!Store().CreateGroup(name.toStdString(), Entries())) {
         ShowNameTaken();
         ui_->Edit1->clear();
         return;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -39,6 +41,8 @@ public:
 
     // The lines of Files: a final line break adds no line, empty lines inside count.
     QStringList Lines() const;
+    // Lines as the store takes them.
+    std::vector<std::string> Entries() const;
     // Adds text as a new last line of Files.
     void AppendLine(const QString& text);
 

@@ -210,6 +210,22 @@ TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
     EXPECT_EQ(*answer, "Games" + QString(250, QLatin1Char('x')));
 }
 
+TEST(QtDialogs, InputQueryCutsAPastedNameWhereACharacterEnds) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    QtDialogs dialogs;
+    ModalDriver driver([&](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        edit->insert(smile.repeated(128)); // as a paste over the selection: 256 units
+        Press(dialog, Qt::Key_Return);
+    });
+    const auto answer = dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), "Games");
+    ASSERT_TRUE(driver.Acted());
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, smile.repeated(127)) << "half of the last character was kept";
+}
+
 TEST(QtDialogs, InputQueryGivesTheTextOnlyWhenOkIsPressed) {
     const struct {
         const char* how;

@@ -1,7 +1,9 @@
 // Deleting and renaming groups from the Groups window: the confirmations, the messages and the store afterwards.
 #include "GrpsFixture.h"
 
+#include "FaultyHive.h"
 #include "KeyStore.h"
+#include "UnusableGroupName.h"
 
 #include <QLocale>
 #include <QStyledItemDelegate>
@@ -16,45 +18,11 @@ using namespace runbolt::test;
 
 namespace {
 
-// A hive over the temporary store that refuses to delete keys, as when another program holds them: every key,
-// or only the keys named refused.
-class UndeletableHive : public KeyStore {
-public:
-    explicit UndeletableHive(KeyStore& inner, std::string refused = {}) : inner_(inner), refused_(std::move(refused)) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override {
-        return std::make_unique<UndeletableKey>(inner_.createKey(path), refused_);
-    }
-    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
-
-private:
-    class UndeletableKey : public Key {
-    public:
-        UndeletableKey(std::unique_ptr<Key> inner, const std::string& refused)
-            : inner_(std::move(inner)), refused_(refused) {}
-        std::unique_ptr<Key> createKey(const std::string& path) override {
-            return std::make_unique<UndeletableKey>(inner_->createKey(path), refused_);
-        }
-        std::unique_ptr<Key> openKey(const std::string& path) override {
-            return std::make_unique<UndeletableKey>(inner_->openKey(path), refused_);
-        }
-        std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
-        std::vector<std::string> valueNames() override { return inner_->valueNames(); }
-        std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
-        void writeValue(const std::string& name, const Value& value) override { inner_->writeValue(name, value); }
-        void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
-        void deleteKey(const std::string& path) override {
-            if (refused_.empty() || path == refused_)
-                throw KeyStoreError(KeyStatus::AccessDenied, "access denied");
-            inner_->deleteKey(path);
-        }
-
-    private:
-        std::unique_ptr<Key> inner_;
-        const std::string& refused_;
-    };
-    KeyStore& inner_;
-    std::string refused_;
-};
+// Refuses deleting the key at path (every key when path is empty), as when another program holds it.
+Fault Undeletable(const std::string& path = {}) {
+    return Fault{Call::DeleteKey, path.empty() ? std::nullopt : std::optional<std::string>(path), 0,
+                 KeyStatus::AccessDenied, "access denied"};
+}
 
 struct GrpsEdit : GrpsFixture {
     const std::vector<std::string> games{"c:\\games\\doom.exe", "c:\\games\\quake.exe"};
@@ -147,27 +115,30 @@ TEST_F(GrpsEdit, DeleteWithNothingSelectedSaysSo) {
 
 TEST_F(GrpsEdit, ADeleteTheStoreRefusesIsReportedAndTheGroupIsKeptWhole) {
     // Only the group's own key is refused, so its subkey is deleted first and has to be put back.
-    UndeletableHive hive(*store.hive, "Games");
+    FaultyHive hive(*store.hive);
+    hive.faults = {Undeletable("Games")};
     RawGroup("Games")->createKey("Saves")->writeValue("slot", Value::string("1"));
     OpenWithGamesClicked(&hive);
     const KeyImage before = KeyImage::Of(*RawGroup("Games"));
     dialogs.confirmations = {Answer::Yes};
     Press("DeleteGroup");
-    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group Games"},
-                                                 {"report", "The group Games could not be deleted."}}));
+    EXPECT_EQ(dialogs.shown,
+              std::vector<Shown>({{"confirmation", "Are you sure you want to delete the group Games"},
+                                  {"report", "The group Games could not be deleted.", "access denied"}}));
     EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
     EXPECT_TRUE(KeyImage::Of(*RawGroup("Games")) == before);
 }
 
 TEST_F(GrpsEdit, ACaseOnlyRenameTheStoreCannotFinishChangesNothingAndIsReported) {
-    UndeletableHive hive(*store.hive);
+    FaultyHive hive(*store.hive);
+    hive.faults = {Undeletable()};
     OpenWithGamesClicked(&hive);
     dialogs.inputs = {QStringLiteral("GAMES")};
     dialogs.confirmations = {Answer::Yes};
     Press("rename");
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[2], (Shown{"report", "The group Games could not be renamed."}));
+    EXPECT_EQ(dialogs.shown[2], (Shown{"report", "The group Games could not be renamed.", "access denied"}));
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games", "Tools"}));
     EXPECT_EQ(store.Groups().ReadEntry("Games", "1", "missing"), games[0]);
 }
@@ -391,4 +362,49 @@ TEST_F(GrpsEdit, AFileNameInARightToLeftScriptKeepsItsLineLeftToRight) {
     ASSERT_GT(block.layout()->lineCount(), 0);
     const QTextLine line = block.layout()->lineAt(0);
     EXPECT_GT(line.cursorToX(5), line.cursorToX(2)) << "the extension comes before the name";
+}
+
+TEST_F(GrpsEdit, ANameIsTakenOnlyWhenTheStoreTakesItForTheSame) {
+    // The store keeps "ſ" (long s) apart from "s": "Aſ" is free beside "As", as the Create Group window finds too.
+    const QString longS = QString::fromUtf8("A\xC5\xBF");
+    WriteGroup("As", games);
+    WriteGroup("B", tools);
+    Open();
+    ClickGroup("B");
+    dialogs.Clear();
+    dialogs.inputs = {longS};
+    dialogs.confirmations = {Answer::Yes};
+    Press("rename");
+    EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename B to " + longS + " ?"}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"As", longS.toStdString()}));
+    EXPECT_EQ(store.Groups().ReadEntry(longS.toStdString(), "1", "missing"), tools[0]);
+}
+
+TEST_F(GrpsEdit, AGroupWhoseStoredNameTheStoreCannotUseIsNeverSaidToBeDeleted) {
+    const std::string withNul("ab\0cd", 5);
+    const std::string tooLong(256, 'n');
+    WriteGroup("Tools", tools);
+    if (!WriteUnusableGroupName(store, withNul) || !WriteUnusableGroupName(store, tooLong))
+        GTEST_SKIP() << "the registry's own functions take no such name, so no other program can store one";
+    Open();
+    const std::vector<std::string> listed{withNul, tooLong, "Tools"};
+    ASSERT_EQ(StoredGroups().size(), listed.size());
+    for (const std::string& name : {withNul, tooLong}) {
+        SCOPED_TRACE(name.size());
+        const QString item = QString::fromStdString(name);
+        ClickGroup(item);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "error");
+        EXPECT_TRUE(dialogs.shown[0].text.contains("cannot be read")) << dialogs.shown[0].text.toStdString();
+        dialogs.Clear();
+        dialogs.confirmations = {Answer::Yes};
+        Press("DeleteGroup");
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].kind, "report");
+        EXPECT_TRUE(dialogs.shown[1].text.endsWith(" could not be deleted.")) << dialogs.shown[1].text.toStdString();
+        EXPECT_FALSE(dialogs.shown[1].details.isEmpty());
+        EXPECT_EQ(StoredGroups().size(), listed.size());
+        EXPECT_TRUE(Items().contains(item));
+        dialogs.Clear();
+    }
 }

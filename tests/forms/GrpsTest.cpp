@@ -1,4 +1,5 @@
 // The Groups window: its layout, the group list, the details of the group clicked, the menu and closing.
+#include "FaultyHive.h"
 #include "GrpsFixture.h"
 
 #include "AnotherCopy.h"
@@ -211,58 +212,93 @@ TEST_F(GrpsWindow, ReportsACountStoredAsANumber) {
     EXPECT_TRUE(ProgLines().isEmpty());
 }
 
-TEST_F(GrpsWindow, AHugeCountShowsWhatTheGroupHoldsAndSaysItDoesNotMatch) {
+TEST_F(GrpsWindow, EveryLineOfTheCountIsShownUpToTheBoundThenTheWindowSaysWhere) {
+    // 500 lines for a count of 500: the two entries, then "Error" for each missing one, and nothing to say.
+    WriteGroup("Many", {"c:\\a.exe", "c:\\b.exe"});
+    store.Groups().WriteEntry("Many", "Nos", "500");
     WriteGroup("Huge", {"c:\\a.exe", "c:\\b.exe", "c:\\c.exe"});
     store.Groups().WriteEntry("Huge", "Nos", "2000000000");
+    WriteGroup("One", {"c:\\a.exe"});
+    store.Groups().WriteEntry("One", "Nos", std::to_string(kMaxGroupLines + 1));
     Open();
+
+    ClickGroup("Many");
+    QStringList lines = ProgLines();
+    ASSERT_EQ(lines.size(), 500);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({"a.exe", "b.exe", "Error"}));
+    EXPECT_EQ(lines.last(), "Error");
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
+
     ClickGroup("Huge");
-    const QStringList lines = ProgLines();
-    ASSERT_EQ(lines.size(), 3 + TForm2::kMaxMissingInARow);
-    EXPECT_EQ(lines.mid(0, 3), QStringList({"a.exe", "b.exe", "c.exe"}));
-    EXPECT_EQ(lines.mid(3), QStringList(QVector<QString>(TForm2::kMaxMissingInARow, "Error")));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, "error");
-    EXPECT_TRUE(dialogs.shown[0].text.contains("\"Huge\"")) << dialogs.shown[0].text.toStdString();
-    EXPECT_TRUE(dialogs.shown[0].text.contains("2000000000"));
-    EXPECT_TRUE(dialogs.shown[0].text.contains("only 3 of them were found"));
+    lines = ProgLines();
+    ASSERT_EQ(lines.size(), kMaxGroupLines);
+    EXPECT_EQ(lines.mid(0, 4), QStringList({"a.exe", "b.exe", "c.exe", "Error"}));
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"error", "The group Huge says it holds 2000000000 entries; the list "
+                                                           "stops after the first 100000, and only 3 of them were "
+                                                           "found."}}));
+
+    dialogs.Clear();
+    ClickGroup("One");
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"error", "The group One says it holds 100001 entries; the list "
+                                                           "stops after the first 100000, and only 1 of them was "
+                                                           "found."}}));
 }
 
-TEST_F(GrpsWindow, AGapShorterThanTheBoundStillShowsTheEntriesAfterIt) {
-    const int last = TForm2::kMaxMissingInARow + 1; // entries 1 and last, all between missing
-    GroupStore groups = store.Groups();
-    groups.WriteEntry("Gap", "1", "c:\\first.exe");
-    groups.WriteEntry("Gap", std::to_string(last), "c:\\last.exe");
-    groups.WriteEntry("Gap", "Nos", std::to_string(last));
-    Open();
-    ClickGroup("Gap");
-    const QStringList lines = ProgLines();
-    ASSERT_EQ(lines.size(), last);
-    EXPECT_EQ(lines.front(), "first.exe");
-    EXPECT_EQ(lines.back(), "last.exe");
-    EXPECT_TRUE(dialogs.shown.empty());
-}
-
-TEST_F(GrpsWindow, AnEntryOfAnotherTypeIsReportedOnlyWhereTheListReachesIt) {
-    const int beyond = TForm2::kMaxMissingInARow + 2; // past the missing entries that end the list
-    for (const char* name : {"Reached", "Beyond"}) {
+TEST_F(GrpsWindow, AnEntryOfAnotherTypeIsReportedWhereTheListReachesIt) {
+    for (const char* name : {"Reached", "Far", "Beyond"}) {
         auto key = RawGroup(name);
         key->writeValue("1", Value::string("c:\\a.exe"));
         key->writeValue("2", Value::string("c:\\b.exe"));
-        key->writeValue("Nos", Value::string(std::to_string(beyond + 1)));
     }
+    RawGroup("Reached")->writeValue("Nos", Value::string("4"));
     RawGroup("Reached")->writeValue("3", Value::dword(3));
-    RawGroup("Beyond")->writeValue(std::to_string(beyond + 1), Value::dword(3));
+    RawGroup("Far")->writeValue("Nos", Value::string("500"));
+    RawGroup("Far")->writeValue("400", Value::dword(3));
+    const std::string beyond = std::to_string(kMaxGroupLines + 1);
+    RawGroup("Beyond")->writeValue("Nos", Value::string(beyond));
+    RawGroup("Beyond")->writeValue(beyond, Value::dword(3));
     Open();
     dialogs.Clear();
     ClickGroup("Reached");
-    EXPECT_EQ(ProgLines(), QStringList({"a.exe", "b.exe"}));
+    EXPECT_EQ(ProgLines(), QStringList({"a.exe", "b.exe"})) << "the lines before it stay";
     EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"report", "Invalid data type for '3'"}}));
 
     dialogs.Clear();
+    ClickGroup("Far");
+    EXPECT_EQ(ProgLines().size(), 399);
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"report", "Invalid data type for '400'"}}));
+
+    dialogs.Clear();
     ClickGroup("Beyond");
-    EXPECT_EQ(ProgLines().size(), 2 + TForm2::kMaxMissingInARow);
+    EXPECT_EQ(ProgLines().size(), kMaxGroupLines);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, "error"); // the count does not match; the entry past the end is never read
+    EXPECT_EQ(dialogs.shown[0].kind, "error"); // the list stops at the bound; the entry past it is never read
+}
+
+TEST_F(GrpsWindow, AStoreThatCannotBeReadIsReportedAndNeverShownAsEmpty) {
+    WriteGroup("Games", {"c:\\a.exe", "c:\\b.exe"});
+    FaultyHive hive(*store.hive);
+    const std::string account = "Cannot read the group store \"/home/u/.config/PLW/registry.db\": damaged.";
+    hive.faults = {{Call::SubkeyNames, std::nullopt, 0, KeyStatus::IoError, account}};
+    Open(&hive);
+    EXPECT_EQ(dialogs.shown,
+              std::vector<Shown>({{"report", "Cannot read the list of groups.", QString::fromStdString(account)}}));
+    hive.faults.clear();
+    dialogs.Clear();
+    Reactivate();
+    EXPECT_EQ(Items(), QStringList({"Games"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GrpsWindow, AGroupDeletedElsewhereSinceTheListWasLoadedSaysSo) {
+    WriteGroup("Alpha", {"c:\\a.exe", "c:\\a2.exe"});
+    Open();
+    store.Groups().EraseGroup("Alpha");
+    dialogs.Clear();
+    ClickGroup("Alpha");
+    EXPECT_TRUE(ProgLines().isEmpty());
+    EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"error", "The group Alpha no longer exists: another copy of "
+                                                           "Runbolt or runbolt-groups has deleted or renamed it"}}));
 }
 
 TEST_F(GrpsWindow, ALongNameIsLookedUpWhole) {

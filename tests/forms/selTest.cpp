@@ -5,6 +5,7 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "ErrorReport.h"
+#include "FaultyHive.h"
 #include "FileListBox.h"
 #include "FileSystemKinds.h"
 #include "Grps.h"
@@ -40,48 +41,6 @@ using namespace runbolt::test;
 
 namespace {
 
-// The hive with a count of value writes, failing the write numbered failAt (from 1) as a full disk would.
-class CountingKey : public Key {
-public:
-    CountingKey(std::unique_ptr<Key> inner, std::vector<std::string>& log, int& failAt)
-        : inner_(std::move(inner)), log_(log), failAt_(failAt) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override { return Wrap(inner_->createKey(path)); }
-    std::unique_ptr<Key> openKey(const std::string& path) override { return Wrap(inner_->openKey(path)); }
-    std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
-    std::vector<std::string> valueNames() override { return inner_->valueNames(); }
-    std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
-    void writeValue(const std::string& name, const Value& value) override {
-        if (static_cast<int>(log_.size()) + 1 == failAt_)
-            throw KeyStoreError(KeyStatus::IoError, "disk full");
-        log_.push_back(name + "=" + value.text());
-        inner_->writeValue(name, value);
-    }
-    void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
-    void deleteKey(const std::string& path) override { inner_->deleteKey(path); }
-
-private:
-    std::unique_ptr<Key> Wrap(std::unique_ptr<Key> key) {
-        return std::make_unique<CountingKey>(std::move(key), log_, failAt_);
-    }
-    std::unique_ptr<Key> inner_;
-    std::vector<std::string>& log_;
-    int& failAt_;
-};
-
-class CountingHive : public KeyStore {
-public:
-    explicit CountingHive(KeyStore& inner) : inner_(inner) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override {
-        return std::make_unique<CountingKey>(inner_.createKey(path), writes, failAt);
-    }
-    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
-    std::vector<std::string> writes; // "name=text" of every value written, in order
-    int failAt = 0;
-
-private:
-    KeyStore& inner_;
-};
-
 // Puts the program's current folder back when the test ends.
 class CurrentFolder {
 public:
@@ -105,7 +64,7 @@ struct CreateGroup : ::testing::Test {
     TempDir dir;
     std::filesystem::path top = MakeTree(std::filesystem::canonical(dir.path()));
     CurrentFolder current{Q(top)};
-    CountingHive hive{*store.hive};
+    FaultyHive hive{*store.hive};
     ScriptedDialogs dialogs;
     ErrorReport errors{dialogs};
     ActivationTracker activation;
@@ -425,8 +384,8 @@ TEST_F(CreateGroup, EachCheckShowsItsMessageAndWritesNothing) {
          "A group with this name already exists - please choose another name", twoFiles, ""},
         {"name holding a backslash", twoFiles, "Tools\\Old",
          "A group name cannot contain \"\\\" - please choose another name", twoFiles, ""},
-        {"name too long", twoFiles, QString(256, 'n'),
-         "A group name cannot be longer than 255 characters - please choose another name", twoFiles, ""},
+        {"name holding a NUL", twoFiles, QString("ab") + QChar(0) + "cd",
+         "A group name cannot contain a NUL character - please choose another name", twoFiles, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -444,6 +403,30 @@ TEST_F(CreateGroup, EachCheckShowsItsMessageAndWritesNothing) {
     std::vector<std::string> names;
     groups.ListGroups(names);
     EXPECT_EQ(names, std::vector<std::string>({"Games"}));
+}
+
+TEST_F(CreateGroup, TheNameBoxCutsAPastedNameWhereACharacterEndsAndTheGroupIsSavedUnderIt) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    Edit1()->setText(QString(300, 'n'));
+    EXPECT_EQ(Edit1()->text(), QString(255, 'n'));
+
+    Edit1()->clear();
+    Edit1()->insert(smile.repeated(128)); // as a paste inserts it: 256 units
+    EXPECT_EQ(Edit1()->text(), smile.repeated(127)) << "half of the last character was kept";
+
+    Edit1()->setText(QString(254, 'n'));
+    Edit1()->end(false);
+    Edit1()->insert(smile);
+    EXPECT_EQ(Edit1()->text(), QString(254, 'n'));
+
+    Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+    Edit1()->setText(smile.repeated(127));
+    dialogs.confirmations = {Answer::Yes};
+    Click("Save");
+    EXPECT_EQ(Entry(smile.repeated(127).toStdString(), "Nos"), "2");
+    std::vector<std::string> names;
+    groups.ListGroups(names);
+    EXPECT_EQ(names, std::vector<std::string>({smile.repeated(127).toStdString()}));
 }
 
 TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWindow) {
@@ -510,7 +493,7 @@ TEST_F(CreateGroup, AStoreFailureEndsTheSaveWritingNothingAndKeepingTheFields) {
     dialogs.confirmations = {Answer::Yes};
     QSignalSpy saved(&form, &TForm1::GroupSaved);
     hive.writes.clear();
-    hive.failAt = 3; // the second entry
+    hive.faults = {{Call::WriteValue, std::nullopt, 2, KeyStatus::IoError, "disk full"}}; // the second entry
     Click("Save");
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown.back().kind, "report");

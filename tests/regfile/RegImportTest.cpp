@@ -1,6 +1,7 @@
 // Export and import over a real store: round trips in both forms, the exact text written, and imports that must
 // change nothing at all.
 #include "RegImport.h"
+#include "FaultyHive.h"
 #include "RegFileTestSupport.h"
 #include "TempStore.h"
 
@@ -337,44 +338,6 @@ TEST_F(RegImportTest, CarriesOutTheDeletionsAFileAsks) {
         << "a file without [-group] lines deletes no group";
 }
 
-// A key store that fails its nth write, as a full disk would part-way through an import.
-class FailingKey : public Key {
-public:
-    FailingKey(std::unique_ptr<Key> inner, int& writesLeft) : inner_(std::move(inner)), writesLeft_(writesLeft) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override { return Wrap(inner_->createKey(path)); }
-    std::unique_ptr<Key> openKey(const std::string& path) override { return Wrap(inner_->openKey(path)); }
-    std::vector<std::string> subkeyNames() override { return inner_->subkeyNames(); }
-    std::vector<std::string> valueNames() override { return inner_->valueNames(); }
-    std::optional<Value> readValue(const std::string& name) override { return inner_->readValue(name); }
-    void writeValue(const std::string& name, const Value& value) override {
-        if (--writesLeft_ < 0)
-            throw KeyStoreError(KeyStatus::IoError, "disk full");
-        inner_->writeValue(name, value);
-    }
-    void deleteValue(const std::string& name) override { inner_->deleteValue(name); }
-    void deleteKey(const std::string& path) override { inner_->deleteKey(path); }
-
-private:
-    std::unique_ptr<Key> Wrap(std::unique_ptr<Key> key) {
-        return std::make_unique<FailingKey>(std::move(key), writesLeft_);
-    }
-    std::unique_ptr<Key> inner_;
-    int& writesLeft_;
-};
-
-class FailingKeyStore : public KeyStore {
-public:
-    FailingKeyStore(KeyStore& inner, int writes) : inner_(inner), writesLeft_(writes) {}
-    std::unique_ptr<Key> createKey(const std::string& path) override {
-        return std::make_unique<FailingKey>(inner_.createKey(path), writesLeft_);
-    }
-    void RunAtomically(const std::function<void()>& work) override { inner_.RunAtomically(work); }
-
-private:
-    KeyStore& inner_;
-    int writesLeft_;
-};
-
 TEST_F(RegImportTest, AStoreFailurePartWayUndoesTheWholeImport) {
     const auto store = NewStore("store.db");
     {
@@ -382,7 +345,9 @@ TEST_F(RegImportTest, AStoreFailurePartWayUndoesTheWholeImport) {
         games->writeValue("1", Value::string("old"));
     }
     const auto before = Dump(*Root(*store));
-    FailingKeyStore failing(*store, 2);
+    // The third value written fails, as a full disk would part-way through an import.
+    test::FaultyHive failing(*store);
+    failing.faults = {{test::Call::WriteValue, std::nullopt, 2, KeyStatus::IoError, "disk full"}};
     EXPECT_THROW(ImportGroups(failing,
                               ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"1\"=\"new\"\r\n"
                                        "[HKEY_CURRENT_USER\\Software\\PLW\\More]\r\n\"1\"=\"a\"\r\n\"2\"=\"b\"\r\n"),

@@ -71,7 +71,7 @@ TEST_F(HostileGroups, ACountThatCannotBeRightShowsABoundedListAndSaysSo) {
         SCOPED_TRACE(row.count);
         dialogs.Clear();
         ClickGroup(QString::fromStdString(std::string("Count ") + row.count));
-        EXPECT_LE(ProgLines().size(), 3 + TForm2::kMaxMissingInARow);
+        EXPECT_LE(ProgLines().size(), kMaxGroupLines);
         if (row.shownAs == nullptr) {
             EXPECT_TRUE(ProgLines().isEmpty());
             EXPECT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
@@ -153,11 +153,8 @@ protected:
 
 TEST_F(HostileSave, NamesTheStoreCannotTakeAreRefusedWithAMessageAndNothingIsWritten) {
     const QString refused[] = {
-        "Games\\Arcade",
-        "\\Software",
-        "..\\..\\Microsoft",
-        QString(256, 'n'),
-        QString::fromStdString(Repeat("🎮", 128)), // 256 UTF-16 units
+        "Games\\Arcade", "\\Software", "..\\..\\Microsoft",
+        QString("ab") + QChar(0) + "cd", // a key name ends at its first NUL: it would be saved as "ab"
     };
     for (const QString& name : refused) {
         SCOPED_TRACE(name.toStdString());

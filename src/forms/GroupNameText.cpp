@@ -1,0 +1,25 @@
+// The name messages of the Groups and Create Group windows.
+#include "GroupNameText.h"
+
+#include "KeyStore.h"
+
+namespace runbolt {
+
+QString NameRefusalText(NameCheck check) {
+    switch (check) {
+    case NameCheck::Empty:
+        return QStringLiteral("You must have a name for this Group");
+    case NameCheck::HoldsBackslash:
+        return QStringLiteral("A group name cannot contain \"\\\" - please choose another name");
+    case NameCheck::HoldsNul:
+        return QStringLiteral("A group name cannot contain a NUL character - please choose another name");
+    case NameCheck::TooLong:
+        return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
+            .arg(kMaxKeyNameLength);
+    case NameCheck::Fine:
+        break;
+    }
+    return QString();
+}
+
+} // namespace runbolt
