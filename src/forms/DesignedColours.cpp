@@ -1,7 +1,8 @@
-// The light colours the windows are designed in, kept by every control that sets a colour of its own and by paper.
+// The colours the windows are designed in: kept exactly under a light theme and on paper, fitted to a dark theme.
 #include "DesignedColours.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
@@ -66,11 +67,91 @@ QPalette PaperPalette() {
     return paper;
 }
 
+QColor Readable(const QColor& colour, const QColor& ground) {
+    if (ContrastRatio(colour, ground) >= kReadableContrast)
+        return colour;
+    const bool lighter = Luminance(ground) < 0.18; // below mid grey, where white reads better than black
+    float hue = 0, saturation = 0, lightness = 0, alpha = 1;
+    colour.getHslF(&hue, &saturation, &lightness, &alpha);
+    if (hue < 0) // no hue: a grey
+        hue = saturation = 0;
+    for (int step = 1; step <= 100; ++step) {
+        const float shifted = std::clamp(lightness + (lighter ? 0.01f : -0.01f) * step, 0.0f, 1.0f);
+        const QColor candidate = QColor::fromHslF(hue, saturation, shifted, alpha);
+        if (ContrastRatio(candidate, ground) >= kReadableContrast)
+            return candidate;
+    }
+    return lighter ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+namespace {
+
+bool IsGround(QPalette::ColorRole role) {
+    return role == QPalette::Window || role == QPalette::Base || role == QPalette::Button ||
+           role == QPalette::AlternateBase;
+}
+
+// The ground a text role is drawn on.
+QPalette::ColorRole GroundOf(QPalette::ColorRole text) {
+    switch (text) {
+    case QPalette::ButtonText:
+        return QPalette::Button;
+    case QPalette::Text:
+        return QPalette::Base;
+    default:
+        return QPalette::Window;
+    }
+}
+
+// Keeps one colour of a control fitted to the colours around it: its parent's, or the application's for a window.
+class OwnColour : public QObject {
+public:
+    OwnColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+        : QObject(control), control_(control), role_(role), colour_(colour) {
+        control->installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && !fitting_ &&
+            (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
+             event->type() == QEvent::ParentChange))
+            Fit();
+        return false;
+    }
+
+private:
+    void Fit() {
+        fitting_ = true;
+        const QPalette around = control_->parentWidget() && !control_->isWindow() ? control_->parentWidget()->palette()
+                                                                                  : QApplication::palette(control_);
+        QPalette own = control_->palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            QColor fitted = colour_;
+            // A black or grey text is plain text: the theme's own ink, which a grey made readable would look
+            // faint beside.
+            if (!IsLight(around))
+                fitted = IsGround(role_)                ? around.color(g, QPalette::Base)
+                         : colour_.hslSaturation() == 0 ? around.color(g, role_)
+                                                        : Readable(colour_, around.color(g, GroundOf(role_)));
+            own.setColor(g, role_, fitted);
+        }
+        control_->setPalette(own);
+        fitting_ = false;
+    }
+
+    QWidget* control_;
+    QPalette::ColorRole role_;
+    QColor colour_;
+    bool fitting_ = false;
+};
+
+} // namespace
+
 void SetOwnColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = DesignedPalette();
-    palette.setColor(role, colour);
-    control->setPalette(palette);
-    if (qobject_cast<QLabel*>(control))
+    new OwnColour(control, role, colour);
+    if (IsGround(role) && qobject_cast<QLabel*>(control))
         control->setAutoFillBackground(true);
 }
 

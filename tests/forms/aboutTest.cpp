@@ -137,17 +137,18 @@ TEST_F(AboutBoxTest, ShowsNameVersionAndTargetInItsPanel) {
     EXPECT_TRUE(ok->isDefault());
 }
 
-TEST_F(AboutBoxTest, UnderADarkThemeTheTealNameStandsOnTheDesignedLightGround) {
+TEST_F(AboutBoxTest, TheNameIsTealUnderALightThemeAndALighterTealOnADarkOne) {
+    EXPECT_EQ(Find<QLabel>("ProductName")->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
     test::DarkTheme dark;
     TAboutBox themed(services);
     auto* product = themed.findChild<QLabel*>("ProductName");
     ASSERT_NE(product, nullptr);
-    EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x80));
-    EXPECT_GE(test::TextContrast(*product, QPalette::WindowText), 3.0) << "large bold text reads at 3:1";
-    // As drawn: the ground behind the caption is light.
+    const QColor teal = product->palette().color(QPalette::WindowText);
+    EXPECT_NEAR(teal.hslHueF(), QColor(0x00, 0x80, 0x80).hslHueF(), 0.01);
+    EXPECT_GE(test::TextContrast(*product, QPalette::WindowText), 4.5);
+    // As drawn: the ground behind the caption is the box's dark one.
     const QImage drawn = product->grab().toImage();
-    EXPECT_GE(QColor(drawn.pixel(1, 1)).lightness(), 200);
-    // The rest keeps the theme's colours and so stays readable too.
+    EXPECT_LE(QColor(drawn.pixel(1, 1)).lightness(), 100);
     auto* target = themed.findChild<QLabel*>("Label1");
     EXPECT_GE(test::TextContrast(*target, QPalette::WindowText), 4.5);
 }

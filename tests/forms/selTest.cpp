@@ -264,15 +264,7 @@ TEST_F(CreateGroup, TheDriveSelectorIsNamedByItsCaptionAreaAndValuedByItsDrive) 
     EXPECT_EQ(read->indexOfChild(read->child(0)), 0);
 }
 
-TEST_F(CreateGroup, UnderADarkThemeTheNavyAndBlackCaptionsStandOnTheDesignedLightGround) {
-    // Under a light theme they stand on the window's own colours: nothing looks different there.
-    for (const char* name : {"Panel2", "Save"}) {
-        auto* control = Control<QWidget>(name);
-        EXPECT_EQ(control->palette().color(control->backgroundRole()), form.palette().color(control->backgroundRole()))
-            << name;
-    }
-    test::DarkTheme dark;
-    TForm1 themed{services};
+TEST_F(CreateGroup, TheNavyAndBlackCaptionsAreAsDesignedUnderALightThemeAndFittedToADarkOne) {
     struct Row {
         const char* name;
         QPalette::ColorRole text;
@@ -283,17 +275,29 @@ TEST_F(CreateGroup, UnderADarkThemeTheNavyAndBlackCaptionsStandOnTheDesignedLigh
         {"Save", QPalette::ButtonText, QColor(0x00, 0x00, 0x80)},
         {"BitBtn3", QPalette::ButtonText, Qt::black},
     };
+    // Under a light theme: the designed colours, on the window's own ground.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* control = Control<QWidget>(row.name);
+        EXPECT_EQ(control->palette().color(row.text), row.colour);
+        EXPECT_EQ(control->palette().color(control->backgroundRole()), form.palette().color(control->backgroundRole()));
+    }
+    test::DarkTheme dark;
+    TForm1 themed{services};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auto* control = themed.findChild<QWidget*>(row.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->palette().color(row.text), row.colour);
         EXPECT_GE(test::TextContrast(*control, row.text), 4.5);
+        EXPECT_EQ(control->palette().color(control->backgroundRole()),
+                  themed.palette().color(control->backgroundRole()));
     }
+    EXPECT_NEAR(themed.findChild<QWidget*>("Save")->palette().color(QPalette::ButtonText).hslHueF(),
+                QColor(0x00, 0x00, 0x80).hslHueF(), 0.01)
+        << "navy stays blue";
+    // As drawn: the caption's ground is the window's dark one.
     const QImage panel = themed.findChild<QWidget*>("Panel2")->grab().toImage();
-    EXPECT_GE(QColor(panel.pixel(panel.width() / 2, 3)).lightness(), 200) << "the caption's ground as drawn";
-    for (const char* name : {"BitBtn1", "BitBtn2"}) // the theme's own colours: readable as they are
-        EXPECT_GE(test::TextContrast(*themed.findChild<QWidget*>(name), QPalette::ButtonText), 4.5) << name;
+    EXPECT_LE(QColor(panel.pixel(panel.width() / 2, 3)).lightness(), 100) << "the caption's ground as drawn";
 }
 
 TEST_F(CreateGroup, PickingAFileAppendsItsFullPathEveryTime) {

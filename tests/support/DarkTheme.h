@@ -6,12 +6,36 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <utility>
 
 namespace runbolt::test {
 
+// Dark palettes as desktops hand them to Qt.
+enum class DarkPalette {
+    Grey,   // light grey text on mid-dark grey, fields darker than the window
+    Darker, // qt6ct's "darker" scheme: white on near-black, fields and buttons lighter than the window
+};
+
 class DarkTheme {
 public:
-    DarkTheme() : previous_(QApplication::palette()) {
+    explicit DarkTheme(DarkPalette kind = DarkPalette::Grey) : previous_(QApplication::palette()) {
+        Apply(kind == DarkPalette::Grey ? Grey() : Darker());
+    }
+    ~DarkTheme() { Apply(previous_); }
+    DarkTheme(const DarkTheme&) = delete;
+    DarkTheme& operator=(const DarkTheme&) = delete;
+
+    static const char* Name(DarkPalette kind) { return kind == DarkPalette::Grey ? "grey" : "qt6ct darker"; }
+
+private:
+    // Qt hands a new palette to the windows already made through posted events: delivered here, the theme is in
+    // force everywhere as soon as it is set, as it is once a desktop has switched.
+    static void Apply(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    static QPalette Grey() {
         QPalette dark;
         const QColor ground(0x35, 0x35, 0x35), field(0x23, 0x23, 0x23), ink(0xe6, 0xe6, 0xe6);
         dark.setColor(QPalette::Window, ground);
@@ -25,11 +49,29 @@ public:
         dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
         dark.setColor(QPalette::Dark, QColor(0x19, 0x19, 0x19));
         dark.setColor(QPalette::Shadow, Qt::black);
-        QApplication::setPalette(dark);
+        return dark;
     }
-    ~DarkTheme() { QApplication::setPalette(previous_); }
-    DarkTheme(const DarkTheme&) = delete;
-    DarkTheme& operator=(const DarkTheme&) = delete;
+    // /usr/share/qt6ct/colors/darker.conf, active and inactive colours; disabled text is grey.
+    static QPalette Darker() {
+        QPalette dark;
+        const std::pair<QPalette::ColorRole, QRgb> colours[] = {
+            {QPalette::WindowText, 0xffffff},    {QPalette::Button, 0x424245},
+            {QPalette::Light, 0x979797},         {QPalette::Midlight, 0x5e5c5b},
+            {QPalette::Dark, 0x302f2e},          {QPalette::Mid, 0x4a4947},
+            {QPalette::Text, 0xffffff},          {QPalette::BrightText, 0xffffff},
+            {QPalette::ButtonText, 0xffffff},    {QPalette::Base, 0x3d3d3d},
+            {QPalette::Window, 0x222020},        {QPalette::Shadow, 0xe7e4e0},
+            {QPalette::Highlight, 0x12608a},     {QPalette::HighlightedText, 0xf9f9f9},
+            {QPalette::Link, 0x0986d3},          {QPalette::LinkVisited, 0xa70b06},
+            {QPalette::AlternateBase, 0x5c5b5a}, {QPalette::ToolTipBase, 0x3f3f36},
+            {QPalette::ToolTipText, 0xffffff},
+        };
+        for (const auto& [role, rgb] : colours)
+            dark.setColor(role, QColor(rgb));
+        for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+        return dark;
+    }
 
 private:
     QPalette previous_;
