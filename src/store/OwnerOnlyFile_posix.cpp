@@ -41,4 +41,21 @@ void CreateOwnerOnly(const std::string& file) {
         FailOpen(file, std::string("its permissions cannot be set (") + std::strerror(savedErrno) + ")");
 }
 
+std::string WhyNotWritable(const std::string& file) {
+    // Only the answers that mean "never writable here" count; anything else is for SQLite to report.
+    const auto refused = [](int error) { return error == EROFS || error == EACCES || error == EPERM; };
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0)
+        ::close(fd);
+    else if (refused(errno))
+        return std::string("it cannot be written (") + std::strerror(errno) + ")";
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty())
+        folder = ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && refused(errno))
+        return std::string("it cannot be written: its folder does not allow the log beside it (") +
+               std::strerror(errno) + ")";
+    return std::string();
+}
+
 } // namespace runbolt::sqlite

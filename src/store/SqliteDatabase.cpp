@@ -4,9 +4,12 @@
 namespace runbolt::sqlite {
 
 void Database::Fail(int code, const std::string& doing) const {
+    lastFailureForNoRoom_ = NoRoom(connection.get(), code);
     const std::string reason =
-        readOnlyForNoRoom && (code & 0xFF) == SQLITE_READONLY ? "the disk is full" : Reason(connection.get(), code);
-    Throw(KeyStatus::IoError, "Cannot " + doing + " the group store \"" + file + "\": " + reason);
+        !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY ? readOnlyBecause : Reason(connection.get(), code);
+    const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;
+    Throw(KeyStatus::IoError, "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store \"" +
+                                  file + "\": " + reason);
 }
 
 void Database::CheckInPlace() const {
@@ -60,7 +63,7 @@ void Database::Execute(const char* sql, const char* doing) {
 
 Transaction::Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 0) {
     if (outer_ && kind == Write)
-        db_.CheckInPlace();
+        db_.BeforeWrite();
     db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
             kind == Write ? "write to" : "read");
     ++db_.depth;

@@ -68,12 +68,18 @@ struct Database {
     std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
     std::array<Statement, kWriteBatch + 1> batchWrites; // by the number of values they write
     int depth = 0;                                      // transactions and savepoints open on the connection
-    bool readOnlyForNoRoom = false; // opened for reading only, because the disk had no room for the store's log
+    // Why the store was opened for reading only, from its file alone: "" when it is open for writing.
+    std::string readOnlyBecause;
+    // Set while the store is read only for want of room: tries to open it for writing again (after room was made),
+    // leaving it read only when it still cannot be.
+    void (*reopenForWriting)(Database&) = nullptr;
     // The open write or read transaction's cache; null outside one, and once SQLite has undone the transaction on
     // its own (a failed commit, a full disk), so that nothing learnt in it is used after.
     TransactionCache* Cache() { return cache_ && !sqlite3_get_autocommit(connection.get()) ? cache_ : nullptr; }
 
     [[noreturn]] void Fail(int code, const std::string& doing) const;
+    // Whether the last failure thrown was for want of room on the disk.
+    bool FailedForNoRoom() const { return lastFailureForNoRoom_; }
     void Check(int code, const char* doing = "use") const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
             Fail(code, doing);
@@ -82,10 +88,16 @@ struct Database {
     // file that nobody opens again: refused before a write starts, so that nothing is said to be saved that is not
     // in the file at the store's path.
     void CheckInPlace() const;
+    // A write transaction, or a write outside one, is about to begin.
+    void BeforeWrite() {
+        if (reopenForWriting)
+            reopenForWriting(*this);
+        CheckInPlace();
+    }
     // A value is about to be written or deleted outside or inside a transaction.
     void BeforeValueWrite() {
         if (depth == 0)
-            CheckInPlace(); // a transaction checked when it began
+            BeforeWrite(); // a transaction checked when it began
         if (auto* cache = Cache())
             cache->ValuesChanged();
     }
@@ -117,6 +129,7 @@ struct Database {
 private:
     friend class Transaction;
     TransactionCache* cache_ = nullptr;
+    mutable bool lastFailureForNoRoom_ = false;
 };
 
 // One use of a cached statement; leaves it reset and unbound for the next.

@@ -118,33 +118,32 @@ bool LogBeside(const std::string& file) {
     return !error && size > 0;
 }
 
-// Opens the connection, for reading only from the file itself (no log, no locks) when asked. A log found beside
-// the store is kept as it was when the connection closes, until the store is taken.
-void Connect(Database& db, bool readOnlyForNoRoom, bool keepLog) {
-    const std::string& file = db.file;
+// The URI that opens file as unchanging: no locks and no log. An absolute path follows an empty authority, so that
+// a path beginning with "//" is not read as a host's name.
+std::string UnchangingUri(const std::string& file) {
+    std::string uri = !file.empty() && file.front() == '/' ? "file://" : "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += c == '%' ? "%25" : c == '?' ? "%3F" : "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+// Opens the connection: for writing, or, when readOnlyBecause says why it cannot be, for reading only from the file
+// itself (no log, no locks, nothing made beside it). A log found beside the store is kept as it was when the
+// connection closes, until the store is taken.
+void Connect(Database& db, const std::string& readOnlyBecause, bool keepLog) {
     db.ForgetStatements();
     db.connection.reset();
+    db.readOnlyBecause = readOnlyBecause;
+    const bool readOnly = !readOnlyBecause.empty();
     sqlite3* raw = nullptr;
-    int flags = SQLITE_OPEN_NOMUTEX;
-    std::string name = file;
-    if (readOnlyForNoRoom) {
-        // Opened as unchanging: no locks and no log, which need room on the disk. No program can commit to the
-        // store while the disk is full, so the file holds the store as it stands.
-        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-        name = "file:";
-        for (const char c : file) {
-            if (c == '%' || c == '?' || c == '#')
-                name += c == '%' ? "%25" : c == '?' ? "%3F" : "%23";
-            else
-                name += c;
-        }
-        name += "?immutable=1";
-    } else {
-        flags |= SQLITE_OPEN_READWRITE;
-    }
-    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, readOnlyForNoRoom ? nullptr : FrameVfsName());
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE);
+    const std::string name = readOnly ? UnchangingUri(db.file) : db.file;
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, readOnly ? nullptr : FrameVfsName());
     db.connection.reset(raw);
-    db.readOnlyForNoRoom = readOnlyForNoRoom;
     if (code != SQLITE_OK)
         db.Fail(code, "open");
     sqlite3_extended_result_codes(raw, 1);
@@ -193,6 +192,49 @@ void CheckStructure(Database& db) {
         FailOpen(db.file, "the database is damaged (" + Reason(db.connection.get(), code) + ")");
 }
 
+// Everything a connection for writing needs before the first write: the log, and the schema in its current format.
+void SetUpForWriting(Database& db) {
+    if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
+        FailOpen(db.file, "it or its folder cannot be written");
+    PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
+    if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
+        FailOpen(db.file, "its folder does not allow the write-ahead log beside it");
+    PragmaNumber(db, "PRAGMA synchronous = NORMAL");
+    PragmaNumber(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+    CreateSchema(db);
+}
+
+// Reads the store from its file alone, for reading only, because of why. Only a store already made can be read so.
+void OpenReadOnly(Database& db, const std::string& why) {
+    Connect(db, why, false);
+    db.Check(FirstRead(db), "open");
+    CheckIsUsable(db);
+    if (!IsStore(db))
+        FailOpen(db.file, why);
+    CheckStructure(db);
+}
+
+// While the disk is full, each write first tries the store for writing again: once there is room, it goes ahead.
+void ReopenForWriting(Database& db) {
+    const std::string because = db.readOnlyBecause;
+    db.reopenForWriting = nullptr; // the upgrade's own transaction must not try again
+    try {
+        Connect(db, "", false);
+        db.Check(FirstRead(db), "open");
+        SetUpForWriting(db);
+    } catch (const KeyStoreError&) {
+        Connect(db, because, false);
+        db.reopenForWriting = ReopenForWriting;
+        db.Check(FirstRead(db), "open");
+    }
+}
+
+// On a full disk a store that was closed cleanly (no log beside it) is whole in its file and is read from there.
+void OpenReadOnlyForNoRoom(Database& db) {
+    OpenReadOnly(db, "the disk is full");
+    db.reopenForWriting = ReopenForWriting;
+}
+
 } // namespace
 
 void Open(Database& db) {
@@ -203,36 +245,39 @@ void Open(Database& db) {
 
     // Without SQLite's word on recovery, any log found beside the store is taken for one a crash left.
     const bool logLeft = LogBeside(file);
-    Connect(db, false, logLeft);
+    // A store that cannot be written where it lies is read from its file alone: nothing is made beside it, and no
+    // write is taken that would live only in a log the next start could not use.
+    if (const std::string why = WhyNotWritable(file); !why.empty()) {
+        if (logLeft)
+            FailOpen(file,
+                     why + ", and the write-ahead log \"" + file + "-wal\" beside it holds changes not yet in it");
+        return OpenReadOnly(db, why);
+    }
+    Connect(db, "", logLeft);
 
     // Everything that could refuse the file only reads it: a file that is not ours is left exactly as it was, and so
     // is a log beside it that does not fit it.
     walRecovered = false;
     const int first = FirstRead(db);
     if (first != SQLITE_OK) {
-        // On a full disk the shared-memory index of the log cannot be made. A store that was closed cleanly (no
-        // log beside it) is then whole in its file and is read from there, for reading only.
+        // On a full disk the shared-memory index of the log cannot be made.
         if (!NoRoom(db.connection.get(), first) || logLeft || LogBeside(file))
             db.Fail(first, "open");
-        Connect(db, true, false);
-        db.Check(FirstRead(db), "open");
+        return OpenReadOnlyForNoRoom(db);
     }
     if (walRecovered || (logLeft && !recoveryLogged))
         CheckWhole(db, file + "-wal");
     CheckIsUsable(db);
     if (IsStore(db))
         CheckStructure(db);
-    if (db.readOnlyForNoRoom)
-        return;
-    if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
-        FailOpen(file, "it or its folder cannot be written");
-
-    PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
-    if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
-        FailOpen(file, "its folder does not allow the write-ahead log beside it");
-    PragmaNumber(db, "PRAGMA synchronous = NORMAL");
-    PragmaNumber(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
-    CreateSchema(db);
+    try {
+        SetUpForWriting(db);
+    } catch (const KeyStoreError&) {
+        // A store of an older format is read as it is while the disk has no room to upgrade it.
+        if (logLeft || !db.FailedForNoRoom() || !IsStore(db))
+            throw;
+        return OpenReadOnlyForNoRoom(db);
+    }
     if (logLeft)
         sqlite3_db_config(db.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

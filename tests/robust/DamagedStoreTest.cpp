@@ -7,9 +7,16 @@
 #include "Unprivileged.h"
 #include "WorkerPlan.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,40 +143,140 @@ TEST(UnusableStore, AFolderWithoutWritePermissionIsReported) {
     RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
     if (RunningAsRoot())
         GTEST_SKIP() << "running as root, where folder permissions do not stop writes";
-    // Both with no store yet and with one already there: its write-ahead log cannot be made beside it.
-    for (const bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "an existing store" : "no store yet");
-        StoreOnDisk store;
-        if (existing)
-            store.Fill(2);
-        else
-            fs::create_directories(store.folder);
-        const std::string before = existing ? FileBytes(store.file) : "";
-        fs::permissions(store.folder, fs::perms::owner_read | fs::perms::owner_exec);
-        try {
-            SqliteKeyStore hive(store.file.string());
-            ADD_FAILURE() << "the store opened";
-        } catch (const KeyStoreError& failure) {
-            EXPECT_NE(std::string(failure.what()).find(store.file.string()), std::string::npos) << failure.what();
-        }
-        fs::permissions(store.folder, fs::perms::owner_all);
-        EXPECT_EQ(fs::exists(store.file), existing);
-        if (existing) {
-            EXPECT_TRUE(FileBytes(store.file) == before);
-        }
+    // With no store yet there is nothing to read; an existing store there is read (UnwritableStore below).
+    StoreOnDisk store;
+    fs::create_directories(store.folder);
+    fs::permissions(store.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        SqliteKeyStore hive(store.file.string());
+        ADD_FAILURE() << "the store opened";
+    } catch (const KeyStoreError& failure) {
+        EXPECT_NE(std::string(failure.what()).find(store.file.string()), std::string::npos) << failure.what();
     }
+    fs::permissions(store.folder, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(store.file));
 }
 
-TEST(UnusableStore, AReadOnlyStoreFileIsReportedAndKept) {
-    RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
-    if (RunningAsRoot())
-        GTEST_SKIP() << "running as root, where file permissions do not stop writes";
-    StoreOnDisk store;
-    store.Fill(2);
-    fs::permissions(store.file, fs::perms::owner_read);
-    ExpectRefusedAndUntouched(store.file);
-    fs::permissions(store.file, fs::perms::owner_read | fs::perms::owner_write);
+// --- A store that cannot be written where it lies ---
+
+// One way of making a store unwritable, and of undoing it; "" or why it cannot be done here.
+struct Unwritable {
+    const char* what;
+    bool byPermission; // what permissions refuse, which root passes
+    std::function<std::string(StoreOnDisk&, fs::path& file)> make;
+    std::function<void(StoreOnDisk&)> undo;
+};
+
+std::string SetImmutable(const fs::path& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    int flags = 0;
+    std::string why;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        why = std::string("the file system keeps no file attributes (") + std::strerror(errno) + ")";
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    if (why.empty() && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+        why = std::string("the file cannot be made immutable here (") + std::strerror(errno) + ")";
+    ::close(fd);
+    return why;
 }
+
+const Unwritable kUnwritable[] = {
+    {"ReadOnlyBindMount", false,
+     [](StoreOnDisk& store, fs::path& file) -> std::string {
+         const fs::path view = store.dir.path() / "view";
+         fs::create_directories(view);
+         if (::mount(store.folder.c_str(), view.c_str(), nullptr, MS_BIND, nullptr) != 0)
+             return std::string("no bind mount can be made here (") + std::strerror(errno) + ")";
+         if (::mount(nullptr, view.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+             const std::string why = std::strerror(errno);
+             ::umount(view.c_str());
+             return "the bind mount cannot be made read-only (" + why + ")";
+         }
+         file = view / "registry.db";
+         return "";
+     },
+     [](StoreOnDisk& store) { ::umount((store.dir.path() / "view").c_str()); }},
+    {"ImmutableFile", false, [](StoreOnDisk& store, fs::path&) { return SetImmutable(store.file, true); },
+     [](StoreOnDisk& store) { SetImmutable(store.file, false); }},
+    {"ReadOnlyFile", true,
+     [](StoreOnDisk& store, fs::path&) -> std::string {
+         fs::permissions(store.file, fs::perms::owner_read);
+         return ::access(store.file.c_str(), W_OK) == 0 ? "this user may write any file (root)" : "";
+     },
+     [](StoreOnDisk& store) { fs::permissions(store.file, fs::perms::owner_read | fs::perms::owner_write); }},
+    {"FolderWithoutWritePermission", true,
+     [](StoreOnDisk& store, fs::path&) -> std::string {
+         fs::permissions(store.folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return ::access(store.folder.c_str(), W_OK) == 0 ? "this user may write in any folder (root)" : "";
+     },
+     [](StoreOnDisk& store) { fs::permissions(store.folder, fs::perms::owner_all); }},
+};
+
+void PrintTo(const Unwritable& way, std::ostream* out) {
+    *out << way.what;
+}
+
+class UnwritableStore : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
+    if (GetParam().byPermission)
+        RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
+    StoreOnDisk store;
+    store.Fill(3);
+    const std::string before = FileBytes(store.file);
+    fs::path file = store.file;
+    if (const std::string why = GetParam().make(store, file); !why.empty())
+        GTEST_SKIP() << why;
+    struct Undo {
+        const Unwritable& how;
+        StoreOnDisk& store;
+        ~Undo() { how.undo(store); }
+    } undo{GetParam(), store};
+    {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        std::vector<std::string> names;
+        groups.ListGroups(names);
+        EXPECT_EQ(names, (std::vector<std::string>{"Group 0", "Group 1", "Group 2"}));
+        std::vector<std::string> texts;
+        groups.ReadEntries("Group 2", {"Nos", "1", "3"}, "Error", texts);
+        EXPECT_EQ(texts, (std::vector<std::string>{"3", EntryText("Group 2", 1), EntryText("Group 2", 3)}));
+
+        const auto expectCannotWrite = [&](const std::string& cause) {
+            EXPECT_NE(cause.find(file.string()), std::string::npos) << cause;
+            EXPECT_NE(cause.find("cannot be written"), std::string::npos) << cause;
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> writes{
+            {"an entry", [&] { groups.WriteEntry("Group 0", "More", "c:\\more.exe"); }},
+            {"a new group", [&] { groups.WriteEntry("New", "1", "c:\\new.exe"); }},
+            {"a Create Group save", [&] { groups.CreateGroup("Created", {"c:\\a.exe"}); }},
+            {"a delete", [&] { hive.createKey("Software\\PLW")->deleteKey("Group 1"); }},
+            {"an atomic change", [&] { hive.RunAtomically([&] { groups.WriteEntry("Group 0", "Nos", "0"); }); }},
+        };
+        for (const auto& [what, write] : writes) {
+            SCOPED_TRACE(what);
+            try {
+                write();
+                ADD_FAILURE() << "the write was taken";
+            } catch (const StoreError& failure) {
+                expectCannotWrite(failure.cause());
+            } catch (const KeyStoreError& failure) {
+                expectCannotWrite(failure.what());
+            }
+        }
+    }
+    // nothing was made beside it, and the file is as it was
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"registry.db"});
+    EXPECT_TRUE(FileBytes(file) == before) << "the file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnwritableStore, ::testing::ValuesIn(kUnwritable),
+                         [](const ::testing::TestParamInfo<Unwritable>& info) { return info.param.what; });
 
 TEST(FullDisk, AFailedWriteIsReportedAndEverythingBeforeItStaysReadable) {
     StoreOnDisk store;
@@ -286,33 +393,62 @@ TEST(VanishedStore, AWriteAfterTheFileWasRemovedOrReplacedFailsNamingTheFile) {
     }
 }
 
-TEST(FullDisk, AStoreIsReadWhenNoFileCanGrow) {
-    StoreOnDisk store;
-    store.Fill(3); // closed: no log beside it, as after a clean end
-    const std::string before = FileBytes(store.file);
-    std::vector<std::string> lines;
-    std::string write;
-    {
-        ChildProcess child(RUNBOLT_STORE_WORKER, {"read", store.file.string()});
-        std::string line;
-        while (child.ReadLine(line) && line != "end")
-            lines.push_back(line);
-        child.ReadLine(write);
-        ASSERT_EQ(child.Wait(), 0) << "the store could not be read (the worker's message is above)";
+TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
+    const struct {
+        const char* what;
+        int format;          // the format the store is in
+        int groups;          // how many it holds
+        unsigned long limit; // how far a file may grow: 0, or room for the log's index but not for an upgrade
+        bool doubleSlash;    // the path is given beginning with "//"
+    } cases[] = {
+        {"a store of the current format", 3, 3, 0, false},
+        {"a path beginning with //", 3, 3, 0, true},
+        {"a store of the previous format, which has no room to be upgraded", 2, 3000, 40000, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        StoreOnDisk store;
+        store.Fill(row.groups); // closed: no log beside it, as after a clean end
+        if (row.format == 2)
+            ASSERT_EQ(RunSql(store.file.string(), "DROP INDEX keys_listed; PRAGMA user_version = 2"), "");
+        const std::string path = (row.doubleSlash ? "/" : "") + store.file.string();
+        std::vector<std::string> lines;
+        std::string write;
+        std::string writeWithRoom;
+        {
+            ChildProcess child(RUNBOLT_STORE_WORKER, {"read", path, std::to_string(row.limit), "room"});
+            std::string line;
+            while (child.ReadLine(line) && line != "end")
+                lines.push_back(line);
+            child.ReadLine(write);
+            child.ReadLine(writeWithRoom);
+            ASSERT_EQ(child.Wait(), 0) << "the store could not be read (the worker's message is above)";
+        }
+        // everything is read
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(row.groups) * 4);
+        for (int g = 0; g < std::min(row.groups, 3); ++g) {
+            const std::string group = "Group " + std::to_string(g);
+            const auto first = std::find(lines.begin(), lines.end(), group + "\tNos\t3");
+            ASSERT_NE(first, lines.end()) << group;
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(first[i], group + "\t" + std::to_string(i) + "\t" + EntryText(group, i));
+        }
+        // a write is refused while there is no room, saying why and naming the file
+        EXPECT_EQ(write.substr(0, write.find('\t')), "write failed: Failed to set data for 'More'");
+        EXPECT_NE(write.find("the disk is full"), std::string::npos) << write;
+        EXPECT_NE(write.find(path), std::string::npos) << write;
+        EXPECT_EQ(write.find("SQL logic error"), std::string::npos) << write;
+        // and taken once there is room, without a restart
+        EXPECT_EQ(writeWithRoom, "written");
+
+        // the store then holds it, in the current format
+        EXPECT_EQ(IntegrityCheck(store.file.string()), "ok");
+        EXPECT_EQ(RunSql(store.file.string(), "PRAGMA user_version"), "3");
+        EXPECT_EQ(RunSql(store.file.string(), "SELECT count(*) FROM sqlite_schema WHERE name = 'keys_listed'"), "1");
+        SqliteKeyStore hive(store.file.string());
+        GroupStore groups(hive);
+        EXPECT_EQ(groups.ReadEntry("Group 0", "More", "Error"), "c:\\more.exe");
     }
-    // a write is refused, saying why
-    EXPECT_EQ(write.substr(0, write.find('\t')), "write failed: Failed to set data for 'More'");
-    EXPECT_NE(write.find("the disk is full"), std::string::npos) << write;
-    EXPECT_NE(write.find(store.file.string()), std::string::npos) << write;
-    std::vector<std::string> expected;
-    for (int g = 0; g < 3; ++g) {
-        const std::string group = "Group " + std::to_string(g);
-        expected.push_back(group + "\tNos\t3");
-        for (int i = 1; i <= 3; ++i)
-            expected.push_back(group + "\t" + std::to_string(i) + "\t" + EntryText(group, i));
-    }
-    EXPECT_EQ(lines, expected);
-    EXPECT_TRUE(FileBytes(store.file) == before) << "reading changed the file";
 }
 
 TEST(DamagedStore, ALogFromAnotherStateOfTheFileIsRefusedAndBothAreLeftAsFound) {

@@ -10,8 +10,8 @@
 
 namespace runbolt::test {
 
-// What PRAGMA integrity_check says of file, through a connection of its own ("ok" when sound).
-inline std::string IntegrityCheck(const std::string& file) {
+// Runs sql on file through a connection of its own; the first column of each row it returns, one a line.
+inline std::string RunSql(const std::string& file, const std::string& sql) {
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
@@ -24,11 +24,16 @@ inline std::string IntegrityCheck(const std::string& file) {
         return 0;
     };
     char* error = nullptr;
-    if (sqlite3_exec(db.get(), "PRAGMA integrity_check", collect, &result, &error) != SQLITE_OK) {
-        result = std::string("integrity_check failed: ") + (error ? error : "");
+    if (sqlite3_exec(db.get(), sql.c_str(), collect, &result, &error) != SQLITE_OK) {
+        result = std::string("failed: ") + (error ? error : "");
         sqlite3_free(error);
     }
     return result;
+}
+
+// What PRAGMA integrity_check says of file, through a connection of its own ("ok" when sound).
+inline std::string IntegrityCheck(const std::string& file) {
+    return RunSql(file, "PRAGMA integrity_check");
 }
 
 inline std::string FileBytes(const std::filesystem::path& file) {

@@ -7,9 +7,11 @@
 //   churn FILE PREFIX STEPS   waits for "go", runs the churn plan, prints "done", waits for "list", prints ListGroups
 //   rename FILE N             saves "Ping" with N entries, then renames it to "Pong" and back for ever, printing
 //                             each name once the group stands under it
-//   read FILE                 with no file allowed to grow (a full disk), opens the store and prints each group with
-//                             its entries, "group\tident\ttext" a line, then "end", then tries to add an entry to
-//                             the first group and prints "write failed: MESSAGE\tCAUSE" or "written"
+//   read FILE [LIMIT [room]]  with no file allowed to grow past LIMIT bytes (0 unless given: a full disk), opens the
+//                             store and prints each group with its entries, "group\tident\ttext" a line, then "end",
+//                             then tries to add the entry "More" to the first group and prints "write failed:
+//                             MESSAGE\tCAUSE" or "written"; with "room", then lifts the limit (room was made on the
+//                             disk) and tries the same write again, printing the same way
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE\tCAUSE", checks what it wrote reads back, prints "readable"
 #include "GroupStore.h"
@@ -148,10 +150,24 @@ int Fill(const std::string& file, long limit) {
     return 0;
 }
 
-int Read(const std::string& file) {
+// Tries to add "More" to group, printing the outcome.
+void TryWrite(GroupStore& groups, const std::string& group) {
+    try {
+        groups.WriteEntry(group, "More", "c:\\more.exe");
+        std::cout << "written" << std::endl;
+    } catch (const StoreError& failure) {
+        std::cout << "write failed: " << failure.what() << "\t" << failure.cause() << std::endl;
+    }
+}
+
+int Read(const std::string& file, rlim_t limit, bool room) {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_FSIZE, &none) != 0)
+    rlimit size{};
+    if (getrlimit(RLIMIT_FSIZE, &size) != 0)
+        return Fail("getrlimit");
+    const rlim_t unlimited = size.rlim_max;
+    size.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0)
         return Fail("setrlimit");
     SqliteKeyStore hive(file);
     GroupStore groups(hive);
@@ -168,11 +184,12 @@ int Read(const std::string& file) {
             std::cout << group << "\t" << idents[i] << "\t" << texts[i] << "\n";
     }
     std::cout << "end" << std::endl;
-    try {
-        groups.WriteEntry(names.at(0), "More", "c:\\more.exe");
-        std::cout << "written" << std::endl;
-    } catch (const StoreError& failure) {
-        std::cout << "write failed: " << failure.what() << "\t" << failure.cause() << std::endl;
+    TryWrite(groups, names.at(0));
+    if (room) {
+        size.rlim_cur = unlimited;
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+            return Fail("setrlimit");
+        TryWrite(groups, names.at(0));
     }
     return 0;
 }
@@ -190,13 +207,13 @@ int main(int argc, char* argv[]) {
             return Create(args[1], args[2], args[3], std::stoi(args[4]), std::stoi(args[5]));
         if (args.size() == 3 && args[0] == "rename")
             return Rename(args[1], std::stoi(args[2]));
-        if (args.size() == 2 && args[0] == "read")
-            return Read(args[1]);
+        if (args.size() >= 2 && args.size() <= 4 && args[0] == "read" && (args.size() < 4 || args[3] == "room"))
+            return Read(args[1], args.size() > 2 ? std::stoul(args[2]) : 0, args.size() == 4);
         if (args.size() == 3 && args[0] == "fill")
             return Fill(args[1], std::stol(args[2]));
     } catch (const std::exception& failure) {
         return Fail(failure.what());
     }
     return Fail("usage: save FILE GROUP N | create FILE PREFIX TAG N ROUNDS | churn FILE PREFIX STEPS | rename FILE N "
-                "| fill FILE LIMIT");
+                "| read FILE [LIMIT [room]] | fill FILE LIMIT");
 }

@@ -276,12 +276,23 @@ TEST(SqliteKeyStoreTest, AFolderWithoutWritePermissionIsReported) {
         if (::access(folder.c_str(), W_OK) == 0)
             GTEST_SKIP() << "this user may write anywhere (root)";
 
-        const std::string message = OpenFailure(file);
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_NE(message.find(storeThere ? "Cannot open" : "Permission denied"), std::string::npos) << message;
-        if (storeThere) {
-            EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
+        if (!storeThere) {
+            const std::string message = OpenFailure(file);
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+            continue;
         }
+        // a store already there is read from its file alone, and a write says why it cannot be made
+        SqliteKeyStore store(file.string());
+        EXPECT_NO_THROW(store.createKey("Software\\PLW\\Games"));
+        try {
+            store.createKey("Software\\PLW\\New");
+            ADD_FAILURE() << "the key was made";
+        } catch (const KeyStoreError& failure) {
+            EXPECT_NE(std::string(failure.what()).find(file.string()), std::string::npos) << failure.what();
+            EXPECT_NE(std::string(failure.what()).find("cannot be written"), std::string::npos) << failure.what();
+        }
+        EXPECT_TRUE(ReadFile(file) == before) << "the file was changed";
     }
 }
 

@@ -46,8 +46,10 @@ private:
 
 class ChildProcess {
 public:
-    // Starts program with args; its standard error stays the test's own, so its failures show in the test log.
-    explicit ChildProcess(const std::string& program, const std::vector<std::string>& args) {
+    // Starts program with args; its standard error stays the test's own, so its failures show in the test log, unless
+    // errorsToOutput puts it with its standard output.
+    explicit ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                          bool errorsToOutput = false) {
         int in[2], out[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0)
             throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
@@ -59,6 +61,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, inRead.get(), STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDOUT_FILENO);
+        if (errorsToOutput)
+            posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDERR_FILENO);
         std::vector<std::string> storage{program};
         storage.insert(storage.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -108,6 +112,13 @@ public:
         const std::string data = line + "\n";
         if (::write(toChild_.get(), data.data(), data.size()) != static_cast<ssize_t>(data.size()))
             throw std::runtime_error("cannot write to the child");
+    }
+    // Everything the child writes from now until it ends.
+    std::string ReadAll() {
+        std::string all;
+        for (std::string line; ReadLine(line);)
+            all += line + "\n";
+        return all + buffer_;
     }
     void Kill() { ::kill(pid_, SIGKILL); }
     // Reaps the child: its exit status, or 128 + the signal that ended it.
