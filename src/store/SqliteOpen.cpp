@@ -249,8 +249,7 @@ void Open(Database& db) {
     // write is taken that would live only in a log the next start could not use.
     if (const std::string why = WhyNotWritable(file); !why.empty()) {
         if (logLeft)
-            FailOpen(file,
-                     why + ", and the write-ahead log \"" + file + "-wal\" beside it holds changes not yet in it");
+            FailOpen(file, why + ", and the log beside it holds changes not yet in it (" + file + "-wal)");
         return OpenReadOnly(db, why);
     }
     Connect(db, "", logLeft);
