@@ -112,8 +112,10 @@ std::string VisibleText(const std::string& html) {
         else
             text += html[i++];
     }
+    // The word joiner that keeps a path whole on a line is not seen.
     const std::pair<std::string, std::string> entities[] = {{"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
-                                                            {"&nbsp;", " "}, {"&#39;", "'"}, {"&amp;", "&"}};
+                                                            {"&nbsp;", " "}, {"&#39;", "'"}, {"&#8288;", ""},
+                                                            {"&amp;", "&"}};
     for (const auto& [entity, character] : entities)
         for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
             text.replace(at, entity.size(), character);
