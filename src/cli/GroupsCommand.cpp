@@ -31,13 +31,20 @@ constexpr const char* kProgram = "runbolt-groups";
 // The help, around what each platform says of itself (UsageText_*.cpp): the usage line first, then this, then
 // where the groups are and the options, then kUsageEnd.
 constexpr const char* kUsage =
-    R"(Lists, shows, exports and imports the groups of programs that Runbolt keeps.
+    R"(Lists, shows, creates, renames, deletes, exports and imports the groups of
+programs that Runbolt keeps.
 
 Commands:
   list                       the names of the groups, one a line, in the order
                              of Runbolt's Groups window
   show NAME                  the program paths of the group NAME, one a line,
-                             in order ("Error" for an entry that is missing)
+                             in order ("Error" for an entry that is missing;
+                             at most the first 100,000)
+  create NAME PATH...        a new group NAME of the programs PATH, in order:
+                             two or more, as the Create Group window saves it
+  rename OLD NEW             renames the group OLD to NEW; a change of case
+                             alone is a rename too
+  delete NAME...             deletes each group NAME with all of its entries
   export [--regedit4] FILE   every group to FILE, a .reg file that Registry
                              Editor imports: "Windows Registry Editor Version
                              5.00" (UTF-16LE); with --regedit4 the older
@@ -48,6 +55,10 @@ Commands:
                              FILE must be a regular file of at most 256 MiB
                              and 4,000,000 lines, with no key more than 512
                              levels deep
+
+Group names compare as Runbolt's windows compare them: "games" and "GAMES" are
+one group. A name cannot be empty, hold "\" or be longer than 255 characters.
+Put -- before a name that begins with "-".
 
 list, show and every message print a control character in a name or path as
 an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
@@ -148,8 +159,33 @@ int List(const CommandLine& line, std::ostream& out) {
     return kCommandDone;
 }
 
-// As the Groups window reads a group: the count through StrToInt, then each entry, "Error" for one that is missing,
-// stopping after a run of missing ones so that a count far beyond the entries cannot hold the command up.
+// A name quoted in a message.
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+// Why GroupStore refuses a name, in this command's words (the windows say the same in theirs).
+std::string NameRefusal(NameCheck check) {
+    switch (check) {
+    case NameCheck::Empty:
+        return "a group name cannot be empty";
+    case NameCheck::HoldsBackslash:
+        return "a group name cannot contain \"\\\"";
+    case NameCheck::HoldsNul:
+        return "a group name cannot contain a NUL character";
+    case NameCheck::TooLong:
+        return "a group name cannot be longer than " + std::to_string(kMaxKeyNameLength) + " characters";
+    case NameCheck::Fine:
+        break;
+    }
+    return std::string();
+}
+
+std::string NoSuchGroup(const std::string& name) {
+    return "there is no group named " + Quoted(name);
+}
+
+// As the Groups window shows a group: every line up to kMaxGroupLines, "Error" for an entry that is missing.
 int Show(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ExpectArguments(line, 1, "show NAME");
     const std::string& name = line.words[1];
@@ -157,34 +193,112 @@ int Show(const CommandLine& line, std::ostream& out, std::ostream& err) {
         throw UsageError("a group name cannot be empty");
     const auto hive = OpenStore(line, true);
     GroupStore groups(*hive);
-    if (!groups.GroupExists(name))
-        throw CommandError("there is no group named \"" + name + "\"");
-
-    const std::int32_t count = StrToInt(groups.ReadEntry(name, "Nos", "Error"));
-    // A stored text ends at its first NUL, so no entry reads back as this: it tells a missing entry apart.
-    const std::string missing(1, '\0');
-    std::int32_t found = 0;
-    std::int32_t missingInARow = 0;
-    std::int32_t last = 0;
-    for (std::int32_t i = 1; i <= count && missingInARow < kMaxMissingInARow; ++i) {
-        const std::string path = groups.ReadEntry(name, IntToStr(i), missing);
-        last = i;
-        if (path == missing) {
-            out << "Error\n";
-            ++missingInARow;
-        } else {
-            out << TerminalText(path) << '\n';
-            ++found;
-            missingInARow = 0;
-        }
+    GroupContents contents;
+    groups.ReadGroup(name, contents);
+    switch (contents.state) {
+    case GroupContents::State::Gone:
+        throw CommandError(NoSuchGroup(name));
+    case GroupContents::State::BadName:
+        throw CommandError("cannot read the group " + Quoted(name) + ": " + NameRefusal(contents.name));
+    case GroupContents::State::Read:
+        break;
     }
-    if (last < count) {
-        err << kProgram << ": the group \"" << TerminalText(name) << "\" says it holds " << count
-            << " entries, but only " << found << " of them were found; the list stops after " << kMaxMissingInARow
-            << " missing entries in a row\n";
+    for (const GroupEntry& entry : contents.entries)
+        out << (entry.found ? TerminalText(entry.path) : std::string("Error")) << '\n';
+    if (contents.cut) {
+        const auto listed = static_cast<std::int32_t>(contents.entries.size());
+        err << kProgram << ": the group " << Quoted(TerminalText(name)) << " says it holds " << contents.count
+            << " entries; the list stops after the first " << listed;
+        if (contents.found < listed)
+            err << ", and only " << contents.found
+                << (contents.found == 1 ? " of them was found" : " of them were found");
+        err << '\n';
         return kCommandFailed;
     }
     return kCommandDone;
+}
+
+// As the Create Group window saves a group: two programs or more, a name the store takes and no group has.
+int Create(const CommandLine& line, std::ostream& out) {
+    if (line.words.size() < 2)
+        throw UsageError(std::string("usage: ") + kProgram + " create NAME PATH...");
+    const std::string& name = line.words[1];
+    const std::vector<std::string> paths(line.words.begin() + 2, line.words.end());
+    const std::string cannot = "cannot create the group " + Quoted(name) + ": ";
+    if (const NameCheck check = GroupStore::CheckName(name); check != NameCheck::Fine)
+        throw CommandError(cannot + NameRefusal(check));
+    switch (GroupStore::CheckEntries(paths)) {
+    case EntriesCheck::Empty:
+    case EntriesCheck::OnlyOne:
+        throw CommandError(cannot + "a group holds two programs or more");
+    case EntriesCheck::Fine:
+        break;
+    }
+    const auto hive = OpenStore(line, false);
+    GroupStore groups(*hive);
+    // CreateGroup checks the name again as it writes, all of the group or none of it.
+    if (groups.GroupExists(name) || !groups.CreateGroup(name, paths))
+        throw CommandError(cannot + "a group with this name already exists");
+    out << "Created the group " << Quoted(TerminalText(name)) << " with " << Plural(paths.size(), "program") << '\n';
+    return kCommandDone;
+}
+
+int Rename(const CommandLine& line, std::ostream& out) {
+    ExpectArguments(line, 2, "rename OLD NEW");
+    const std::string& old = line.words[1];
+    const std::string& name = line.words[2];
+    if (old.empty())
+        throw UsageError("a group name cannot be empty");
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    const RenameOutcome outcome = groups.RenameGroup(old, name);
+    const std::string cannot = "cannot rename the group " + Quoted(old) + " to " + Quoted(name) + ": ";
+    switch (outcome.result) {
+    case RenameOutcome::Result::Renamed:
+        out << "Renamed the group " << Quoted(TerminalText(old)) << " to " << Quoted(TerminalText(name)) << '\n';
+        return kCommandDone;
+    case RenameOutcome::Result::BadName:
+        throw CommandError(cannot + NameRefusal(outcome.name));
+    case RenameOutcome::Result::SameName:
+        throw CommandError(cannot + "that is its name already");
+    case RenameOutcome::Result::NameTaken:
+        throw CommandError(cannot + "a group with this name already exists");
+    case RenameOutcome::Result::GroupGone:
+        throw CommandError(NoSuchGroup(old));
+    case RenameOutcome::Result::Refused:
+        break;
+    }
+    throw CommandError(cannot + outcome.cause);
+}
+
+// Deletes each group named, each whole or not at all; one that cannot be deleted does not stop the others.
+int Delete(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.words.size() < 2)
+        throw UsageError(std::string("usage: ") + kProgram + " delete NAME...");
+    for (std::size_t i = 1; i < line.words.size(); ++i)
+        if (line.words[i].empty())
+            throw UsageError("a group name cannot be empty");
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    int status = kCommandDone;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const std::string& name = line.words[i];
+        const DeleteOutcome outcome = groups.DeleteGroup(name);
+        switch (outcome.result) {
+        case DeleteOutcome::Result::Deleted:
+            out << "Deleted the group " << Quoted(TerminalText(name)) << '\n';
+            continue;
+        case DeleteOutcome::Result::NotThere:
+            err << kProgram << ": " << TerminalText(NoSuchGroup(name)) << '\n';
+            break;
+        case DeleteOutcome::Result::Refused:
+            err << kProgram << ": cannot delete the group " << TerminalText(Quoted(name)) << ": "
+                << TerminalText(outcome.cause) << '\n';
+            break;
+        }
+        status = kCommandFailed;
+    }
+    return status;
 }
 
 int Export(const CommandLine& line, std::ostream& out) {
@@ -279,6 +393,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return List(line, out);
     if (command == "show")
         return Show(line, out, err);
+    if (command == "create")
+        return Create(line, out);
+    if (command == "rename")
+        return Rename(line, out);
+    if (command == "delete")
+        return Delete(line, out, err);
     if (command == "export")
         return Export(line, out);
     if (command == "import")

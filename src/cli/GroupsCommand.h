@@ -1,4 +1,4 @@
-// runbolt-groups: list, show, export and import Runbolt's groups from the command line.
+// runbolt-groups: list, show, create, rename, delete, export and import Runbolt's groups from the command line.
 #pragma once
 
 #include <exception>
@@ -14,9 +14,6 @@ enum GroupsCommandStatus : int {
     kCommandFailed = 1, // the command ran and could not finish; the message says why
     kCommandMisused = 2 // the command line itself is wrong
 };
-
-// The most missing entries in a row that show lists before it stops, as the Groups window stops.
-constexpr int kMaxMissingInARow = 100;
 
 // The text runbolt-groups prints for a failure, without the program's name: the message, and for a store failure
 // whose cause is known, ": " and the cause; control characters escaped as list and show escape them.

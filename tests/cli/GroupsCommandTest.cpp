@@ -136,19 +136,164 @@ TEST_F(GroupsCommandTest, ListAndShowPrintControlCharactersAsEscapes) {
     EXPECT_EQ(missing.err, "runbolt-groups: there is no group named \"\\x1b[31mred\"\n");
 }
 
-TEST_F(GroupsCommandTest, ShowsAHugeCountAsFarAsTheEntriesGoAndSaysItDoesNotMatch) {
+TEST_F(GroupsCommandTest, ShowsEveryLineOfTheCountUpToTheBoundAndSaysWhereItStopped) {
     auto groups = store_.Groups();
+    groups.WriteEntry("Many", "1", "one");
+    groups.WriteEntry("Many", "Nos", "300");
     groups.WriteEntry("Huge", "1", "one");
     groups.WriteEntry("Huge", "2", "two");
     groups.WriteEntry("Huge", "Nos", "2000000000");
-    const auto outcome = Run({"show", "Huge"});
-    EXPECT_EQ(outcome.status, 1);
-    std::string expected = "one\ntwo\n";
-    for (int i = 0; i < kMaxMissingInARow; ++i)
+
+    const auto many = Run({"show", "Many"});
+    EXPECT_EQ(many.status, 0);
+    std::string expected = "one\n";
+    for (int i = 1; i < 300; ++i)
         expected += "Error\n";
-    EXPECT_EQ(outcome.out, expected);
-    EXPECT_EQ(outcome.err, "runbolt-groups: the group \"Huge\" says it holds 2000000000 entries, but only 2 of them "
-                           "were found; the list stops after 100 missing entries in a row\n");
+    EXPECT_EQ(many.out, expected) << "a count the bound does not reach is listed whole";
+    EXPECT_THAT(many.err, IsEmpty());
+
+    const auto huge = Run({"show", "Huge"});
+    EXPECT_EQ(huge.status, 1);
+    expected = "one\ntwo\n";
+    for (int i = 2; i < kMaxGroupLines; ++i)
+        expected += "Error\n";
+    EXPECT_EQ(huge.out, expected);
+    EXPECT_EQ(huge.err, "runbolt-groups: the group \"Huge\" says it holds 2000000000 entries; the list stops after "
+                        "the first 100000, and only 2 of them were found\n");
+}
+
+// create, rename and delete refuse what the windows refuse, each with a message of the command's own and status 1;
+// a command line of the wrong shape is status 2.
+TEST_F(GroupsCommandTest, CreateRenameAndDeleteDecideAsTheWindowsDo) {
+    const std::string tooLong(256, 'n');
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+        std::string listed; // the groups afterwards, as list prints them
+    } rows[] = {
+        {{"create", "Tools", "c:\\a.exe", "/usr/bin/vi"},
+         0,
+         "Created the group \"Tools\" with 2 programs\n",
+         "",
+         "Games\nTools\n"},
+        {{"create", "-Dash", "a", "b"},
+         2,
+         "",
+         "runbolt-groups: unknown option '-Dash'\nTry 'runbolt-groups --help' for more.\n",
+         "Games\n"},
+        {{"create", "--", "-Dash", "a", "b"}, 0, "Created the group \"-Dash\" with 2 programs\n", "", "-Dash\nGames\n"},
+        {{"create", "games", "a", "b"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"games\": a group with this name already exists\n",
+         "Games\n"},
+        {{"create", "Tools", "a"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"Tools\": a group holds two programs or more\n",
+         "Games\n"},
+        {{"create", "Tools"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"Tools\": a group holds two programs or more\n",
+         "Games\n"},
+        {{"create", "", "a", "b"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"\": a group name cannot be empty\n",
+         "Games\n"},
+        {{"create", "Old\\New", "a", "b"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"Old\\New\": a group name cannot contain \"\\\"\n",
+         "Games\n"},
+        {{"create", tooLong, "a", "b"},
+         1,
+         "",
+         "runbolt-groups: cannot create the group \"" + tooLong +
+             "\": a group name cannot be longer than 255 characters\n",
+         "Games\n"},
+        {{"create"},
+         2,
+         "",
+         "runbolt-groups: usage: runbolt-groups create NAME PATH...\nTry 'runbolt-groups --help' for more.\n",
+         "Games\n"},
+
+        {{"rename", "Games", "Fun"}, 0, "Renamed the group \"Games\" to \"Fun\"\n", "", "Fun\n"},
+        {{"rename", "games", "GAMES"}, 0, "Renamed the group \"games\" to \"GAMES\"\n", "", "GAMES\n"},
+        {{"rename", "--", "Games", "-Fun"}, 0, "Renamed the group \"Games\" to \"-Fun\"\n", "", "-Fun\n"},
+        {{"rename", "Games", "Games"},
+         1,
+         "",
+         "runbolt-groups: cannot rename the group \"Games\" to \"Games\": that is its name already\n",
+         "Games\n"},
+        {{"rename", "Games", "Stra\u00dfe"},
+         0,
+         "Renamed the group \"Games\" to \"Stra\u00dfe\"\n",
+         "",
+         "Stra\u00dfe\n"},
+        {{"rename", "Missing", "Fun"}, 1, "", "runbolt-groups: there is no group named \"Missing\"\n", "Games\n"},
+        {{"rename", "Games", "a\\b"},
+         1,
+         "",
+         "runbolt-groups: cannot rename the group \"Games\" to \"a\\b\": a group name cannot contain \"\\\"\n",
+         "Games\n"},
+        {{"rename", "Games", ""},
+         1,
+         "",
+         "runbolt-groups: cannot rename the group \"Games\" to \"\": a group name cannot be empty\n",
+         "Games\n"},
+        {{"rename", "Games"},
+         2,
+         "",
+         "runbolt-groups: usage: runbolt-groups rename OLD NEW\nTry 'runbolt-groups --help' for more.\n",
+         "Games\n"},
+
+        {{"delete", "GAMES"}, 0, "Deleted the group \"GAMES\"\n", "", ""},
+        {{"delete", "Missing", "Games"},
+         1,
+         "Deleted the group \"Games\"\n",
+         "runbolt-groups: there is no group named \"Missing\"\n",
+         ""},
+        {{"delete", "--", "-x"}, 1, "", "runbolt-groups: there is no group named \"-x\"\n", "Games\n"},
+        {{"delete", tooLong},
+         1,
+         "",
+         "runbolt-groups: cannot delete the group \"" + tooLong +
+             "\": the name is longer than 255 characters, which no key name can be\n",
+         "Games\n"},
+        {{"delete"},
+         2,
+         "",
+         "runbolt-groups: usage: runbolt-groups delete NAME...\nTry 'runbolt-groups --help' for more.\n",
+         "Games\n"},
+    };
+    for (const auto& row : rows) {
+        std::string command;
+        for (const auto& arg : row.args)
+            command += (command.empty() ? "" : " ") + arg.substr(0, 20);
+        SCOPED_TRACE(command);
+        for (const auto& name : [&] {
+                 std::vector<std::string> names;
+                 store_.Groups().ListGroups(names);
+                 return names;
+             }())
+            store_.Groups().EraseGroup(name);
+        Group("Games", {"c:\\games\\doom.exe", "c:\\games\\quake.exe"});
+
+        const auto outcome = Run(row.args);
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_EQ(outcome.out, row.out);
+        EXPECT_EQ(outcome.err, row.err);
+        EXPECT_EQ(Run({"list"}).out, row.listed);
+    }
+    // what create wrote is a group as the Create Group window writes it, and a rename keeps it whole
+    ASSERT_EQ(Run({"create", "Tools", "c:\\a.exe", "", "/usr/bin/vi"}).status, 0);
+    EXPECT_EQ(Run({"show", "tools"}).out, "c:\\a.exe\n\n/usr/bin/vi\n");
+    ASSERT_EQ(Run({"rename", "Tools", "Kit"}).status, 0);
+    EXPECT_EQ(Run({"show", "Kit"}).out, "c:\\a.exe\n\n/usr/bin/vi\n");
+    EXPECT_EQ(store_.Groups().ReadEntry("Kit", "Nos", "Error"), "3");
 }
 
 TEST_F(GroupsCommandTest, ExportsAndImportsIntoAnotherStoreUnchanged) {

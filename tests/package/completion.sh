@@ -17,6 +17,11 @@ mkdir -p "$XDG_CONFIG_HOME/PLW"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Only Mine]\r\n"Nos"="0"\r\n' >"$scratch/mine.reg"
 "$groups" import "$scratch/mine.reg" >/dev/null
 touch "$scratch/groups.reg" "$scratch/groups-old.reg"
+# Names a shell would misread: ones that look like options, and one holding a tab, which list prints as \x09.
+odd=$scratch/odd.db
+for name in -n --help $'tab\tin'; do
+    "$groups" --store "$odd" create -- "$name" /bin/a /bin/b >/dev/null
+done
 
 # completes EXPECTED WORD...: the words of the command line, the last one the word being completed; EXPECTED is
 # what is offered, "|" between them.
@@ -39,7 +44,7 @@ while IFS=';' read -r expected line; do
     eval "words=($line)"
     completes "$expected" "${words[@]}"
 done <<EOF_CASES
-list|show|export|import;runbolt-groups ''
+list|show|create|rename|delete|export|import;runbolt-groups ''
 show;runbolt-groups sh
 --store|--help|--version;runbolt-groups --
 --version;runbolt-groups --v
@@ -50,6 +55,16 @@ Zoe\'s\ \(work\);runbolt-groups --store $store show "Zoe\\'"
 Games|graphics;runbolt-groups --store = $store show G
 Only\ Mine;runbolt-groups show ''
 ;runbolt-groups --store $store show Games ''
+Games|graphics;runbolt-groups --store $store rename g
+;runbolt-groups --store $store rename Games ''
+Games|graphics;runbolt-groups --store $store delete Games g
+;runbolt-groups --store $store create ''
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups create Tools $scratch/groups
+-- -n|-- --help;runbolt-groups --store $odd show -
+-- --help;runbolt-groups --store $odd delete --h
+-n|--help;runbolt-groups --store $odd show -- -
+$'tab\tin';runbolt-groups --store $odd show TA
+$'tab\tin';runbolt-groups --store $odd rename -- t
 --regedit4;runbolt-groups export --
 --replace;runbolt-groups --store $store import --
 $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups import --replace $scratch/gro
