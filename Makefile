@@ -25,7 +25,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Runbolt cross-built for Windows against a Qt built once from Debian's source (cached in ~/.cache/runbolt):
-# the folder and zip a Windows user unzips, and the tests under Wine.
+# the folder and zip a Windows user unzips, the installer, and the tests under Wine.
 windows:
 	bash scripts/windows.sh $(BUILD)-windows windows_package
 

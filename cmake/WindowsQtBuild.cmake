@@ -30,9 +30,12 @@ file(COPY ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qoffscree
 file(COPY ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/styles)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
+# What the installer (packaging/windows/runbolt.nsi) is told of the publisher.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/defines.nsh.in ${CMAKE_BINARY_DIR}/installer-defines.nsh @ONLY)
+
 # The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
 # runbolt.exe loads, the MinGW runtime, the font, the licence and the notices; stripped, and zipped as
-# Runbolt-<version>-win64.zip.
+# Runbolt-<version>-win64.zip; and the installer Runbolt-<version>-win64-setup.exe that installs the same files.
 set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
 set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
 add_custom_target(windows_package
@@ -41,8 +44,10 @@ add_custom_target(windows_package
             "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
             -DNOTICES=${RUNBOLT_NOTICES_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
+    COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh ${CMAKE_BINARY_DIR}/installer-defines.nsh
+            ${package_dir} ${PROJECT_VERSION} ${package_dir}-setup.exe
     DEPENDS runbolt runbolt-groups
-    COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip"
+    COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip and ${RUNBOLT_PACKAGE_NAME}-setup.exe"
     VERBATIM)
 
 file(RELATIVE_PATH runbolt_help_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/runbolt)

@@ -16,7 +16,8 @@ packages=(
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do
     case "$extra" in
-        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool) ;;
+        # nsis makes the installer; liblnk-utils reads its Start-menu shortcut back in the test.
+        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool nsis liblnk-utils) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "install-deps: unknown package set '$extra'" >&2; exit 2 ;;
     esac

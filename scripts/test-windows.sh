@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Cross-builds Runbolt for Windows (scripts/windows.sh) and runs under Wine: the store's conformance suite over the
 # registry; every window test that can run on Windows, with the windows platform on a private Xvfb (offscreen lays
-# text out too wide under Wine); and the real runbolt.exe end to end (tests/windows/end-to-end.sh), whose
-# screenshots are left in BUILD_DIR/windows-screenshots/.
+# text out too wide under Wine); the real runbolt.exe end to end (tests/windows/end-to-end.sh); and the installer's
+# install, upgrade and uninstall with the machine's fonts hidden (tests/windows/installer.sh). The screenshots of both
+# are left in BUILD_DIR/windows-screenshots/.
 # Usage: scripts/test-windows.sh [BUILD_DIR]   (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 bin="$build/bin"
 
-bash scripts/windows.sh "$build"
+bash scripts/windows.sh "$build" windows_package
 
 failed=()
 # Wine writes CRLF line ends to the console.
@@ -48,6 +49,7 @@ for suite in app_tests about_tests odr_tests grps_tests sel_tests; do
 done
 
 SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windows/end-to-end.sh "$bin"
+FONTCONFIG_FILE="$PWD/tests/windows/no-host-fonts.conf" SHOTS_DIR="$PWD/$build/windows-screenshots" run installer --display tests/windows/installer.sh "$build"
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "test-windows: FAILED: ${failed[*]}" >&2

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# Runbolt's installer under Wine, as a user without administrator rights runs it: a silent install of an older
+# version, then of this one over it, into %LOCALAPPDATA%\Programs\Runbolt; the Apps & features entry; the Start-menu
+# shortcut, read back and started, showing a group from HKCU\Software\PLW in the font the windows are laid out in;
+# a silent uninstall that leaves no file behind and the groups as they were; and a folder of the user's choosing.
+# Run by scripts/test-windows.sh through scripts/with-wine.sh --display, with the machine's fonts hidden from Wine
+# (tests/windows/no-host-fonts.conf), so that the windows get only the font Runbolt brings. A screenshot of each
+# window goes to SHOTS_DIR (when set) to be looked at.
+# Usage: installer.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+shots=${SHOTS_DIR:-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-installer.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+version=$(sed -n 's/^project(Runbolt VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+package="$build/Runbolt-$version-win64"
+setup="$package-setup.exe"
+[ -f "$setup" ] || { echo "installer: no $setup (make windows makes it)" >&2; exit 1; }
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Runbolt'
+plw='HKEY_CURRENT_USER\Software\PLW'
+
+fail() {
+    echo "installer: FAILED: $*" >&2
+    shot failure
+    exit 1
+}
+step() { echo "installer: $*"; }
+shot() {
+    [ -n "$shots" ] || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/installer-$1.png" 2>/dev/null || true
+}
+
+# A folder Windows names by a variable, as a Unix path.
+windows_folder() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
+# One value of the Apps & features entry as "REG_SZ text" or "REG_DWORD 0xN", empty when it is not there; read
+# from regedit's export, which keeps every character (reg's output is in the console's code page).
+entry_value() {
+    rm -f "$work/entry.reg"
+    wine regedit /E "$(winepath -w "$work/entry.reg")" "HKEY_CURRENT_USER\\${uninstall_key#HKCU\\}" >/dev/null 2>&1 || true
+    [ -f "$work/entry.reg" ] || return 0
+    local line
+    line=$(iconv -f UTF-16LE -t UTF-8 "$work/entry.reg" | tr -d '\r' | grep -m 1 -F "\"$1\"=" || true)
+    line=${line#\"$1\"=}
+    case "$line" in
+        '') ;;
+        dword:*) printf 'REG_DWORD 0x%x\n' "$((16#${line#dword:}))" ;;
+        \"*\")
+            line=${line:1:-1}
+            line=${line//\\\"/\"}
+            echo "REG_SZ ${line//\\\\/\\}"
+            ;;
+        *) echo "OTHER $line" ;;
+    esac
+}
+plw_export() {
+    rm -f "$work/plw.reg"
+    wine regedit /E "$(winepath -w "$work/plw.reg")" "$plw" >/dev/null 2>&1 || true
+    [ -f "$work/plw.reg" ] || return 0
+    iconv -f UTF-16LE -t UTF-8 "$work/plw.reg"
+}
+# Every file under a folder, relative to it, sorted.
+files_under() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+# The uninstaller copies itself away and returns at once; it is done when its folder's files are gone.
+wait_until_removed() {
+    for _ in $(seq 150); do
+        [ -n "$(find "$1" -type f 2>/dev/null | head -n 1)" ] || return 0
+        sleep 0.2
+    done
+    fail "the uninstaller left $(files_under "$1" | head -n 5 | tr '\n' ' ') in $1"
+}
+
+local_appdata=$(windows_folder LOCALAPPDATA)
+programs_menu="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
+default_dir="$local_appdata/Programs/Runbolt"
+shortcut="$programs_menu/Runbolt.lnk"
+
+step "regedit /S writes a group"
+printf 'REGEDIT4\r\n\r\n[%s\\Games]\r\n"1"="c:\\\\games\\\\chess.exe"\r\n"Nos"="1"\r\n' "$plw" >"$work/seed.reg"
+wine regedit /S "$(winepath -w "$work/seed.reg")"
+groups_before=$(plw_export)
+[ -n "$groups_before" ] || fail "regedit did not write the group"
+
+step "an older version, with a file this one no longer has, installs silently into the default folder"
+cp -r "$package" "$work/old"
+echo "only in the older version" >"$work/old/old-only.txt"
+bash "$here/../../packaging/windows/make-installer.sh" "$build/installer-defines.nsh" "$work/old" 0.9.0 \
+    "$work/Runbolt-0.9.0-win64-setup.exe"
+wine "$work/Runbolt-0.9.0-win64-setup.exe" /S
+[ -f "$default_dir/old-only.txt" ] && [ -f "$default_dir/runbolt.exe" ] ||
+    fail "the older version is not in $default_dir"
+expect_entry() {
+    local got
+    got=$(entry_value "$1")
+    [ "$got" = "$2" ] || fail "Apps & features: $1 is '$got', not '$2'"
+}
+expect_entry DisplayVersion "REG_SZ 0.9.0"
+
+step "this version installs silently over it, in place"
+wine "$setup" /S
+[ ! -e "$default_dir/old-only.txt" ] || fail "the upgrade left the older version's old-only.txt behind"
+diff <(files_under "$package"; echo uninstall.exe) <(files_under "$default_dir" | LC_ALL=C sort -u) ||
+    fail "the installed files differ from the package's (above)"
+for file in runbolt.exe Qt6Core.dll fonts/LiberationSans-Regular.ttf LICENSE.txt NOTICES.txt; do
+    cmp -s "$package/$file" "$default_dir/$file" || fail "the installed $file is not the package's"
+done
+
+step "the Apps & features entry, under HKCU"
+dir_w=$(winepath -w "$default_dir")
+expect_entry DisplayName "REG_SZ Runbolt"
+expect_entry DisplayVersion "REG_SZ $version"
+expect_entry Publisher "REG_SZ $(sed -n 's/^!define PUBLISHER "\(.*\)"$/\1/p' "$build/installer-defines.nsh")"
+expect_entry DisplayIcon "REG_SZ $dir_w\\runbolt.exe,0"
+expect_entry InstallLocation "REG_SZ $dir_w"
+expect_entry UninstallString "REG_SZ \"$dir_w\\uninstall.exe\""
+expect_entry QuietUninstallString "REG_SZ \"$dir_w\\uninstall.exe\" /S"
+expect_entry NoModify "REG_DWORD 0x1"
+expect_entry NoRepair "REG_DWORD 0x1"
+size=$(entry_value EstimatedSize)
+installed_kb=$(du -sk --apparent-size "$default_dir" | cut -f1)
+[[ "$size" =~ ^REG_DWORD\ 0x([0-9a-f]+)$ ]] && [ $((16#${BASH_REMATCH[1]})) -gt $((installed_kb / 2)) ] ||
+    fail "EstimatedSize is '$size' for $installed_kb KiB installed"
+
+step "the Start-menu shortcut points at the installed runbolt.exe"
+[ -f "$shortcut" ] || fail "no shortcut $shortcut"
+lnkinfo "$shortcut" >"$work/lnk.txt" 2>&1 || fail "lnkinfo cannot read the shortcut: $(cat "$work/lnk.txt")"
+target=$(sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p' "$work/lnk.txt" | head -n 1)
+[ "$(printf '%s' "$target" | tr '[:upper:]' '[:lower:]')" = "$(printf '%s' "$dir_w\\runbolt.exe" | tr '[:upper:]' '[:lower:]')" ] ||
+    fail "the shortcut points at '$target', not $dir_w\\runbolt.exe:
+$(cat "$work/lnk.txt")"
+
+step "the shortcut starts Runbolt, which shows the group in Liberation Sans"
+wine start "$(winepath -w "$shortcut")" >"$work/runbolt.log" 2>&1
+groups=""
+for _ in $(seq 150); do
+    groups=$(xdotool search --onlyvisible --name '^RBT\.\.\.\.\.\.\.\.\.\.\.\.Groups$' 2>/dev/null | tail -n 1 || true)
+    [ -z "$groups" ] || break
+    sleep 0.2
+done
+[ -n "$groups" ] || fail "the shortcut started no Groups window"
+# The started program is the installed one.
+grep -qziF -- "$dir_w\\runbolt.exe" /proc/[0-9]*/cmdline 2>/dev/null ||
+    fail "no process runs $dir_w\\runbolt.exe"
+sleep 2
+shot groups
+# The Groups list (at 10,58 under the menu bar, 131 wide): its first line holds the group's name, dark on white.
+read -r height < <(xdotool getwindowgeometry --shell "$groups" | sed -n 's/^HEIGHT=//p')
+menu=$((height - 336))
+import -window "$groups" -crop "120x14+15+$((menu + 58 + 4))" +repage "$work/first-row.png" 2>/dev/null
+[ "$(convert "$work/first-row.png" -colorspace Gray -format '%[fx:mean<0.97?1:0]' info:)" = 1 ] ||
+    fail "the Groups list shows no group"
+
+# Each window once, for the screenshots: About (Help > About), the Order form, the Create Group window.
+key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    shift
+    xdotool key --delay 80 "$@"
+    sleep 1.5
+}
+window_named() {
+    local id=""
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+        [ -z "$id" ] || { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    fail "no window \"$1\""
+}
+# A key that reaches a window before Wine has made it active is lost: pressed again while the window stays.
+close_with() {
+    local id=$1
+    shift
+    for _ in 1 2 3 4; do
+        key "$id" "$@"
+        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+    done
+    fail "window $id did not close on $*"
+}
+# Without a window manager the first click on an inactive Wine window only activates it: a click on an empty
+# corner comes first.
+close_by_click() {
+    local id=$1 x=$2 y=$3
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$id" 3 3 sleep 0.2 click 1 sleep 0.4 mousemove --window "$id" "$x" "$y" \
+            sleep 0.2 click 1 2>/dev/null || true
+        sleep 1
+        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+    done
+    fail "window $id did not close on a click at $x,$y"
+}
+key "$groups" alt+h a
+about=$(window_named About)
+shot about
+close_with "$about" Return
+key "$groups" alt+o
+order=$(window_named Order)
+shot order
+# Cancel, at 299,406 (65 x 20) in the form; a key could reach the Groups window instead and end the program.
+close_by_click "$order" 331 416
+key "$groups" alt+a
+create=$(window_named 'RBT\.\.\.\.\.\.\.\.\.\.\.\.Create Group')
+shot create-group
+# Close, at 197,314 (108 x 20) in the window.
+close_by_click "$create" 251 324
+
+step "the font the windows get, with the machine's fonts hidden, is the one Runbolt brings"
+wine "$build/bin/about_tests.exe" -platform windows --gtest_color=no '--gtest_filter=BundledFonts.*' | tr -d '\r' |
+    tail -n 3
+
+step "Close ends Runbolt"
+key "$groups" alt+c
+running() { grep -qziF -- "$dir_w\\runbolt.exe" /proc/[0-9]*/cmdline 2>/dev/null; }
+for _ in $(seq 50); do
+    running || break
+    sleep 0.2
+done
+! running || fail "Runbolt did not end on Close"
+
+step "the silent uninstall leaves no file, no shortcut, no entry, and the groups as they were"
+quiet=$(entry_value QuietUninstallString)
+quiet=${quiet#REG_SZ }
+# As a deployment tool runs it: the program in quotes, then its arguments.
+[[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "QuietUninstallString '$quiet' is not a quoted program and arguments"
+# shellcheck disable=SC2086 # the arguments are words
+wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]}
+wait_until_removed "$default_dir"
+[ ! -e "$default_dir" ] || fail "the uninstall left the folder $default_dir"
+[ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
+[ -z "$(entry_value DisplayName)" ] || fail "the uninstall left the Apps & features entry"
+[ "$(plw_export)" = "$groups_before" ] || fail "the groups under $plw changed"
+
+step "a folder of the user's choosing (/D), with spaces and accents"
+chosen_w='C:\Wérkzeuge Ü\Runbolt'
+chosen=$(winepath -u "$chosen_w")
+# /D takes the rest of the command line, spaces and all, unquoted, as typed at a prompt; wine would quote the
+# argument, so cmd passes the line on as it is.
+wine cmd /c "$(winepath -w "$setup") /S /D=$chosen_w"
+[ -f "$chosen/runbolt.exe" ] || fail "nothing was installed into $chosen_w"
+expect_entry InstallLocation "REG_SZ $chosen_w"
+wine "$chosen/uninstall.exe" /S
+wait_until_removed "$chosen"
+[ ! -e "$chosen" ] || fail "the uninstall left $chosen_w"
+[ "$(plw_export)" = "$groups_before" ] || fail "the groups under $plw changed"
+step "passed"
