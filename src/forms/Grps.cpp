@@ -14,10 +14,12 @@
 #include "HelpViewer.h"
 #include "Hints.h"
 #include "KeyStore.h"
+#include "LineToolTips.h"
 #include "ListItemDelegate.h"
 #include "OnScreen.h"
 #include "Services.h"
 #include "ShownName.h"
+#include "WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -82,6 +84,14 @@ TForm2::TForm2(Services& services, QWidget* parent)
     connect(ui->About1, &QAction::triggered, this, errors.Guarded([this] { About1Click(); }));
     connect(ui->Order1, &QAction::triggered, this, errors.Guarded([this] { Order1Click(); }));
     services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
+    // The keys people reach for, each doing what its button or menu item does.
+    RunOnKey(*this, QKeySequence(Qt::Key_F1), errors.Guarded([this] { Contents1Click(); }));
+    PressOnKey(*this, QKeySequence(Qt::Key_Delete), *ui->DeleteGroup);
+    PressOnKey(*this, QKeySequence(Qt::Key_F2), *ui->rename);
+    RunOnKey(*this, QKeySequence(Qt::Key_F5), errors.Guarded([this] { GetKeys(); }));
+    PressOnKey(*this, QKeySequence(Qt::CTRL | Qt::Key_Q), *ui->Button1);
+    // Each program file's line shows its full path: file names alone cannot tell two programs apart.
+    lineTips_ = new LineToolTips(*ui->ShowProgs);
 
     // Without a store the window still opens, so the user reads why; every later store action reports it again.
     errors.Guard([this] { FormCreate(); });
@@ -189,11 +199,15 @@ void TForm2::ShowValues() {
 
     GroupContents contents;
     const auto showLines = [&] {
-        QStringList lines;
+        QStringList lines, paths;
         lines.reserve(static_cast<qsizetype>(contents.entries.size()));
-        for (const GroupEntry& entry : contents.entries)
+        paths.reserve(lines.capacity());
+        for (const GroupEntry& entry : contents.entries) {
             lines << (entry.found ? FileNamePart(FromStd(entry.path)) : QStringLiteral("Error"));
+            paths << (entry.found ? ShownName(FromStd(entry.path)) : QString());
+        }
         ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
+        lineTips_->SetTips(std::move(paths));
     };
     try {
         Groups().ReadGroup(StoredAt(row), contents);

@@ -18,6 +18,7 @@ namespace runbolt {
 struct Services;
 class GroupStore;
 struct RenameOutcome;
+class LineToolTips;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<GroupStore> store_;
     QStringListModel* groups_ = nullptr; // owned by the window
     std::vector<std::string> stored_;    // the listed names as stored, row for row
+    LineToolTips* lineTips_ = nullptr;   // the full paths of ShowProgs' lines; owned by ShowProgs
 };
 
 } // namespace runbolt

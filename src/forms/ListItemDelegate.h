@@ -3,7 +3,11 @@
 
 #include "ShownName.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace runbolt {
 
@@ -17,6 +21,20 @@ public:
         if (value.typeId() == QMetaType::QString)
             return ShownName(value.toString());
         return QStyledItemDelegate::displayText(value, locale);
+    }
+
+    // A name the list cuts short shows whole as a tooltip; one shown whole leaves the list its own hint.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip && index.isValid() &&
+            sizeHint(option, index).width() > option.rect.intersected(view->viewport()->rect()).width()) {
+            // Escaped into rich text, so that the name is shown as written, never read as markup.
+            const QString name = displayText(index.data(Qt::DisplayRole), option.locale);
+            QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal),
+                               view->viewport(), option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 };
 

@@ -4,9 +4,13 @@
 #include "ui_about.h"
 
 #include "DesignedColours.h"
+#include "ErrorReport.h"
 #include "FormFont.h"
+#include "HelpViewer.h"
 #include "OnScreen.h"
 #include "ProgramIcon.h"
+#include "Services.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,8 +20,7 @@
 
 namespace runbolt {
 
-TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TAboutBox>()) {
+TAboutBox::TAboutBox(Services& services, QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutBox>()) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -38,6 +41,11 @@ TAboutBox::TAboutBox(Services& /*services*/, QWidget* parent)
 
     ui_->ProgramIcon->setAccessibleName(QStringLiteral("Runbolt"));
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // F1 is the help, as in every window. The box closes first: while it is open, modal, the help could not be read.
+    RunOnKey(*this, QKeySequence(Qt::Key_F1), services.errors.Guarded([this, &services] {
+        accept();
+        services.help.JumpToTopic(QStringLiteral("Contents"));
+    }));
 }
 
 TAboutBox::~TAboutBox() = default;

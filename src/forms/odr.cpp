@@ -8,9 +8,11 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "FormFont.h"
+#include "HelpViewer.h"
 #include "NumberText.h"
 #include "OnScreen.h"
 #include "Services.h"
+#include "WindowKeys.h"
 
 #include <QApplication>
 #include <QDate>
@@ -112,6 +114,10 @@ TOrder::TOrder(Services& services, QWidget* parent)
     });
     connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn1Click(); }));
     connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
+    // F1 is the help, as in every window; Escape closes the form as Cancel does.
+    RunOnKey(*this, QKeySequence(Qt::Key_F1),
+             errors.Guarded([this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
+    PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
 }
 
 TOrder::~TOrder() {

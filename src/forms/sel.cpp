@@ -8,11 +8,13 @@
 #include "FormFont.h"
 #include "GroupNameText.h"
 #include "GroupStore.h"
+#include "HelpViewer.h"
 #include "OnScreen.h"
 #include "PickedPath.h"
 #include "Services.h"
 #include "ShownName.h"
 #include "WholeCharacters.h"
+#include "WindowKeys.h"
 #include "ui_sel.h"
 
 #include <QDir>
@@ -118,6 +120,10 @@ void TForm1::Wire() {
     connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
     connect(ui_->BitBtn3, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn3Click(); }));
     connect(ui_->Save, &QPushButton::clicked, this, errors.Guarded([this] { SaveClick(); }));
+    // F1 is the help, as in every window; Escape closes the window as Close does.
+    RunOnKey(*this, QKeySequence(Qt::Key_F1),
+             errors.Guarded([this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
+    PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
 }
 
 void TForm1::FormCreate() {

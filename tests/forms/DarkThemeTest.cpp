@@ -228,9 +228,10 @@ TEST(DesignedColours, ReadableKeepsAReadableColourAndOtherwiseShiftsItsLightness
         const QColor readable = Readable(row.colour, row.ground);
         EXPECT_GE(ContrastRatio(readable, row.ground), kReadableContrast);
         EXPECT_EQ(readable == row.colour, row.kept);
-        if (!row.kept)
+        if (!row.kept) {
             EXPECT_EQ(readable.lightness() > row.colour.lightness(), row.ground.lightness() < 128)
                 << "moved towards its ground instead of away";
+        }
     }
 }
 

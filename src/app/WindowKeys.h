@@ -1,0 +1,18 @@
+// The keys people reach for in a window: each does what a button or a menu item of that window already does.
+#pragma once
+
+#include <QKeySequence>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace runbolt {
+
+// key pressed anywhere in window presses button, as a click would; nothing while the button is disabled or hidden.
+void PressOnKey(QWidget& window, const QKeySequence& key, QAbstractButton& button);
+
+// key pressed anywhere in window runs action (connect it through the error report's guard).
+void RunOnKey(QWidget& window, const QKeySequence& key, std::function<void()> action);
+
+} // namespace runbolt
