@@ -4,6 +4,7 @@
 #include "SqliteKeyStore.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,8 +29,9 @@ public:
         std::random_device random;
         dir_ = (base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
                ("runbolt-bench-" + std::to_string(random()));
-        hive = std::make_unique<SqliteKeyStore>((dir_ / "registry.db").string());
+        hive = std::make_unique<SqliteKeyStore>(File());
     }
+    std::string File() const { return (dir_ / "registry.db").string(); }
     ~BenchStore() {
         hive.reset();
         std::error_code ignored;
@@ -115,6 +117,43 @@ void BM_ListGroups(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ListGroups)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening a store that was closed cleanly, as every start of Runbolt and of runbolt-groups does: the connection and
+// every check a clean open makes (the file's length against its header, the first page of each table and index, the
+// log's belonging to the file). None of them reads the whole file, so the time should not grow with the store.
+void BM_OpenStore(benchmark::State& state) {
+    BenchStore store;
+    FillGroups(*store.hive, static_cast<int>(state.range(0)), kEntries);
+    store.hive.reset();
+    for (auto _ : state) {
+        SqliteKeyStore opened(store.File());
+        benchmark::DoNotOptimize(&opened);
+    }
+}
+BENCHMARK(BM_OpenStore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// For comparison: SQLite's quickest check of the whole file (PRAGMA quick_check), which a clean open does not make.
+void BM_WholeFileCheck(benchmark::State& state) {
+    BenchStore store;
+    FillGroups(*store.hive, static_cast<int>(state.range(0)), kEntries);
+    store.hive.reset();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(store.File().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    for (auto _ : state) {
+        std::string result;
+        sqlite3_exec(
+            raw, "PRAGMA quick_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            },
+            &result, nullptr);
+        if (result != "ok")
+            state.SkipWithError("the store is not sound");
+    }
+}
+BENCHMARK(BM_WholeFileCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Reading one large group entry by entry, as showing its files does.
 void BM_ReadLargeGroup(benchmark::State& state) {

@@ -63,6 +63,12 @@ awk -F'\t' '
         row("listing 100k groups (ListGroups)", l == "" ? "not measured" : sprintf("%.1f ms", l), "within 60 ms",
             l == "" ? "-" : verdict(l <= 60))
 
+        o10 = find("^BM_OpenStore/10000$"); o100 = find("^BM_OpenStore/100000$")
+        q10 = find("^BM_WholeFileCheck/10000$"); q100 = find("^BM_WholeFileCheck/100000$")
+        opened = o100 == "" ? "not measured" : sprintf("%.2f / %.2f ms (whole-file check %.0f / %.0f ms)", o10, o100, q10, q100)
+        row("clean open with its checks, 10k / 100k", opened, "no whole-file read: 100k within 2x of 10k",
+            o100 == "" ? "-" : verdict(o100 <= 2 * o10))
+
         cold = find("^BM_CreateGroupShowsABigFolderCold/"); warm = find("^BM_CreateGroupShowsABigFolder/")
         row("Create Group window, 100k-file folder, cold",
             cold == "" ? "not measured: caches cannot be dropped here" : sprintf("%.0f ms, caches dropped", cold),

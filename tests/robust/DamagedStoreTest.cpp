@@ -1,5 +1,6 @@
 // Store files that are damaged or cannot be used, and a disk that fills up during a save.
 #include "ChildProcess.h"
+#include "DamagedStores.h"
 #include "GroupStore.h"
 #include "SqliteKeyStore.h"
 #include "StoreFile.h"
@@ -8,6 +9,7 @@
 #include "WorkerPlan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -480,3 +482,166 @@ TEST(DamagedStore, ALogFromAnotherStateOfTheFileIsRefusedAndBothAreLeftAsFound) 
     EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
     EXPECT_TRUE(FileBytes(store.file) == backup);
 }
+
+// --- One damaged page in a big store: everything works whole or fails naming the file ---
+
+namespace {
+
+struct Command {
+    int status;
+    std::string output; // standard output and error together
+};
+
+Command RunGroups(const fs::path& store, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store.string()});
+    ChildProcess child(RUNBOLT_GROUPS, args, true);
+    std::string output = child.ReadAll();
+    return {child.Wait(), std::move(output)};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+struct DamagedPage {
+    PageKind kind;
+    Damage damage;
+};
+
+void PrintTo(const DamagedPage& page, std::ostream* out) {
+    *out << page.kind.what << (page.damage == Damage::Zeroed ? ", zeroed" : ", garbage");
+}
+
+std::vector<DamagedPage> DamagedPages() {
+    std::vector<DamagedPage> pages;
+    for (const auto& kind : PageKinds())
+        for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
+            pages.push_back({kind, damage});
+    return pages;
+}
+
+class OneDamagedPage : public ::testing::TestWithParam<DamagedPage> {
+protected:
+    TempDir dir;
+    fs::path file = dir.path() / "registry.db";
+    std::string damaged;
+
+    void SetUp() override {
+        const auto [page, group] = PristineStore::Get().PageOf(GetParam().kind);
+        group_ = group;
+        WriteDamaged(file, page, GetParam().damage);
+        damaged = FileBytes(file);
+    }
+    // A failure says which store failed.
+    void ExpectNamesTheFile(const Command& command) const {
+        EXPECT_EQ(command.status, 1) << command.output;
+        EXPECT_NE(command.output.find(file.string()), std::string::npos) << command.output;
+    }
+    // The group whose rows lie on the damaged page (any group for a free page).
+    const std::string& Group() const { return group_; }
+
+private:
+    std::string group_;
+};
+
+TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
+    const Command list = RunGroups(file, {"list"});
+    if (list.status == 0) {
+        const auto names = Lines(list.output);
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(PristineStore::kHeld)) << "listed with status 0";
+    } else {
+        ExpectNamesTheFile(list);
+    }
+
+    const Command show = RunGroups(file, {"show", Group()});
+    if (show.status == 0) {
+        const int group = std::stoi(Group().substr(6));
+        EXPECT_EQ(Lines(show.output),
+                  (std::vector<std::string>{PristineStore::Entry(group, 1), PristineStore::Entry(group, 2),
+                                            PristineStore::Entry(group, 3)}));
+    } else {
+        ExpectNamesTheFile(show);
+    }
+
+    // An export either holds every group, or fails and leaves the backup that was there.
+    const fs::path backup = dir.path() / "backup.reg";
+    WriteBytes(backup, "the last good backup\n");
+    const Command exported = RunGroups(file, {"export", "--regedit4", backup.string()});
+    const std::string written = FileBytes(backup);
+    if (exported.status == 0) {
+        std::size_t groups = 0;
+        for (std::size_t at = 0; (at = written.find("[HKEY_CURRENT_USER\\Software\\PLW\\", at)) != std::string::npos;
+             ++at)
+            ++groups;
+        EXPECT_EQ(groups, static_cast<std::size_t>(PristineStore::kHeld)) << exported.output;
+    } else {
+        ExpectNamesTheFile(exported);
+        EXPECT_EQ(written, "the last good backup\n");
+    }
+}
+
+TEST_P(OneDamagedPage, AReplacingImportAndASaveAreWholeOrFailNamingTheFile) {
+    // a group that is there (replaced) and one that is new
+    const fs::path reg = dir.path() / "two.reg";
+    WriteBytes(reg, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\" + Group() +
+                        "]\r\n\"1\"=\"c:\\\\replaced.exe\"\r\n\"Nos\"=\"1\"\r\n\r\n"
+                        "[HKEY_CURRENT_USER\\Software\\PLW\\Imported]\r\n\"1\"=\"c:\\\\imported.exe\"\r\n"
+                        "\"Nos\"=\"1\"\r\n\r\n");
+    const Command imported = RunGroups(file, {"import", "--replace", reg.string()});
+    bool importTaken = false;
+    if (imported.status == 0) {
+        importTaken = true;
+        EXPECT_EQ(RunGroups(file, {"show", "Imported"}).output, "c:\\imported.exe\n");
+        const Command replaced = RunGroups(file, {"show", Group()});
+        if (replaced.status == 0)
+            EXPECT_EQ(replaced.output, "c:\\replaced.exe\n");
+        else
+            ExpectNamesTheFile(replaced);
+    } else {
+        ExpectNamesTheFile(imported);
+        EXPECT_TRUE(FileBytes(file) == damaged) << "a failed import changed the store";
+    }
+
+    // a save as the Create Group window makes it, then the list the next start shows
+    const std::size_t expected = PristineStore::kHeld + (importTaken ? 1 : 0);
+    bool saved = false;
+    try {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        saved = groups.CreateGroup("Saved", {"c:\\saved\\one.exe", "c:\\saved\\two.exe"});
+        EXPECT_TRUE(saved) << "the name was taken";
+    } catch (const StoreError& failure) {
+        EXPECT_NE(failure.cause().find(file.string()), std::string::npos) << failure.what() << ": " << failure.cause();
+    } catch (const KeyStoreError& failure) {
+        EXPECT_NE(std::string(failure.what()).find(file.string()), std::string::npos) << failure.what();
+    }
+    try {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        std::vector<std::string> names;
+        groups.ListGroups(names);
+        EXPECT_EQ(names.size(), expected + (saved ? 1 : 0)) << "listed without a failure";
+    } catch (const StoreError& failure) {
+        EXPECT_NE(failure.cause().find(file.string()), std::string::npos) << failure.what() << ": " << failure.cause();
+    } catch (const KeyStoreError& failure) {
+        EXPECT_NE(std::string(failure.what()).find(file.string()), std::string::npos) << failure.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InABigStore, OneDamagedPage, ::testing::ValuesIn(DamagedPages()),
+                         [](const ::testing::TestParamInfo<DamagedPage>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.kind.what))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name + (info.param.damage == Damage::Zeroed ? "Zeroed" : "Garbage");
+                         });
+
+} // namespace

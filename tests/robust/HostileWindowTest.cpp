@@ -1,12 +1,15 @@
 // The windows over hostile store contents and typed names: they stay usable, bounded, and say what is wrong.
 #include "../forms/GrpsFixture.h"
 
+#include "DamagedStores.h"
+
 #include "ErrorReport.h"
 #include "ShownName.h"
 #include "sel.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <cctype>
 
 using namespace runbolt;
 using namespace runbolt::test;
@@ -206,5 +209,61 @@ TEST_F(HostileSave, ALineOfAMebibyteIsSavedWhole) {
     EXPECT_EQ(store.Groups().ReadEntry("Big", "1", "Error"), line.toStdString());
     EXPECT_EQ(store.Groups().ReadEntry("Big", "Nos", "Error"), "2");
 }
+
+} // namespace
+
+// --- The Groups window over a big store with one damaged page ---
+
+namespace {
+
+struct DamagedPage {
+    PageKind kind;
+    Damage damage;
+};
+
+void PrintTo(const DamagedPage& page, std::ostream* out) {
+    *out << page.kind.what << (page.damage == Damage::Zeroed ? ", zeroed" : ", garbage");
+}
+
+std::vector<DamagedPage> DamagedPages() {
+    std::vector<DamagedPage> pages;
+    for (const auto& kind : PageKinds())
+        for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
+            pages.push_back({kind, damage});
+    return pages;
+}
+
+class DamagedGroups : public GrpsFixture, public ::testing::WithParamInterface<DamagedPage> {};
+
+TEST_P(DamagedGroups, TheWindowShowsEveryGroupOrReportsTheFile) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "registry.db";
+    WriteDamaged(file, PristineStore::Get().PageOf(GetParam().kind).first, GetParam().damage);
+    SqliteKeyStore hive(file.string());
+    Open(&hive);
+
+    std::vector<Shown> reports;
+    for (const auto& shown : dialogs.shown) {
+        EXPECT_NE(shown.text, QStringLiteral("There are no groups to show !")) << "a store that cannot be read";
+        if (shown.kind == QStringLiteral("report") || shown.kind == QStringLiteral("error"))
+            reports.push_back(shown);
+    }
+    if (reports.empty()) {
+        EXPECT_EQ(Items().size(), PristineStore::kHeld);
+    } else {
+        EXPECT_TRUE(Items().isEmpty() || Items().size() == PristineStore::kHeld) << Items().size();
+        const QString said = reports.front().text + QLatin1Char('\n') + reports.front().details;
+        EXPECT_TRUE(said.contains(QString::fromStdString(file.string()))) << said.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InABigStore, DamagedGroups, ::testing::ValuesIn(DamagedPages()),
+                         [](const ::testing::TestParamInfo<DamagedPage>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.kind.what))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name + (info.param.damage == Damage::Zeroed ? "Zeroed" : "Garbage");
+                         });
 
 } // namespace

@@ -1,0 +1,214 @@
+// A store of 20,000 groups, and copies of it with one page of a chosen kind zeroed or filled with garbage.
+#pragma once
+
+#include "GroupStore.h"
+#include "SqliteKeyStore.h"
+#include "StoreFile.h"
+#include "TempDir.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace runbolt::test {
+
+// One kind of page the store's file holds: a table's or an index's leaf or interior page, or a free page.
+struct PageKind {
+    const char* what;
+    const char* object;   // the table or index, or "" for a page of the freelist
+    const char* pageType; // dbstat's "leaf" or "internal"; for the freelist "trunk" or "leaf"
+};
+
+inline const std::vector<PageKind>& PageKinds() {
+    static const std::vector<PageKind> kinds{
+        {"a leaf of the listing index", "keys_listed", "leaf"},
+        {"an interior page of the listing index", "keys_listed", "internal"},
+        {"a leaf of the name index", "keys_by_name", "leaf"},
+        {"an interior page of the name index", "keys_by_name", "internal"},
+        {"a leaf of the keys table", "keys", "leaf"},
+        {"an interior page of the keys table", "keys", "internal"},
+        {"a leaf of the values table", "vals", "leaf"},
+        {"an interior page of the values table", "vals", "internal"},
+        {"a freelist trunk page", "", "trunk"},
+        {"a freelist leaf page", "", "leaf"},
+    };
+    return kinds;
+}
+
+// The pristine store, made once for the test program: groups "Group 00000" … "Group 19999" of three entries, less
+// the 500 from "Group 10000" that were deleted again so that the file has free pages.
+class PristineStore {
+public:
+    static constexpr int kMade = 20000;
+    static constexpr int kDeletedFrom = 10000;
+    static constexpr int kDeleted = 500;
+    static constexpr int kHeld = kMade - kDeleted;
+
+    static const PristineStore& Get() {
+        static const PristineStore store;
+        return store;
+    }
+    static std::string Name(int group) {
+        std::string digits = std::to_string(group);
+        return "Group " + std::string(5 - digits.size(), '0') + digits;
+    }
+    static std::string Entry(int group, int i) {
+        return "c:\\programs\\p" + std::to_string(group) + "-" + std::to_string(i) + ".exe";
+    }
+    static bool Held(int group) { return group < kDeletedFrom || group >= kDeletedFrom + kDeleted; }
+
+    const std::string& Bytes() const { return bytes_; }
+    std::size_t PageSize() const { return pageSize_; }
+    // A page of kind in the middle of those of its kind (never a root, which every open reads), and a group whose
+    // rows lie on it or next to it.
+    std::pair<std::size_t, std::string> PageOf(const PageKind& kind) const { return pages_.at(kind.what); }
+
+private:
+    PristineStore() {
+        const std::filesystem::path file = dir_.path() / "registry.db";
+        {
+            SqliteKeyStore hive(file.string());
+            GroupStore groups(hive);
+            hive.RunAtomically([&] {
+                for (int g = 0; g < kMade; ++g) {
+                    for (int i = 1; i <= 3; ++i)
+                        groups.WriteEntry(Name(g), std::to_string(i), Entry(g, i));
+                    groups.WriteEntry(Name(g), "Nos", "3");
+                }
+            });
+            hive.RunAtomically([&] {
+                auto root = hive.createKey(GroupStore::kRootPath);
+                for (int g = kDeletedFrom; g < kDeletedFrom + kDeleted; ++g)
+                    root->deleteKey(Name(g));
+            });
+        }
+        bytes_ = FileBytes(file);
+        pageSize_ = (static_cast<unsigned char>(bytes_[16]) << 8) | static_cast<unsigned char>(bytes_[17]);
+        FindPages(file.string());
+    }
+
+    static std::uint32_t Big32(const std::string& bytes, std::size_t at) {
+        return (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+    }
+    static std::int64_t Varint(const std::string& bytes, std::size_t& at) {
+        std::int64_t value = 0;
+        for (int i = 0; i < 9; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[at++]);
+            if (i == 8)
+                return (value << 8) | byte;
+            value = (value << 7) | (byte & 0x7F);
+            if (!(byte & 0x80))
+                break;
+        }
+        return value;
+    }
+    // The key id in the first cell of a b-tree page: the rowid of a keys page, the key column of a values page, the
+    // last column (the rowid) of an index page.
+    std::int64_t KeyIdOnPage(std::size_t page, bool valuesTable) const {
+        const std::size_t base = (page - 1) * pageSize_;
+        const auto type = static_cast<unsigned char>(bytes_[base]);
+        const bool interior = type == 0x02 || type == 0x05;
+        const std::size_t header = interior ? 12 : 8;
+        const std::size_t cell = base + ((static_cast<unsigned char>(bytes_[base + header]) << 8) |
+                                         static_cast<unsigned char>(bytes_[base + header + 1]));
+        std::size_t at = cell + (interior ? 4 : 0);
+        if (type == 0x05) // interior page of a table: the child and a rowid
+            return Varint(bytes_, at);
+        Varint(bytes_, at); // the payload's size
+        if (type == 0x0D)   // leaf of a table: the rowid
+            return Varint(bytes_, at);
+        // an index record: its header of serial types, then the columns
+        const std::size_t recordStart = at;
+        const std::int64_t headerSize = Varint(bytes_, at);
+        std::vector<std::int64_t> types;
+        while (at < recordStart + static_cast<std::size_t>(headerSize))
+            types.push_back(Varint(bytes_, at));
+        std::size_t column = recordStart + static_cast<std::size_t>(headerSize);
+        const auto sizeOf = [](std::int64_t t) -> std::size_t {
+            static const std::size_t sizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+            return t < 10 ? sizes[t] : static_cast<std::size_t>((t - (t % 2 ? 13 : 12)) / 2);
+        };
+        const std::size_t wanted = valuesTable ? 0 : types.size() - 1;
+        for (std::size_t i = 0; i < wanted; ++i)
+            column += sizeOf(types[i]);
+        std::int64_t value = static_cast<signed char>(bytes_[column]);
+        for (std::size_t i = 1; i < sizeOf(types[wanted]); ++i)
+            value = (value << 8) | static_cast<unsigned char>(bytes_[column + i]);
+        return types[wanted] == 8 ? 0 : types[wanted] == 9 ? 1 : value;
+    }
+
+    void FindPages(const std::string& file) {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+        const auto rows = [&](const std::string& sql) {
+            std::vector<std::vector<std::string>> result;
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(raw));
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::vector<std::string> row;
+                for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                    const auto* text = sqlite3_column_text(statement, c);
+                    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+                }
+                result.push_back(row);
+            }
+            sqlite3_finalize(statement);
+            return result;
+        };
+        const auto nameOf = [&](std::int64_t id) {
+            const auto found = rows("SELECT name FROM keys WHERE id = " + std::to_string(id));
+            return found.empty() || found[0][0].rfind("Group ", 0) != 0 ? Name(kMade - 1) : found[0][0];
+        };
+        for (const auto& kind : PageKinds()) {
+            if (*kind.object == '\0')
+                continue;
+            const auto found = rows(std::string("SELECT pageno FROM dbstat WHERE name = '") + kind.object +
+                                    "' AND pagetype = '" + kind.pageType + "' ORDER BY pageno");
+            if (found.size() < 2)
+                throw std::runtime_error(std::string("the store has too few pages of ") + kind.what);
+            const std::size_t page = std::stoul(found[found.size() / 2][0]);
+            pages_[kind.what] = {page, nameOf(KeyIdOnPage(page, std::string(kind.object) == "vals"))};
+        }
+        // The freelist: its first trunk page (header offset 32), and a leaf it lists.
+        const std::size_t trunk = Big32(bytes_, 32);
+        const std::size_t leaves = Big32(bytes_, (trunk - 1) * pageSize_ + 4);
+        if (trunk == 0 || leaves == 0)
+            throw std::runtime_error("the store has no free pages");
+        const std::size_t leaf = Big32(bytes_, (trunk - 1) * pageSize_ + 8 + 4 * (leaves / 2));
+        pages_["a freelist trunk page"] = {trunk, Name(kMade / 2 + kDeleted + 7)};
+        pages_["a freelist leaf page"] = {leaf, Name(kMade / 2 + kDeleted + 7)};
+    }
+
+    TempDir dir_;
+    std::string bytes_;
+    std::size_t pageSize_ = 0;
+    std::map<std::string, std::pair<std::size_t, std::string>> pages_;
+};
+
+// How a page is damaged.
+enum class Damage { Zeroed, Garbage };
+
+// Writes the pristine store to file with page zeroed or filled with bytes that mean nothing.
+inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Damage damage) {
+    const auto& pristine = PristineStore::Get();
+    std::string bytes = pristine.Bytes();
+    std::mt19937 random(static_cast<std::mt19937::result_type>(page));
+    for (std::size_t i = (page - 1) * pristine.PageSize(); i < page * pristine.PageSize(); ++i)
+        bytes[i] = damage == Damage::Zeroed ? '\0' : static_cast<char>(random() & 0xFF);
+    WriteBytes(file, bytes);
+}
+
+} // namespace runbolt::test
