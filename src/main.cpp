@@ -62,16 +62,18 @@ int main(int argc, char* argv[]) {
     HelpViewer help;
     Services services{*hive, dialogs, errors, activation, help};
 
+    // The other windows are owned by the main one: they stay above it, go with it when it is minimised, and the
+    // program has one taskbar entry.
     TForm2 Form2(services);
-    TForm1 Form1(services);
-    TAboutBox AboutBox(services);
-    TOrder Order(services);
+    TForm1 Form1(services, &Form2);
+    TAboutBox AboutBox(services, &Form2);
+    TOrder Order(services, &Form2);
 
     // Add Group only makes the Create Group window visible; one already open is not brought forward.
     QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
-    QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded([&] { AboutBox.ShowModal(); }));
+    QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded(&Form2, [&] { AboutBox.ShowModal(); }));
     QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.ShowForm(); });
-    QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded([&] { Form2.GetKeys(); }));
+    QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded(&Form1, [&] { Form2.GetKeys(); }));
 
     Form2.show();
     // Its first showing loads the group list; activating it also gives it the keyboard where no window manager does.

@@ -13,17 +13,17 @@ QString ErrorReport::WithFullStop(const QString& message) {
     return message;
 }
 
-void ErrorReport::Show(const std::exception& failure) {
+void ErrorReport::Show(QWidget* owner, const std::exception& failure) {
     // The message stays the one the user knows ("Failed to set data for '1'"); why it failed (a full disk, the
     // store held by another program) goes beside it.
     QString details;
     if (const auto* storeFailure = dynamic_cast<const StoreError*>(&failure))
         details = QString::fromStdString(storeFailure->cause());
-    Show(QString::fromUtf8(failure.what()), details);
+    Show(owner, QString::fromUtf8(failure.what()), details);
 }
 
-void ErrorReport::Show(const QString& message, const QString& details) {
-    dialogs_.Report(WithFullStop(message), details);
+void ErrorReport::Show(QWidget* owner, const QString& message, const QString& details) {
+    dialogs_.Report(owner, WithFullStop(message), details);
 }
 
 } // namespace runbolt

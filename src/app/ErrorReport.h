@@ -15,23 +15,24 @@ public:
 
     // A message ending in a character that sorts after "." gains a full stop.
     static QString WithFullStop(const QString& message);
-    // Shows the failure's message, and a store failure's cause as the message's details; the program goes on.
-    void Show(const std::exception& failure);
-    void Show(const QString& message, const QString& details = QString());
+    // Shows the failure's message, and a store failure's cause as the message's details, in a box owned by owner,
+    // the window whose handler failed; the program goes on.
+    void Show(QWidget* owner, const std::exception& failure);
+    void Show(QWidget* owner, const QString& message, const QString& details = QString());
 
-    // Runs handler, showing any failure it raises instead of letting it reach Qt's frames.
-    template <typename Handler> void Guard(Handler&& handler) noexcept {
+    // Runs handler, a handler of window owner, showing any failure it raises instead of letting it reach Qt's frames.
+    template <typename Handler> void Guard(QWidget* owner, Handler&& handler) noexcept {
         try {
             std::forward<Handler>(handler)();
         } catch (const std::exception& failure) {
-            Show(failure);
+            Show(owner, failure);
         } catch (...) {
-            Show(QStringLiteral("Unknown failure"));
+            Show(owner, QStringLiteral("Unknown failure"));
         }
     }
     // A slot for connect() that runs handler through Guard.
-    template <typename Handler> auto Guarded(Handler handler) {
-        return [this, handler](auto&&...) mutable { Guard(handler); };
+    template <typename Handler> auto Guarded(QWidget* owner, Handler handler) {
+        return [this, owner, handler](auto&&...) mutable { Guard(owner, handler); };
     }
 
 private:

@@ -1,4 +1,5 @@
-// The real dialogs: message boxes, the one-line text entry and the print dialog, all modal and centred on the screen.
+// The real dialogs: message boxes, the one-line text entry and the print dialog, all modal, centred on the screen and
+// owned by the window they belong to.
 #include "QtDialogs.h"
 
 #include "PrintAvailability.h"
@@ -32,8 +33,16 @@ namespace {
 const QString kApplicationTitle = QStringLiteral("Runbolt");
 constexpr int kInputMaxLength = 255;
 
-// The screen a dialog belongs on: the one the user is working on, else the primary one.
-QScreen* WorkingScreen() {
+// The window that owns a box: the top-level window of the widget it was opened for.
+QWidget* OwningWindow(QWidget* owner) {
+    return owner != nullptr ? owner->window() : nullptr;
+}
+
+// The screen a dialog belongs on: its owner's, else the one the user is working on, else the primary one.
+QScreen* WorkingScreen(const QWidget* owner) {
+    if (owner != nullptr)
+        if (QScreen* screen = owner->screen())
+            return screen;
     if (QWidget* active = QApplication::activeWindow())
         if (QScreen* screen = active->screen())
             return screen;
@@ -41,7 +50,7 @@ QScreen* WorkingScreen() {
 }
 
 void CentreOnScreen(QWidget& dialog) {
-    if (QScreen* screen = WorkingScreen()) {
+    if (QScreen* screen = WorkingScreen(dialog.parentWidget())) {
         QRect frame = dialog.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         dialog.move(frame.topLeft());
@@ -124,7 +133,8 @@ private:
 // QMessageBox itself reports a close as its Escape button, which would make a closed confirmation a No.
 class MessageBox : public QMessageBox {
 public:
-    MessageBox(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, Bounded(text)) {
+    MessageBox(QWidget* owner, Icon icon, const QString& title, const QString& text)
+        : QMessageBox(icon, title, Bounded(text), NoButton, OwningWindow(owner)) {
         // Group names and paths are shown as typed, never interpreted as markup.
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
@@ -173,7 +183,7 @@ private:
         if (label == nullptr || text_ != nullptr)
             return;
         text_ = new MessageText(text(), this);
-        if (QScreen* screen = WorkingScreen())
+        if (QScreen* screen = WorkingScreen(parentWidget()))
             text_->FitTo(screen->availableGeometry());
         delete layout()->replaceWidget(label, text_);
         label->hide();
@@ -188,8 +198,9 @@ private:
     QWidget setAside_; // never shown: holds the box's own label away from its children
 };
 
-void ShowOk(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = QString()) {
-    MessageBox box(icon, title, text);
+void ShowOk(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+            const QString& details = QString()) {
+    MessageBox box(owner, icon, title, text);
     if (!details.isEmpty())
         box.setDetailedText(Bounded(details));
     QPushButton* ok = box.AddButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -201,7 +212,8 @@ void ShowOk(QMessageBox::Icon icon, const QString& title, const QString& text, c
 // The text-entry dialog: caption, prompt, and one edit of bounded length with OK and Cancel.
 class InputDialog : public QDialog {
 public:
-    InputDialog(const QString& caption, const QString& prompt, const QString& text) {
+    InputDialog(QWidget* owner, const QString& caption, const QString& prompt, const QString& text)
+        : QDialog(OwningWindow(owner)) {
         setWindowTitle(caption);
         setWindowModality(Qt::ApplicationModal);
 
@@ -247,16 +259,16 @@ private:
 
 } // namespace
 
-void QtDialogs::Plain(const QString& text) {
-    ShowOk(QMessageBox::NoIcon, kApplicationTitle, text);
+void QtDialogs::Plain(QWidget* owner, const QString& text) {
+    ShowOk(owner, QMessageBox::NoIcon, kApplicationTitle, text);
 }
 
-void QtDialogs::Information(const QString& text) {
-    ShowOk(QMessageBox::Information, QStringLiteral("Information"), text);
+void QtDialogs::Information(QWidget* owner, const QString& text) {
+    ShowOk(owner, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
-Answer QtDialogs::Confirmation(const QString& text) {
-    MessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
+Answer QtDialogs::Confirmation(QWidget* owner, const QString& text) {
+    MessageBox box(owner, QMessageBox::Question, QStringLiteral("Confirm"), text);
     QPushButton* yes = box.AddButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.AddButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -271,26 +283,27 @@ Answer QtDialogs::Confirmation(const QString& text) {
     return Answer::Closed;
 }
 
-void QtDialogs::Error(const QString& text) {
-    ShowOk(QMessageBox::Critical, QStringLiteral("Error"), text);
+void QtDialogs::Error(QWidget* owner, const QString& text) {
+    ShowOk(owner, QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
-void QtDialogs::Report(const QString& text, const QString& details) {
-    ShowOk(QMessageBox::Critical, kApplicationTitle, text, details);
+void QtDialogs::Report(QWidget* owner, const QString& text, const QString& details) {
+    ShowOk(owner, QMessageBox::Critical, kApplicationTitle, text, details);
 }
 
-std::optional<QString> QtDialogs::InputQuery(const QString& caption, const QString& prompt, const QString& text) {
-    InputDialog dialog(caption, prompt, text);
+std::optional<QString> QtDialogs::InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                                             const QString& text) {
+    InputDialog dialog(owner, caption, prompt, text);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Text();
 }
 
-bool QtDialogs::Print(QPrinter& printer, QWidget* parent) {
+bool QtDialogs::Print(QWidget* owner, QPrinter& printer) {
     // Otherwise the dialog would end at once and the print would be taken for cancelled, silently.
     if (const QString reason = WhyPrintingCannotStart(); !reason.isEmpty())
         throw std::runtime_error("Printing cannot start: " + reason.toStdString());
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, OwningWindow(owner));
     return dialog.exec() == QDialog::Accepted;
 }
 

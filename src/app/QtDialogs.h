@@ -7,13 +7,14 @@ namespace runbolt {
 
 class QtDialogs : public Dialogs {
 public:
-    void Plain(const QString& text) override;
-    void Information(const QString& text) override;
-    Answer Confirmation(const QString& text) override;
-    void Error(const QString& text) override;
-    void Report(const QString& text, const QString& details = QString()) override;
-    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& text) override;
-    bool Print(QPrinter& printer, QWidget* parent) override;
+    void Plain(QWidget* owner, const QString& text) override;
+    void Information(QWidget* owner, const QString& text) override;
+    Answer Confirmation(QWidget* owner, const QString& text) override;
+    void Error(QWidget* owner, const QString& text) override;
+    void Report(QWidget* owner, const QString& text, const QString& details = QString()) override;
+    std::optional<QString> InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                                      const QString& text) override;
+    bool Print(QWidget* owner, QPrinter& printer) override;
 };
 
 } // namespace runbolt

@@ -12,7 +12,8 @@ std::unique_ptr<KeyStore> OpenStoreAtStart(Dialogs& dialogs, const std::function
         return open();
     } catch (const std::exception& failure) {
         // The store's own message names the file and the reason: said once, not under a heading that repeats it.
-        dialogs.Error(ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
+        // No window is open yet to own the box.
+        dialogs.Error(nullptr, ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
     }
     return nullptr;
 }

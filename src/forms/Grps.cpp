@@ -74,27 +74,27 @@ TForm2::TForm2(Services& services, QWidget* parent)
     ui->ListBox1->setModel(groups_);
     ui->ListBox1->setItemDelegate(new NameItemDelegate(ui->ListBox1));
     connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            errors.Guarded([this] { ListBox1Click(); }));
-    connect(ui->AddGroup, &QPushButton::clicked, this, errors.Guarded([this] { AddGroupClick(); }));
-    connect(ui->DeleteGroup, &QPushButton::clicked, this, errors.Guarded([this] { DeleteGroupClick(); }));
-    connect(ui->rename, &QPushButton::clicked, this, errors.Guarded([this] { renameClick(); }));
-    connect(ui->Button1, &QPushButton::clicked, this, errors.Guarded([this] { Button1Click(); }));
-    connect(ui->Contents1, &QAction::triggered, this, errors.Guarded([this] { Contents1Click(); }));
-    connect(ui->Support1, &QAction::triggered, this, errors.Guarded([this] { Support1Click(); }));
-    connect(ui->About1, &QAction::triggered, this, errors.Guarded([this] { About1Click(); }));
-    connect(ui->Order1, &QAction::triggered, this, errors.Guarded([this] { Order1Click(); }));
-    services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
+            errors.Guarded(this, [this] { ListBox1Click(); }));
+    connect(ui->AddGroup, &QPushButton::clicked, this, errors.Guarded(this, [this] { AddGroupClick(); }));
+    connect(ui->DeleteGroup, &QPushButton::clicked, this, errors.Guarded(this, [this] { DeleteGroupClick(); }));
+    connect(ui->rename, &QPushButton::clicked, this, errors.Guarded(this, [this] { renameClick(); }));
+    connect(ui->Button1, &QPushButton::clicked, this, errors.Guarded(this, [this] { Button1Click(); }));
+    connect(ui->Contents1, &QAction::triggered, this, errors.Guarded(this, [this] { Contents1Click(); }));
+    connect(ui->Support1, &QAction::triggered, this, errors.Guarded(this, [this] { Support1Click(); }));
+    connect(ui->About1, &QAction::triggered, this, errors.Guarded(this, [this] { About1Click(); }));
+    connect(ui->Order1, &QAction::triggered, this, errors.Guarded(this, [this] { Order1Click(); }));
+    services_.activation.Track(this, errors.Guarded(this, [this] { FormActivate(); }));
     // The keys people reach for, each doing what its button or menu item does.
-    RunOnKey(*this, QKeySequence(Qt::Key_F1), errors.Guarded([this] { Contents1Click(); }));
+    RunOnKey(*this, QKeySequence(Qt::Key_F1), errors.Guarded(this, [this] { Contents1Click(); }));
     PressOnKey(*this, QKeySequence(Qt::Key_Delete), *ui->DeleteGroup);
     PressOnKey(*this, QKeySequence(Qt::Key_F2), *ui->rename);
-    RunOnKey(*this, QKeySequence(Qt::Key_F5), errors.Guarded([this] { GetKeys(); }));
+    RunOnKey(*this, QKeySequence(Qt::Key_F5), errors.Guarded(this, [this] { GetKeys(); }));
     PressOnKey(*this, QKeySequence(Qt::CTRL | Qt::Key_Q), *ui->Button1);
     // Each program file's line shows its full path: file names alone cannot tell two programs apart.
     lineTips_ = new LineToolTips(*ui->ShowProgs);
 
     // Without a store the window still opens, so the user reads why; every later store action reports it again.
-    errors.Guard([this] { FormCreate(); });
+    errors.Guard(this, [this] { FormCreate(); });
     // The keyboard order begins here; Close, created first, would otherwise take the focus, and a Space quit.
     ui->AddGroup->setFocus();
 }
@@ -156,7 +156,7 @@ void TForm2::GetKeys() {
     SetGroups(items);
     stored_ = std::move(names);
     if (GroupCount() == 0)
-        services_.dialogs.Information(QStringLiteral("There are no groups to show !"));
+        services_.dialogs.Information(this, QStringLiteral("There are no groups to show !"));
 }
 
 void TForm2::SetGroups(const QStringList& names) {
@@ -220,10 +220,11 @@ void TForm2::ShowValues() {
 
     switch (contents.state) {
     case GroupContents::State::Gone:
-        services_.dialogs.Error(GoneText(shown));
+        services_.dialogs.Error(this, GoneText(shown));
         return;
     case GroupContents::State::BadName:
         services_.dialogs.Error(
+            this,
             QStringLiteral("The group %1 cannot be read: its name, written by another program, holds a NUL character "
                            "or is longer than %2 characters, which the store cannot use")
                 .arg(shown)
@@ -244,7 +245,7 @@ void TForm2::ShowValues() {
                                        : QStringLiteral(", and only %1 of them were found.").arg(contents.found);
     else
         message += QLatin1Char('.');
-    services_.dialogs.Error(message);
+    services_.dialogs.Error(this, message);
 }
 
 void TForm2::AddGroupClick() {
@@ -261,8 +262,8 @@ void TForm2::DeleteGroupClick() {
         const QString shown = ShownName(GroupAt(i));
         // The name as stored: one that is not UTF-8 reads back as another text, which would not find it.
         const std::string stored = StoredAt(i);
-        if (services_.dialogs.Confirmation(QStringLiteral("Are you sure you want to delete the group ") + shown) !=
-            Answer::Yes)
+        if (services_.dialogs.Confirmation(this, QStringLiteral("Are you sure you want to delete the group ") +
+                                                     shown) != Answer::Yes)
             continue;
         const DeleteOutcome outcome = Groups().DeleteGroup(stored);
         switch (outcome.result) {
@@ -270,10 +271,10 @@ void TForm2::DeleteGroupClick() {
             // The group is kept whole and stays listed.
             throw StoreError("The group " + ToStd(shown) + " could not be deleted", outcome.cause);
         case DeleteOutcome::Result::NotThere:
-            services_.dialogs.Error(GoneText(shown));
+            services_.dialogs.Error(this, GoneText(shown));
             break;
         case DeleteOutcome::Result::Deleted:
-            services_.dialogs.Information(shown + QStringLiteral(" has been deleted sucessfully"));
+            services_.dialogs.Information(this, shown + QStringLiteral(" has been deleted sucessfully"));
             break;
         }
         ui->ShowProgs->clear();
@@ -282,13 +283,13 @@ void TForm2::DeleteGroupClick() {
         return;
     }
     if (!found)
-        services_.dialogs.Information(QStringLiteral("You must select a Group to Delete"));
+        services_.dialogs.Information(this, QStringLiteral("You must select a Group to Delete"));
 }
 
 void TForm2::renameClick() {
     bool found = false;
     if (GroupCount() == 0) {
-        services_.dialogs.Information(QStringLiteral("There are no Groups to rename!"));
+        services_.dialogs.Information(this, QStringLiteral("There are no Groups to rename!"));
         return;
     }
     const int count = GroupCount();
@@ -299,14 +300,14 @@ void TForm2::renameClick() {
         const QString old = GroupAt(i);
         const std::string stored = StoredAt(i);
         const std::optional<QString> answer =
-            services_.dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
+            services_.dialogs.InputQuery(this, QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
         if (!answer)
             return;
         const QString name = *answer;
         if (!RenameGoesAhead(Groups().CheckRename(stored, ToStd(name)), old))
             return;
-        if (services_.dialogs.Confirmation(QStringLiteral("Rename ") + ShownName(old) + QStringLiteral(" to ") +
-                                           ShownName(name) + QStringLiteral(" ?")) == Answer::No)
+        if (services_.dialogs.Confirmation(this, QStringLiteral("Rename ") + ShownName(old) + QStringLiteral(" to ") +
+                                                     ShownName(name) + QStringLiteral(" ?")) == Answer::No)
             return;
         // While the question was open another copy of Runbolt may have removed the group, or taken the new name:
         // the store checks again as it renames.
@@ -318,7 +319,7 @@ void TForm2::renameClick() {
             return;
     }
     if (!found)
-        services_.dialogs.Information(QStringLiteral("You must select a Group to rename"));
+        services_.dialogs.Information(this, QStringLiteral("You must select a Group to rename"));
 }
 
 bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
@@ -326,14 +327,14 @@ bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
     case RenameOutcome::Result::Renamed:
         return true;
     case RenameOutcome::Result::BadName:
-        services_.dialogs.Error(NameRefusalText(outcome.name));
+        services_.dialogs.Error(this, NameRefusalText(outcome.name));
         break;
     case RenameOutcome::Result::SameName:
     case RenameOutcome::Result::NameTaken:
-        services_.dialogs.Error(kSameName);
+        services_.dialogs.Error(this, kSameName);
         break;
     case RenameOutcome::Result::GroupGone:
-        services_.dialogs.Error(GoneText(ShownName(old)));
+        services_.dialogs.Error(this, GoneText(ShownName(old)));
         break;
     case RenameOutcome::Result::Refused:
         throw StoreError("The group " + ToStd(ShownName(old)) + " could not be renamed", outcome.cause);
@@ -362,7 +363,7 @@ void TForm2::Order1Click() {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-    services_.errors.Guard([this] { FormCloseQuery(); });
+    services_.errors.Guard(this, [this] { FormCloseQuery(); });
     event->accept();
 }
 

@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(Services& services, QWidget* parent) : QDialog(parent), ui_
     ui_->ProgramIcon->setAccessibleName(QStringLiteral("Runbolt"));
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     // F1 is the help, as in every window. The box closes first: while it is open, modal, the help could not be read.
-    RunOnKey(*this, QKeySequence(Qt::Key_F1), services.errors.Guarded([this, &services] {
+    RunOnKey(*this, QKeySequence(Qt::Key_F1), services.errors.Guarded(this, [this, &services] {
         accept();
         services.help.JumpToTopic(QStringLiteral("Contents"));
     }));

@@ -107,16 +107,16 @@ TOrder::TOrder(Services& services, QWidget* parent)
         edit->setAccessibleName(label->text());
 
     ErrorReport& errors = services_.errors;
-    services_.activation.Track(this, errors.Guarded([this] { FormActivate(); }));
+    services_.activation.Track(this, errors.Guarded(this, [this] { FormActivate(); }));
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this, &errors](QWidget* old, QWidget* now) {
         if (old == ui_->Edit9 && now && now->window() == this)
-            errors.Guard([this] { Edit9Exit(); });
+            errors.Guard(this, [this] { Edit9Exit(); });
     });
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn1Click(); }));
-    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded(this, [this] { BitBtn1Click(); }));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded(this, [this] { BitBtn2Click(); }));
     // F1 is the help, as in every window; Escape closes the form as Cancel does.
     RunOnKey(*this, QKeySequence(Qt::Key_F1),
-             errors.Guarded([this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
+             errors.Guarded(this, [this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
     PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
 }
 
@@ -147,15 +147,15 @@ void TOrder::BitBtn1Click() {
     // order would go out with the value of the copies typed before. Price them as leaving the box would.
     if (focusWidget() == ui_->Edit9)
         Edit9Exit();
-    if (services_.dialogs.Confirmation(QStringLiteral("Are all your details correct ?")) == Answer::No)
+    if (services_.dialogs.Confirmation(this, QStringLiteral("Are all your details correct ?")) == Answer::No)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!services_.dialogs.Print(printer, this))
+    if (!services_.dialogs.Print(this, printer))
         return;
     MakeReadyForPaper();
     PrintCheckingTheFile(printer, [&] { PrintClientArea(printer); });
     hide();
-    services_.dialogs.Plain(QStringLiteral("Your order is appreciated. Thank you !"));
+    services_.dialogs.Plain(this, QStringLiteral("Your order is appreciated. Thank you !"));
 }
 
 void TOrder::BitBtn2Click() {

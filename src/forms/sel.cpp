@@ -81,7 +81,7 @@ TForm1::TForm1(Services& services, QWidget* parent)
     // A pasted name longer than the store takes is cut where a character ends, never inside one.
     LimitToWholeCharacters(*ui_->Edit1, static_cast<int>(kMaxKeyNameLength));
 
-    services_.errors.Guard([this] { FormCreate(); });
+    services_.errors.Guard(this, [this] { FormCreate(); });
     Wire();
 
     // The lists show the folder current at creation, read when the window first becomes active: a window that
@@ -90,7 +90,7 @@ TForm1::TForm1(Services& services, QWidget* parent)
     ui_->DriveComboBox1->Refresh(startFolder_);
     ui_->DirectoryListBox1->SetFileMask(ui_->FileListBox1->Mask());
 
-    services_.activation.Track(this, [this] { services_.errors.Guard([this] { FormActivate(); }); });
+    services_.activation.Track(this, [this] { services_.errors.Guard(this, [this] { FormActivate(); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -111,18 +111,19 @@ void TForm1::ApplyFonts() {
 
 void TForm1::Wire() {
     ErrorReport& errors = services_.errors;
-    connect(ui_->DriveComboBox1, &DriveComboBox::Changed, this, errors.Guarded([this] { DriveComboBox1Change(); }));
+    connect(ui_->DriveComboBox1, &DriveComboBox::Changed, this,
+            errors.Guarded(this, [this] { DriveComboBox1Change(); }));
     connect(ui_->DirectoryListBox1, &DirectoryListBox::Changed, this,
-            errors.Guarded([this] { DirectoryListBox1Change(); }));
+            errors.Guarded(this, [this] { DirectoryListBox1Change(); }));
     connect(ui_->FileListBox1, &QListWidget::itemSelectionChanged, this,
-            errors.Guarded([this] { FileListBox1Click(); }));
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn1Click(); }));
-    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn2Click(); }));
-    connect(ui_->BitBtn3, &QPushButton::clicked, this, errors.Guarded([this] { BitBtn3Click(); }));
-    connect(ui_->Save, &QPushButton::clicked, this, errors.Guarded([this] { SaveClick(); }));
+            errors.Guarded(this, [this] { FileListBox1Click(); }));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, errors.Guarded(this, [this] { BitBtn1Click(); }));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, errors.Guarded(this, [this] { BitBtn2Click(); }));
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, errors.Guarded(this, [this] { BitBtn3Click(); }));
+    connect(ui_->Save, &QPushButton::clicked, this, errors.Guarded(this, [this] { SaveClick(); }));
     // F1 is the help, as in every window; Escape closes the window as Close does.
     RunOnKey(*this, QKeySequence(Qt::Key_F1),
-             errors.Guarded([this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
+             errors.Guarded(this, [this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
     PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
 }
 
@@ -218,10 +219,10 @@ std::vector<std::string> TForm1::Entries() const {
 bool TForm1::CheckMemo() {
     switch (GroupStore::CheckEntries(Entries())) {
     case EntriesCheck::Empty:
-        services_.dialogs.Plain(QStringLiteral("You cannot have an empty Group !"));
+        services_.dialogs.Plain(this, QStringLiteral("You cannot have an empty Group !"));
         return true;
     case EntriesCheck::OnlyOne:
-        services_.dialogs.Plain(QStringLiteral("Sorry - you cannot have a 1 program Group"));
+        services_.dialogs.Plain(this, QStringLiteral("Sorry - you cannot have a 1 program Group"));
         return true;
     case EntriesCheck::Fine:
         break;
@@ -231,7 +232,7 @@ bool TForm1::CheckMemo() {
 
 bool TForm1::NoName() {
     if (GroupStore::CheckName(ui_->Edit1->text().toStdString()) == NameCheck::Empty) {
-        services_.dialogs.Plain(NameRefusalText(NameCheck::Empty));
+        services_.dialogs.Plain(this, NameRefusalText(NameCheck::Empty));
         return true;
     }
     return false;
@@ -241,7 +242,7 @@ bool TForm1::BadName() {
     const NameCheck check = GroupStore::CheckName(ui_->Edit1->text().toStdString());
     if (check == NameCheck::Fine || check == NameCheck::Empty)
         return false;
-    services_.dialogs.Plain(NameRefusalText(check));
+    services_.dialogs.Plain(this, NameRefusalText(check));
     return true;
 }
 
@@ -254,7 +255,7 @@ bool TForm1::SameName() {
 }
 
 void TForm1::ShowNameTaken() {
-    services_.dialogs.Plain(QStringLiteral("A group with this name already exists - please choose another name"));
+    services_.dialogs.Plain(this, QStringLiteral("A group with this name already exists - please choose another name"));
 }
 
 void TForm1::SaveClick() {
@@ -268,7 +269,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
-    if (services_.dialogs.Confirmation(QStringLiteral("Are you happy with these settings ?")) == Answer::No)
+    if (services_.dialogs.Confirmation(this, QStringLiteral("Are you happy with these settings ?")) == Answer::No)
         return;
 
     // The group is written whole or not at all, and the name is checked again as it is written: another running
@@ -279,7 +280,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
-    services_.dialogs.Plain(ShownName(name) + QStringLiteral(" save sucsseful"));
+    services_.dialogs.Plain(this, ShownName(name) + QStringLiteral(" save sucsseful"));
     ui_->Files->clear();
     ui_->Edit1->clear();
     emit GroupSaved();
@@ -312,7 +313,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const QStringList files = DroppedFiles(drop->mimeData());
             if (files.isEmpty())
                 break;
-            services_.errors.Guard([&] {
+            services_.errors.Guard(this, [&] {
                 for (const QString& file : files) {
                     const QFileInfo info(file);
                     AppendLine(PickedPath(info.absolutePath(), info.fileName()));

@@ -3,6 +3,7 @@
 #include "GroupStore.h"
 #include "ScriptedDialogs.h"
 
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -30,24 +31,26 @@ TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     }
 }
 
-TEST(ErrorReport, GuardShowsTheFailureAndStopsTheHandlerThere) {
+TEST(ErrorReport, GuardShowsTheFailureOverItsWindowAndStopsTheHandlerThere) {
     test::ScriptedDialogs dialogs;
     ErrorReport report(dialogs);
+    QWidget window;
     bool reachedEnd = false;
-    report.Guard([&] {
+    report.Guard(&window, [&] {
         throw std::runtime_error("Failed to get data for '1'");
         reachedEnd = true;
     });
     EXPECT_FALSE(reachedEnd);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0], (test::Shown{"report", "Failed to get data for '1'"}));
+    EXPECT_EQ(dialogs.shown[0].owner, &window);
 }
 
 TEST(ErrorReport, GuardedSlotRunsQuietlyWhenNothingFails) {
     test::ScriptedDialogs dialogs;
     ErrorReport report(dialogs);
     int runs = 0;
-    auto slot = report.Guarded([&] { ++runs; });
+    auto slot = report.Guarded(nullptr, [&] { ++runs; });
     slot();
     slot();
     EXPECT_EQ(runs, 2);
@@ -74,7 +77,7 @@ TEST(ErrorReport, AStoreFailuresCauseIsShownAsTheDetailsOfTheSameMessage) {
         SCOPED_TRACE(row.what);
         test::ScriptedDialogs dialogs;
         ErrorReport report(dialogs);
-        report.Guard(row.fail);
+        report.Guard(nullptr, row.fail);
         EXPECT_EQ(dialogs.shown, std::vector<test::Shown>{row.shown});
     }
 }

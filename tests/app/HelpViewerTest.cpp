@@ -90,7 +90,7 @@ TEST_F(TwoFolders, TakesTheFirstFolderThatHoldsTheDocumentOfTheHelpFilesBaseName
 TEST_F(TwoFolders, NoDocumentIsReportedNamingTheFileAndWhereItWasSought) {
     test::ScriptedDialogs dialogs;
     ErrorReport errors(dialogs);
-    errors.Guard([&] { help.JumpToTopic(QStringLiteral("Contents")); });
+    errors.Guard(nullptr, [&] { help.JumpToTopic(QStringLiteral("Contents")); });
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "report");
     EXPECT_EQ(dialogs.shown[0].text,

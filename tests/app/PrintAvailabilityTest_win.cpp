@@ -16,7 +16,7 @@ TEST(PrintWithoutAPrinter, IsAFailureThatSaysWhyNotACancel) {
     QtDialogs dialogs;
     QPrinter printer;
     try {
-        dialogs.Print(printer, nullptr);
+        dialogs.Print(nullptr, printer);
         FAIL() << "Print returned as if the dialog had been answered";
     } catch (const std::runtime_error& failure) {
         EXPECT_STREQ(failure.what(), "Printing cannot start: no printer is installed");

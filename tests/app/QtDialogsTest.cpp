@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -92,10 +94,11 @@ TEST(QtDialogs, EachOkMessageHasItsTitleAndIconAndClosesOnEnterAndOnEscape) {
         const char* title;
         QMessageBox::Icon icon;
     } kinds[] = {
-        {"plain", [&](const QString& t) { dialogs.Plain(t); }, "Runbolt", QMessageBox::NoIcon},
-        {"information", [&](const QString& t) { dialogs.Information(t); }, "Information", QMessageBox::Information},
-        {"error", [&](const QString& t) { dialogs.Error(t); }, "Error", QMessageBox::Critical},
-        {"report", [&](const QString& t) { dialogs.Report(t); }, "Runbolt", QMessageBox::Critical},
+        {"plain", [&](const QString& t) { dialogs.Plain(nullptr, t); }, "Runbolt", QMessageBox::NoIcon},
+        {"information", [&](const QString& t) { dialogs.Information(nullptr, t); }, "Information",
+         QMessageBox::Information},
+        {"error", [&](const QString& t) { dialogs.Error(nullptr, t); }, "Error", QMessageBox::Critical},
+        {"report", [&](const QString& t) { dialogs.Report(nullptr, t); }, "Runbolt", QMessageBox::Critical},
     };
     for (const auto& kind : kinds) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -141,7 +144,7 @@ TEST(QtDialogs, ConfirmationAnswersYesNoOrClosedByHowItWasEnded) {
             seen = Look(dialog);
             row.end(dialog);
         });
-        const Answer answer = dialogs.Confirmation(QStringLiteral("Are you happy with these settings ?"));
+        const Answer answer = dialogs.Confirmation(nullptr, QStringLiteral("Are you happy with these settings ?"));
         ASSERT_TRUE(driver.Acted());
         EXPECT_EQ(answer, row.answer);
         EXPECT_EQ(seen.title, "Confirm");
@@ -169,7 +172,7 @@ TEST(QtDialogs, MessagesShowMarkupAsTypedAndSitInTheMiddleOfTheScreen) {
         centre = dialog.frameGeometry().center();
         Press(dialog, Qt::Key_Return);
     });
-    dialogs.Information(QStringLiteral("<b>Games</b> has been deleted sucessfully"));
+    dialogs.Information(nullptr, QStringLiteral("<b>Games</b> has been deleted sucessfully"));
     ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(seen.format, Qt::PlainText);
     const QPoint screenCentre = owner.screen()->availableGeometry().center();
@@ -197,8 +200,8 @@ TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
         QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
         Press(dialog, Qt::Key_Return);
     });
-    const auto answer =
-        dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), QStringLiteral("Games"));
+    const auto answer = dialogs.InputQuery(nullptr, QStringLiteral("Rename Group"), QStringLiteral("New Name"),
+                                           QStringLiteral("Games"));
     ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(title, "Rename Group");
     EXPECT_EQ(prompt, "New Name");
@@ -220,7 +223,8 @@ TEST(QtDialogs, InputQueryCutsAPastedNameWhereACharacterEnds) {
         edit->insert(smile.repeated(128)); // as a paste over the selection: 256 units
         Press(dialog, Qt::Key_Return);
     });
-    const auto answer = dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), "Games");
+    const auto answer =
+        dialogs.InputQuery(nullptr, QStringLiteral("Rename Group"), QStringLiteral("New Name"), "Games");
     ASSERT_TRUE(driver.Acted());
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, smile.repeated(127)) << "half of the last character was kept";
@@ -257,8 +261,8 @@ TEST(QtDialogs, InputQueryGivesTheTextOnlyWhenOkIsPressed) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.how);
         ModalDriver driver(row.end);
-        const auto answer =
-            dialogs.InputQuery(QStringLiteral("Rename Group"), QStringLiteral("New Name"), QStringLiteral("Games"));
+        const auto answer = dialogs.InputQuery(nullptr, QStringLiteral("Rename Group"), QStringLiteral("New Name"),
+                                               QStringLiteral("Games"));
         ASSERT_TRUE(driver.Acted());
         EXPECT_EQ(answer, row.answer);
     }
@@ -280,9 +284,52 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
             else
                 Press(dialog, Qt::Key_Escape);
         });
-        EXPECT_EQ(dialogs.Print(printer, nullptr), accept);
+        EXPECT_EQ(dialogs.Print(nullptr, printer), accept);
         ASSERT_TRUE(driver.Acted());
         EXPECT_TRUE(wasPrintDialog);
+    }
+}
+
+TEST(QtDialogs, EveryBoxIsOwnedByTheWindowItWasOpenedForAndStaysAboveIt) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* button = new QPushButton(QStringLiteral("&Delete"), &window); // boxes are opened for a control's click
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPrinter printer;
+    printer.setOutputFileName(folder.filePath("order.pdf"));
+    QtDialogs dialogs;
+    const QString text = QStringLiteral("Games has been deleted sucessfully");
+    const struct {
+        const char* kind;
+        std::function<void()> show;
+    } kinds[] = {
+        {"plain", [&] { dialogs.Plain(button, text); }},
+        {"information", [&] { dialogs.Information(button, text); }},
+        {"confirmation", [&] { dialogs.Confirmation(button, text); }},
+        {"error", [&] { dialogs.Error(button, text); }},
+        {"report", [&] { dialogs.Report(button, text, QStringLiteral("database or disk is full")); }},
+        {"text entry", [&] { dialogs.InputQuery(button, "Rename Group", "New Name", "Games"); }},
+        {"print", [&] { dialogs.Print(button, printer); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        // Windows' print dialog is its own, not a Qt dialog: tests/windows reads its owner from its window.
+        if (QSysInfo::productType() == QLatin1String("windows") && std::string(kind.kind) == "print")
+            continue;
+        const QWidget* parent = nullptr;
+        const QWindow* transientFor = nullptr;
+        ModalDriver driver([&](QDialog& dialog) {
+            parent = dialog.parentWidget();
+            transientFor = dialog.windowHandle() != nullptr ? dialog.windowHandle()->transientParent() : nullptr;
+            dialog.done(QDialog::Rejected);
+        });
+        kind.show();
+        ASSERT_TRUE(driver.Acted());
+        EXPECT_EQ(parent, &window) << "owned by the control rather than its window, or by nothing";
+        EXPECT_EQ(transientFor, window.windowHandle()) << "the platform does not keep the box above its window";
     }
 }
 
@@ -342,7 +389,7 @@ TEST(QtDialogs, AMessageWithALongNameWithoutSpacesWrapsKeepingItsTextExactly) {
             inside = dialog.rect().contains(QRect(text->mapTo(&dialog, QPoint(0, 0)), text->size()));
             Press(dialog, Qt::Key_Escape);
         });
-        dialogs.Confirmation(row.text);
+        dialogs.Confirmation(nullptr, row.text);
         ASSERT_TRUE(driver.Acted());
         // The message itself, not a character added: a screen reader and a copy get the message.
         EXPECT_EQ(shown, row.text);
@@ -402,7 +449,7 @@ TEST(QtDialogs, AMessageTallerThanTheScreenScrollsWithItsButtonsOnTheScreen) {
             scrollRange = text->verticalScrollBar()->maximum();
             Press(dialog, Qt::Key_Return);
         });
-        dialogs.Error(row.text);
+        dialogs.Error(nullptr, row.text);
         ASSERT_TRUE(driver.Acted());
         EXPECT_TRUE(screen.contains(box)) << box.height() << " high on a screen " << screen.height() << " high";
         EXPECT_TRUE(screen.contains(ok));
@@ -431,9 +478,9 @@ TEST(QtDialogs, AScreenReaderMeetsTheMessageOnceAndEveryPartOfTheBoxItReachesIsS
         const char* kind;
         std::function<void()> show;
     } kinds[] = {
-        {"information", [&] { dialogs.Information(message); }},
-        {"confirmation", [&] { dialogs.Confirmation(message); }},
-        {"report with details", [&] { dialogs.Report(message, QStringLiteral("underneath")); }},
+        {"information", [&] { dialogs.Information(nullptr, message); }},
+        {"confirmation", [&] { dialogs.Confirmation(nullptr, message); }},
+        {"report with details", [&] { dialogs.Report(nullptr, message, QStringLiteral("underneath")); }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.kind);
@@ -466,7 +513,7 @@ TEST(QtDialogs, CtrlCCopiesTheMessageExactly) {
         copied = QGuiApplication::clipboard()->text();
         Press(dialog, Qt::Key_Escape);
     });
-    dialogs.Confirmation(message);
+    dialogs.Confirmation(nullptr, message);
     ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(copied, message);
 }
@@ -482,7 +529,7 @@ TEST(QtDialogs, AReportShowsWhatWentWrongUnderneathAsItsDetails) {
         captions = Captions(box);
         Press(dialog, Qt::Key_Return);
     });
-    dialogs.Report("Failed to set data for '1'", "database or disk is full");
+    dialogs.Report(nullptr, "Failed to set data for '1'", "database or disk is full");
     ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(text, "Failed to set data for '1'");
     EXPECT_EQ(details, "database or disk is full");

@@ -62,6 +62,12 @@ protected:
     void SetUp() override {
         activation.Track(&otherWindow, [] {});
     }
+    // Every box a test opened belongs to the window under test: the Groups window unless a test drives another.
+    virtual const QWidget* WindowUnderTest() const { return form.get(); }
+    void TearDown() override {
+        const QStringList strays = dialogs.NotOwnedBy(WindowUnderTest());
+        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by their window: " << strays.join("; ").toStdString();
+    }
 
     // A group as the Create Group window writes it: the entries "1" … "n" and "Nos" = n.
     void WriteGroup(const std::string& name, const std::vector<std::string>& entries) {

@@ -48,6 +48,11 @@ protected:
     Services services{*store.hive, dialogs, errors, activation, help};
     TOrder order{services};
 
+    void TearDown() override {
+        const QStringList strays = dialogs.NotOwnedBy(&order);
+        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by the form: " << strays.join("; ").toStdString();
+    }
+
     template <typename T> T* Find(const char* name) {
         T* control = order.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;

@@ -79,6 +79,10 @@ struct CreateGroup : ::testing::Test {
         activation.WindowActivated(&form); // the first activation reads the folder
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
     }
+    void TearDown() override {
+        const QStringList strays = dialogs.NotOwnedBy(&form);
+        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by the window: " << strays.join("; ").toStdString();
+    }
 
     template <typename T> T* Control(const char* name) {
         T* control = form.findChild<T*>(name);
@@ -511,10 +515,10 @@ TEST_F(CreateGroup, AStoreFailureEndsTheSaveWritingNothingAndKeepingTheFields) {
 // Dialogs during which another running copy saves a group of its own.
 struct RacingDialogs : ScriptedDialogs {
     std::function<void()> meanwhile;
-    Answer Confirmation(const QString& text) override {
+    Answer Confirmation(QWidget* owner, const QString& text) override {
         if (meanwhile)
             meanwhile();
-        return ScriptedDialogs::Confirmation(text);
+        return ScriptedDialogs::Confirmation(owner, text);
     }
 };
 

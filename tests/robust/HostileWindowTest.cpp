@@ -144,6 +144,8 @@ protected:
         std::make_unique<Services>(Services{*store.hive, dialogs, errors, activation, help});
     TForm1 create{*services};
 
+    const QWidget* WindowUnderTest() const override { return &create; }
+
     QLineEdit* Edit1() { return create.findChild<QLineEdit*>("Edit1"); }
     QPlainTextEdit* Files() { return create.findChild<QPlainTextEdit*>("Files"); }
     // Fills in the two lines and the name, as pasted, and presses Save.

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@ struct Shown {
     QString kind;    // "plain", "information", "confirmation", "error", "report", "input", "print"
     QString text;    // for "input": the caption, a newline, the prompt and a newline, then the pre-filled text
     QString details; // for "report": what went wrong underneath, shown behind the box's details button
+    const QWidget* owner = nullptr; // the window the box was opened for; not compared, asked of on its own
 
     bool operator==(const Shown& other) const {
         return kind == other.kind && text == other.text && details == other.details;
@@ -29,6 +31,11 @@ struct Shown {
 };
 
 class ScriptedDialogs : public Dialogs {
+    void Record(QWidget* owner, Shown box) {
+        box.owner = owner;
+        shown.push_back(std::move(box));
+    }
+
 public:
     std::vector<Shown> shown;
     std::deque<Answer> confirmations;              // answers to Confirmation, in order; none left fails the test
@@ -37,14 +44,14 @@ public:
     std::function<void(QPrinter&)> preparePrinter; // set up the printer (e.g. a PDF file) before a print answer
     std::function<void()> whileConfirming;         // runs while a confirmation is open, as another program might
 
-    void Plain(const QString& text) override { shown.push_back({"plain", text}); }
-    void Information(const QString& text) override { shown.push_back({"information", text}); }
-    void Error(const QString& text) override { shown.push_back({"error", text}); }
-    void Report(const QString& text, const QString& details = QString()) override {
-        shown.push_back({"report", text, details});
+    void Plain(QWidget* owner, const QString& text) override { Record(owner, {"plain", text}); }
+    void Information(QWidget* owner, const QString& text) override { Record(owner, {"information", text}); }
+    void Error(QWidget* owner, const QString& text) override { Record(owner, {"error", text}); }
+    void Report(QWidget* owner, const QString& text, const QString& details = QString()) override {
+        Record(owner, {"report", text, details});
     }
-    Answer Confirmation(const QString& text) override {
-        shown.push_back({"confirmation", text});
+    Answer Confirmation(QWidget* owner, const QString& text) override {
+        Record(owner, {"confirmation", text});
         if (whileConfirming)
             whileConfirming();
         if (confirmations.empty())
@@ -53,16 +60,17 @@ public:
         confirmations.pop_front();
         return answer;
     }
-    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& text) override {
-        shown.push_back({"input", caption + "\n" + prompt + "\n" + text});
+    std::optional<QString> InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                                      const QString& text) override {
+        Record(owner, {"input", caption + "\n" + prompt + "\n" + text});
         if (inputs.empty())
             throw std::logic_error("unscripted text entry: " + caption.toStdString());
         auto answer = inputs.front();
         inputs.pop_front();
         return answer;
     }
-    bool Print(QPrinter& printer, QWidget*) override {
-        shown.push_back({"print", QString()});
+    bool Print(QWidget* owner, QPrinter& printer) override {
+        Record(owner, {"print", QString()});
         if (prints.empty())
             throw std::logic_error("unscripted print dialog");
         const bool answer = prints.front();
@@ -78,6 +86,14 @@ public:
         for (const auto& s : shown)
             texts << s.text;
         return texts;
+    }
+    // The boxes shown that were not owned by window, as "kind: text" lines; empty when every one was.
+    QStringList NotOwnedBy(const QWidget* window) const {
+        QStringList strays;
+        for (const auto& s : shown)
+            if (s.owner == nullptr || s.owner->window() != window)
+                strays << s.kind + ": " + s.text;
+        return strays;
     }
     void Clear() { shown.clear(); }
 };
