@@ -13,18 +13,9 @@ key='HKEY_CURRENT_USER\Software\PLW'
 runbolt_pid=""
 trap '[ -z "$runbolt_pid" ] || kill "$runbolt_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "end-to-end: FAILED: $*" >&2
-    shot failure
-    exit 1
-}
-step() { echo "end-to-end: $*"; }
-
-shot() {
-    [ -n "$shots" ] || return 0
-    mkdir -p "$shots"
-    import -window root "$shots/$1.png" 2>/dev/null || true
-}
+script_name=end-to-end
+# shellcheck source=tests/desktop/driving.sh
+source "$(dirname "$0")/../desktop/driving.sh"
 
 # The registry key as regedit exports it, as UTF-8 text without the header, for comparing.
 exported_text() {
@@ -32,74 +23,6 @@ exported_text() {
     wine regedit /E "$(winepath -w "$work/now.reg")" "$key" >/dev/null 2>&1 || true
     [ -f "$work/now.reg" ] || return 0
     iconv -f UTF-16LE -t UTF-8 "$work/now.reg" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//'
-}
-
-# The id of the visible window whose title is exactly title, waiting up to 30 s for it.
-window() {
-    local title=$1 id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null |
-            tail -n 1 || true)
-        [ -z "$id" ] || { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    fail "no window \"$title\""
-}
-
-gone() {
-    local title=$1
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    fail "the window \"$title\" stayed open"
-}
-
-# A click at x,y of window id. Without a window manager the first click on an inactive Wine window only activates
-# it, so a click on a spot of the window that does nothing (its caption panel, in neutral[id]) comes first.
-declare -A neutral
-click() {
-    local id=$1 x=$2 y=$3
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    if [ -n "${neutral[$id]:-}" ]; then
-        # shellcheck disable=SC2086
-        xdotool mousemove --window "$id" ${neutral[$id]} sleep 0.2 click 1
-        sleep 0.4
-    fi
-    xdotool mousemove --window "$id" "$x" "$y" sleep 0.2 click 1
-    sleep 0.7
-}
-
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool key --delay 60 "$@"
-    sleep 0.7
-}
-
-type_text() {
-    local id=$1 text=$2
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool type --delay 60 "$text"
-    sleep 0.3
-}
-
-# Answers the message box titled title (its default button, Yes or OK) with Enter; a key that reaches the box
-# before Wine has made it active is lost, so Enter is pressed again while the box stays.
-answer() {
-    local id
-    id=$(window "$1")
-    sleep 1
-    shot "${2:-$1}"
-    for _ in 1 2 3; do
-        keys "$id" Return
-        for _ in $(seq 20); do
-            xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
-            sleep 0.2
-        done
-    done
-    fail "the box \"$1\" did not take Enter"
 }
 
 step "regedit /S writes two groups"
