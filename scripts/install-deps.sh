@@ -12,12 +12,16 @@ packages=(
     file lintian appstream desktop-file-utils man-db bash-completion xdotool
     # What a screen reader is told, read over the desktop's accessibility bus (tests/package/screen-reader.sh).
     at-spi2-core dbus-daemon python3-gi
+    # The real program driven on an X display, and its windows' owners read (tests/desktop).
+    x11-utils
 )
 # Extra package sets named on the command line (e.g. "windows") are added here.
 for extra in "$@"; do
     case "$extra" in
         # nsis makes the installer; liblnk-utils reads its Start-menu shortcut back in the test.
-        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool nsis liblnk-utils) ;;
+        windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool nsis liblnk-utils)
+            # A PDF printer on a cupsd of the test's own, for the Order form's print (tests/windows/print.sh).
+            packages+=(cups-daemon cups-client printer-driver-cups-pdf) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         *) echo "install-deps: unknown package set '$extra'" >&2; exit 2 ;;
     esac

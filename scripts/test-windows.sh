@@ -51,6 +51,7 @@ done
 SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windows/end-to-end.sh "$bin"
 FONTCONFIG_FILE="$PWD/tests/windows/no-host-fonts.conf" SHOTS_DIR="$PWD/$build/windows-screenshots" run installer --display tests/windows/installer.sh "$build"
 SHOTS_DIR="$PWD/$build/windows-screenshots" run owned-windows --display tests/desktop/owned-windows.sh "$bin/runbolt.exe" "$bin/runbolt-groups.exe"
+SHOTS_DIR="$PWD/$build/windows-screenshots" run print --display tests/windows/print.sh "$bin"
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "test-windows: FAILED: ${failed[*]}" >&2

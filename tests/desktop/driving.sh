@@ -1,7 +1,7 @@
 # What the scripts that drive the real program with xdotool share (tests/desktop, tests/windows), under Wine or on
 # Linux: finding a window by its title, clicks and keys that reach it without a window manager, answering a message
-# box, and screenshots. Sourced by a script that has set shots (a folder, or empty for none) and work (its scratch
-# folder), and names itself in its messages through script_name.
+# box, screenshots, and which window owns a window (xprop). Sourced by a script that has set shots (a folder, or
+# empty for none) and work (its scratch folder), and names itself in its messages through script_name.
 # shellcheck shell=bash
 
 fail() {
@@ -83,4 +83,27 @@ answer() {
         done
     done
     fail "the box \"$1\" did not take Enter"
+}
+
+# The X window id (in decimal) that window id is transient for, or nothing.
+transient_for() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -z "$id" ] || echo $((id))
+}
+skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
+
+# window id, called what, is owned by the window owner: transient for it, and under Wine (on_wine, unless a script
+# says false) also out of the taskbar, as Wine marks a window that has a Windows owner.
+owned_by() {
+    local id=$1 owner=$2 what=$3 transient
+    transient=$(transient_for "$id")
+    [ "$transient" = "$((owner))" ] ||
+        fail "$what is transient for '${transient:-nothing}', not for its window $((owner))
+$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE WM_NAME)"
+    if [ "${on_wine:-true}" = true ]; then
+        skips_taskbar "$id" || fail "$what has a taskbar entry of its own
+$(xprop -id "$id" _NET_WM_STATE)"
+    fi
+    echo "$script_name: $what is owned by its window"
 }

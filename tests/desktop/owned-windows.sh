@@ -32,27 +32,6 @@ else
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
-# The X window id (in decimal) that window id is transient for, or nothing.
-transient_for() {
-    local id
-    id=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
-    [ -z "$id" ] || echo $((id))
-}
-skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
-
-# window id, called what, is owned by the window owner and has no taskbar entry of its own.
-owned_by() {
-    local id=$1 owner=$2 what=$3 transient
-    transient=$(transient_for "$id")
-    [ "$transient" = "$((owner))" ] ||
-        fail "$what is transient for '${transient:-nothing}', not for its window $((owner))
-$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE WM_NAME)"
-    if $on_wine; then
-        skips_taskbar "$id" || fail "$what has a taskbar entry of its own
-$(xprop -id "$id" _NET_WM_STATE)"
-    fi
-    echo "$script_name: $what is owned by its window"
-}
 # The same for the windows a Windows program owns to show one taskbar entry. A Linux desktop gives each of a
 # program's windows an entry of its own and keeps only dialogs above their window: there they are owned by none.
 owned_window() {
