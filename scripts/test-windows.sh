@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Runbolt for Windows (scripts/windows.sh) and runs under Wine: the store's conformance suite over the
 # registry; every window test that can run on Windows, with the windows platform on a private Xvfb (offscreen lays
-# text out too wide under Wine); the real runbolt.exe end to end (tests/windows/end-to-end.sh); and the installer's
+# text out too wide under Wine); that the package's help and --help speak of Windows (tests/windows/help-text.sh);
+# the real runbolt.exe end to end (tests/windows/end-to-end.sh); and the installer's
 # install, upgrade and uninstall with the machine's fonts hidden (tests/windows/installer.sh). The screenshots of both
 # are left in BUILD_DIR/windows-screenshots/.
 # Usage: scripts/test-windows.sh [BUILD_DIR]   (default build-windows)
@@ -47,6 +48,8 @@ filter="-$(IFS=:; echo "${skipped[*]}")"
 for suite in app_tests about_tests odr_tests grps_tests sel_tests; do
     run "$suite" --display "$bin/$suite.exe" -platform windows --gtest_color=no "--gtest_filter=$filter"
 done
+
+run help-text tests/windows/help-text.sh "$build"
 
 SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windows/end-to-end.sh "$bin"
 FONTCONFIG_FILE="$PWD/tests/windows/no-host-fonts.conf" SHOTS_DIR="$PWD/$build/windows-screenshots" run installer --display tests/windows/installer.sh "$build"

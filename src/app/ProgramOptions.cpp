@@ -1,6 +1,8 @@
 // runbolt's command line, parsed by Qt's command-line parser; --help and --version without a QApplication.
 #include "ProgramOptions.h"
 
+#include "ProgramDescription.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -27,14 +29,16 @@ std::optional<int> AnswerInfoOption(int argc, char* argv[], const char* version)
     QCommandLineParser parser;
     // Qt's own one-dash options (-platform, -stylesheet, ...) stay one word, so their letters never read as -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Keeps named groups of programs, in $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset).\n"
-                       "runbolt-groups lists, shows, exports and imports them from a terminal."));
+    parser.setApplicationDescription(ProgramDescription());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
                                          QStringLiteral("Show the version and exit."));
-    parser.addOption(StoreOption());
+    // Read even where it is not offered, so that its FILE is never taken for an option; a start there refuses it.
+    QCommandLineOption store = StoreOption();
+    if (!OffersStoreOption())
+        store.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(store);
     parser.addOption(help);
     parser.addOption(showVersion);
     // Qt's own options are not known yet, so no argument is refused here: that waits for ReadStartOptions.

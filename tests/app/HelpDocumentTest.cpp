@@ -71,7 +71,8 @@ const struct {
 
 // Sources whose every text goes to a terminal: runbolt's command line, its --help and --version, which the manual
 // page runbolt(1) explains.
-const char* const kTerminalSources[] = {"src/app/ProgramOptions.cpp"};
+const char* const kTerminalSources[] = {"src/app/ProgramOptions.cpp", "src/app/ProgramDescription_posix.cpp",
+                                        "src/app/ProgramDescription_win.cpp"};
 
 // Which platforms build a source file, from the naming the build follows: X_win.cpp and the registry backend on
 // Windows, X_posix.cpp, ICU and the SQLite backend elsewhere, everything else on both.

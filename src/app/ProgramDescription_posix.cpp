@@ -1,0 +1,16 @@
+// runbolt --help on Linux: the groups are a store file, and --store names another.
+#include "ProgramDescription.h"
+
+namespace runbolt {
+
+QString ProgramDescription() {
+    return QStringLiteral(
+        "Keeps named groups of programs, in $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset).\n"
+        "runbolt-groups lists, shows, exports and imports them from a terminal.");
+}
+
+bool OffersStoreOption() {
+    return true;
+}
+
+} // namespace runbolt
