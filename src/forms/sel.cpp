@@ -2,6 +2,7 @@
 #include "sel.h"
 
 #include "ActivationTracker.h"
+#include "Anchors.h"
 #include "DesignedColours.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
@@ -78,6 +79,7 @@ TForm1::TForm1(Services& services, QWidget* parent)
     for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->Save})
         button->setAutoDefault(true);
     ui_->Files->viewport()->installEventFilter(this);
+    FollowTheEdges();
     // A pasted name longer than the store takes is cut where a character ends, never inside one.
     LimitToWholeCharacters(*ui_->Edit1, static_cast<int>(kMaxKeyNameLength));
 
@@ -107,6 +109,28 @@ void TForm1::ApplyFonts() {
     style(ui_->Save, 12, QPalette::ButtonText, kNavy);
     style(ui_->BitBtn3, 12, QPalette::ButtonText, Qt::black);
     style(ui_->Panel2, 15, QPalette::WindowText, kNavy);
+}
+
+void TForm1::FollowTheEdges() {
+    // Resized larger, the window gives the room to its lists: the left column's two lists share the height and
+    // the right column's Group Files takes it; the columns share the width. At its designed size all is as laid out.
+    auto* anchors = new Anchors(*ui_->Panel1, ui_->Panel1->minimumSize());
+    const Anchors::Share none, half{0, 0.5}, all{0, 1};
+    const Anchors::Share rightHalf{0.5, 0.5}, lowerHalf{0.5, 0.5}, atRight{1, 0}, below{1, 0};
+    anchors->Follow(*ui_->Panel2, all, none);
+    anchors->Follow(*ui_->GroupBox1, half, half);
+    anchors->Follow(*ui_->DriveComboBox1, half, none);
+    anchors->Follow(*ui_->DirectoryListBox1, half, half);
+    anchors->Follow(*ui_->GroupBox2, half, lowerHalf);
+    anchors->Follow(*ui_->FileListBox1, half, lowerHalf);
+    anchors->Follow(*ui_->GroupBox3, rightHalf, all);
+    anchors->Follow(*ui_->Files, half, all);
+    anchors->Follow(*ui_->BitBtn3, {0.5, 0}, below);
+    anchors->Follow(*ui_->BitBtn1, atRight, below);
+    anchors->Follow(*ui_->GroupBox4, rightHalf, below);
+    anchors->Follow(*ui_->Edit1, half, none);
+    anchors->Follow(*ui_->Save, {0.25, 0}, none);     // stays in the middle of its box
+    anchors->Follow(*ui_->BitBtn2, {0.75, 0}, below); // stays under the middle of the right column
 }
 
 void TForm1::Wire() {

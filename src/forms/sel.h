@@ -58,6 +58,7 @@ private:
     GroupStore& Store();
     void ShowNameTaken();
     void Wire();
+    void FollowTheEdges();
     void ApplyFonts();
 
     Services& services_;

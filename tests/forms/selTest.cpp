@@ -31,10 +31,12 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace runbolt;
 using namespace runbolt::test;
@@ -127,6 +129,62 @@ QStringList ItemTexts(const QListWidget& list) {
 }
 
 } // namespace
+
+TEST_F(CreateGroup, ResizedLargerItGivesTheRoomToItsListsAndAtItsDesignedSizeAllIsAsLaidOut) {
+    Show();
+    const char* blocks[] = {"Panel2", "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "BitBtn2"};
+    const char* inside[][2] = {{"DriveComboBox1", "GroupBox1"},
+                               {"DirectoryListBox1", "GroupBox1"},
+                               {"FileListBox1", "GroupBox2"},
+                               {"BitBtn3", "GroupBox3"},
+                               {"BitBtn1", "GroupBox3"}};
+    const char* controls[] = {
+        "Panel2", "GroupBox1", "DriveComboBox1", "DirectoryListBox1", "GroupBox2", "FileListBox1", "GroupBox3",
+        "Files",  "BitBtn3",   "BitBtn1",        "GroupBox4",         "Edit1",     "Save",         "BitBtn2"};
+    const auto at = [&](const char* name) { return Control<QWidget>(name)->geometry(); };
+    std::map<std::string, QRect> designed;
+    for (const char* name : controls)
+        designed[name] = at(name);
+    // The columns' boxes as laid out overlap along a strip of two pixels; no more than that once the window is
+    // larger.
+    const auto overlap = [&](const char* a, const char* b) {
+        const QRect both = at(a).intersected(at(b));
+        return both.isEmpty() ? 0 : std::min(both.width(), both.height());
+    };
+    for (const char* a : blocks)
+        for (const char* b : blocks)
+            ASSERT_LE(a == b ? 0 : overlap(a, b), 2) << a << " and " << b << " as laid out";
+    auto* panel = Control<QWidget>("Panel1");
+    const QSize small = form.size();
+
+    form.resize(small + QSize(200, 160));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->width() > 400; }));
+    const auto grown = [&](const char* name) { return at(name).size() - designed[name].size(); };
+    EXPECT_EQ(grown("DirectoryListBox1"), QSize(100, 80));
+    EXPECT_EQ(grown("FileListBox1"), QSize(100, 80));
+    EXPECT_EQ(grown("Files"), QSize(100, 160)) << "Group Files takes the right column's height";
+    EXPECT_EQ(grown("Edit1"), QSize(100, 0));
+    // The blocks share the room without covering one another, inside the window.
+    for (const char* a : blocks) {
+        SCOPED_TRACE(a);
+        EXPECT_TRUE(panel->rect().contains(at(a)));
+        for (const char* b : blocks) {
+            if (a != b) {
+                EXPECT_LE(overlap(a, b), 2) << b << " covers it";
+            }
+        }
+    }
+    for (const auto& [control, box] : inside)
+        EXPECT_TRUE(at(box).contains(at(control))) << control;
+    EXPECT_EQ(panel->height() - at("BitBtn2").bottom(), small.height() - designed["BitBtn2"].bottom())
+        << "Close stays at the bottom";
+
+    // Back at its designed size, every control is where it was laid out.
+    form.resize(small);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->size() == small; }));
+    for (const char* name : controls)
+        EXPECT_EQ(at(name), designed[name]) << name;
+}
 
 TEST_F(CreateGroup, WindowIsLaidOutAsDesigned) {
     EXPECT_EQ(form.windowTitle(), "RBT............Create Group");
