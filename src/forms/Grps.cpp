@@ -241,11 +241,10 @@ void TForm2::ShowValues() {
                           .arg(contents.count)
                           .arg(listed);
     if (contents.found < listed)
-        message += contents.found == 1 ? QStringLiteral(", and only 1 of them was found.")
-                                       : QStringLiteral(", and only %1 of them were found.").arg(contents.found);
-    else
-        message += QLatin1Char('.');
-    services_.dialogs.Error(this, message);
+        message += contents.found == 1 ? QStringLiteral(", and only 1 of them was found")
+                                       : QStringLiteral(", and only %1 of them were found").arg(contents.found);
+    // Its full stop as the error report ends a failure.
+    services_.dialogs.Error(this, ErrorReport::WithFullStop(message));
 }
 
 void TForm2::AddGroupClick() {

@@ -319,3 +319,21 @@ TEST(HelpDocument, EachPlatformsDocumentSpeaksOfThatPlatformOnly) {
             EXPECT_NE(text.find(word), std::string::npos) << "never says \"" << word << "\"";
     }
 }
+
+// The program's own messages end as every message of the program does: a statement without a full stop, or its "!"
+// or "?"; the error report then gives a failure its full stop by its own rule. One written with it would show it
+// twice over, or once where its kind shows none.
+TEST(HelpDocument, NoMessageOfTheProgramIsWrittenWithAFullStopAtItsEnd) {
+    for (const fs::path& file : ProgramSources()) {
+        if (std::find(std::begin(kTerminalSources), std::end(kTerminalSources),
+                      file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string()) != std::end(kTerminalSources))
+            continue;
+        for (const std::string& literal : Literals(ReadFile(file))) {
+            const std::vector<std::string> parts = MessageParts(literal);
+            if (parts.empty() || !NotQuotedWhy(parts.back()).empty())
+                continue;
+            EXPECT_NE(literal.back(), '.')
+                << "\"" << literal << "\" (" << file.lexically_relative(RUNBOLT_SOURCE_DIR).string() << ")";
+        }
+    }
+}
