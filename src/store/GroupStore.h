@@ -123,7 +123,8 @@ public:
     // missing) and each entry up to the count or kMaxGroupLines. Throws ConvertError for a count that is no number,
     // StoreError as ReadEntry does; contents then holds the entries read before the failure.
     void ReadGroup(const std::string& name, GroupContents& contents);
-    // Whether group old could be renamed to name now; changes nothing. Refused is never the answer.
+    // Whether group old could be renamed to name now; changes nothing. Refused only when old is a stored name the
+    // store cannot use (written by another program), so that nothing can be done with it.
     RenameOutcome CheckRename(const std::string& old, const std::string& name);
     // Renames group old (its name as stored) to name in one atomic step that checks again first: another program
     // may have deleted it or taken the name since CheckRename. A change of case alone moves the group through a
