@@ -1,4 +1,5 @@
-// Speed of the Groups window's heavy paths: reloading a long group list and showing a long group.
+// Speed of the Groups window's heavy paths: reloading a long group list (alone, and with the paint a person waits
+// for) and showing a long group.
 #include "BenchData.h"
 #include "BenchWindow.h"
 #include "GroupOrder.h"
@@ -44,6 +45,22 @@ void BM_GetKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * groups);
 }
 BENCHMARK(BM_GetKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What a person waits for when the list is reloaded: GetKeys, then the list painted with the names it shows.
+void BM_GetKeysAndPaint(benchmark::State& state) {
+    Window window;
+    const auto groups = static_cast<int>(state.range(0));
+    FillGroups(*window.store.hive, groups, 10);
+    window.Open();
+    for (auto _ : state) {
+        window.form->GetKeys();
+        window.List()->viewport()->repaint();
+    }
+    if (window.List()->model()->rowCount() != groups)
+        state.SkipWithError("not every group was listed");
+    state.SetItemsProcessed(state.iterations() * groups);
+}
+BENCHMARK(BM_GetKeysAndPaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Selecting one group of many entries, which shows them all.
 void BM_ShowValues(benchmark::State& state) {

@@ -59,9 +59,15 @@ awk -F'\t' '
             }
         }
 
-        l = find("^BM_ListGroups/100000$")
-        row("listing 100k groups (ListGroups)", l == "" ? "not measured" : sprintf("%.1f ms", l), "within 60 ms",
-            l == "" ? "-" : verdict(l <= 60))
+        e10 = find("^export_runbolt_10000$"); e100 = find("^export_runbolt_100000$")
+        if (e100 == "") row("runbolt-groups export, 10k / 100k", "not measured", "", "-")
+        else row("runbolt-groups export, 10k / 100k", sprintf("%.2f / %.2f s (10k to 100k: %.1fx)", e10 / 1000,
+                 e100 / 1000, e100 / e10), "linear (at most 11x); 100k within 1.5 s",
+                 verdict(e100 <= 1500 && e100 / e10 <= 11))
+
+        l = find("^BM_GetKeysAndPaint/100000$")
+        row("listing 100k groups (GetKeys and the paint)", l == "" ? "not measured" : sprintf("%.1f ms", l),
+            "within 60 ms", l == "" ? "-" : verdict(l <= 60))
 
         o10 = find("^BM_OpenStore/10000$"); o100 = find("^BM_OpenStore/100000$")
         q10 = find("^BM_WholeFileCheck/10000$"); q100 = find("^BM_WholeFileCheck/100000$")

@@ -6,6 +6,9 @@
 #include "TextCodec.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace runbolt {
 
@@ -56,9 +59,10 @@ std::string AsciiLowered(std::string text) {
 
 // The default value, then the entries by number, then the rest by name: the same file from the same values,
 // whatever order the backend lists them in.
-std::vector<std::string> ExportOrder(std::vector<std::string> names) {
+void SortForExport(std::vector<std::pair<std::string, Value>>& values) {
     const auto rank = [](const std::string& name) { return name.empty() ? 0 : IsDecimalName(name) ? 1 : 2; };
-    std::sort(names.begin(), names.end(), [&rank](const std::string& a, const std::string& b) {
+    std::sort(values.begin(), values.end(), [&rank](const auto& x, const auto& y) {
+        const std::string &a = x.first, &b = y.first;
         if (rank(a) != rank(b))
             return rank(a) < rank(b);
         if (rank(a) == 1)
@@ -66,7 +70,6 @@ std::vector<std::string> ExportOrder(std::vector<std::string> names) {
         const auto lowerA = AsciiLowered(a), lowerB = AsciiLowered(b);
         return lowerA != lowerB ? lowerA < lowerB : a < b;
     });
-    return names;
 }
 
 class Writer {
@@ -76,31 +79,119 @@ public:
         text_ += "\r\n\r\n";
     }
 
+    // The root key, then each subkey with everything beneath it, in the registry's order of names. The subkeys'
+    // values are read in the order the store keeps them, in one pass, and each key's section is put in its place
+    // after: reading them in name order would visit the store's file at random.
     void WriteTree(Key& root) {
-        WalkKeyTree(
-            root, [this](Key& key, const std::vector<std::string>& path) { WriteKey(key, path); },
-            [this](const std::vector<std::string>& path) { CheckKeyName(path); });
+        WriteKey(root, {});
+        Flush(); // the sections go after it
+        // Each subkey's section in its place in the registry's order of names; a subkey with subkeys of its own
+        // is walked whole below instead.
+        std::vector<std::string> names;
+        std::vector<std::optional<std::string>> sections;
+        root.readSubkeyValues([&](SubkeyValues& subkey) {
+            if (subkey.order >= names.size()) {
+                names.resize(subkey.order + 1);
+                sections.resize(subkey.order + 1);
+            }
+            names[subkey.order] = subkey.name;
+            if (subkey.hasSubkeys)
+                return;
+            const std::vector<std::string> path{subkey.name};
+            CheckKeyName(path);
+            std::string section;
+            std::swap(section, text_);
+            WriteSection(path, subkey.values);
+            std::swap(section, text_);
+            sections[subkey.order] = std::move(section);
+        });
+        // The file's size at most, so that its bytes are never copied to grow: a UTF-8 byte is one UTF-16 unit at most.
+        std::size_t most = text_.size();
+        for (const auto& section : sections)
+            most += section ? section->size() : 0;
+        bytes_.reserve(bytes_.size() + (format_ == RegFormat::Unicode ? 2 * most : most));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (sections[i]) {
+                Append(*sections[i]);
+                sections[i].reset();
+                continue;
+            }
+            const std::string& name = names[i];
+            CheckKeyName({name});
+            const auto key = root.openKey(name);
+            WalkKeyTree(
+                *key, [&](Key& below, const std::vector<std::string>& path) { WriteKey(below, Under(name, path)); },
+                [&](const std::vector<std::string>& path) { CheckKeyName(Under(name, path)); });
+        }
+        Flush();
     }
 
-    std::vector<std::uint8_t> Bytes() const {
-        if (format_ == RegFormat::Ansi) {
-            const auto encoded = regtext::Utf8ToCp1252(text_);
-            return std::vector<std::uint8_t>(encoded.bytes.begin(), encoded.bytes.end());
-        }
-        // Every piece was checked as it was added, so the whole converts.
-        std::vector<std::uint8_t> bytes{0xFF, 0xFE};
-        const auto units = regtext::ToLittleEndianBytes(regtext::Utf8ToUtf16(text_).value_or(std::u16string()));
-        bytes.insert(bytes.end(), units.begin(), units.end());
-        return bytes;
+    // The file: every piece was checked as it was added, so the whole converts.
+    std::vector<std::uint8_t> Bytes() {
+        Flush();
+        return std::move(bytes_);
     }
 
 private:
-    void WriteKey(Key& key, const std::vector<std::string>& path) {
-        text_ += "[" + KeyPathText(path) + "]\r\n";
-        for (const auto& name : ExportOrder(key.valueNames())) {
-            if (const auto value = key.readValue(name))
-                WriteValue(path, name, *value);
+    // The text written so far goes to the file's bytes, in the file's encoding.
+    void Flush() {
+        Append(text_);
+        text_.clear();
+    }
+
+    void Append(const std::string& text) {
+        if (format_ == RegFormat::Ansi) {
+            const auto encoded = regtext::Utf8ToCp1252(text);
+            bytes_.insert(bytes_.end(), encoded.bytes.begin(), encoded.bytes.end());
+            return;
         }
+        if (bytes_.empty())
+            bytes_ = {0xFF, 0xFE};
+        for (std::size_t i = 0; i < text.size();) {
+            // Most of a file is ASCII: a run of it goes over as it is, a zero byte after each.
+            std::size_t end = i;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0x80) == 0)
+                ++end;
+            if (end > i) {
+                const std::size_t at = bytes_.size();
+                bytes_.resize(at + 2 * (end - i));
+                std::uint8_t* out = bytes_.data() + at;
+                for (; i < end; ++i, out += 2)
+                    out[0] = static_cast<std::uint8_t>(text[i]);
+                continue;
+            }
+            const char32_t point = regtext::NextCodePoint(text, i).value_or(U'\uFFFD');
+            if (point < 0x10000) {
+                PushUnit(static_cast<char16_t>(point));
+            } else {
+                PushUnit(static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10)));
+                PushUnit(static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF)));
+            }
+        }
+    }
+
+    void PushUnit(char16_t unit) {
+        bytes_.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes_.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+
+    static std::vector<std::string> Under(const std::string& name, const std::vector<std::string>& path) {
+        std::vector<std::string> full{name};
+        full.insert(full.end(), path.begin(), path.end());
+        return full;
+    }
+
+    void WriteKey(Key& key, const std::vector<std::string>& path) {
+        auto values = key.readValues();
+        WriteSection(path, values);
+    }
+
+    void WriteSection(const std::vector<std::string>& path, std::vector<std::pair<std::string, Value>>& values) {
+        const std::string keyText = KeyPathText(path);
+        text_ += "[" + keyText + "]\r\n";
+        SortForExport(values);
+        for (const auto& [name, value] : values)
+            WriteValue(keyText, name, value);
         text_ += "\r\n";
     }
 
@@ -109,49 +200,58 @@ private:
             throw RegFileError("cannot export the key " + Quoted(ShortKeyText(path)) + ": it lies " +
                                DepthText(path.size()) + "; delete it first");
         const std::string& name = path.back();
-        const std::string where = "cannot export the key " + Quoted(KeyPathText(path));
+        const auto where = [&path] { return "cannot export the key " + Quoted(KeyPathText(path)); };
         if (name == "." || name == "..")
-            throw RegFileError(where + ": a key named \"" + name +
+            throw RegFileError(where() + ": a key named \"" + name +
                                "\" could not be imported back safely; rename it first");
         if (name.find('\\') != std::string::npos)
-            throw RegFileError(where + ": its name holds \"\\\", which a .reg file takes as the key separator");
-        CheckText(name, where + ": its name");
-    }
-
-    // Text that must sit on one line of the file: a name, or string data written in quotes.
-    void CheckText(const std::string& text, const std::string& what) {
-        if (text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-            throw RegFileError(what + " holds a line break or a NUL character, which a .reg file cannot hold there");
-        Encodable(text, what);
+            throw RegFileError(where() + ": its name holds \"\\\", which a .reg file takes as the key separator");
+        if (name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+            throw RegFileError(where() +
+                               ": its name holds a line break or a NUL character, which a .reg file cannot hold there");
+        Encodable(name, [&where] { return where() + ": its name"; });
     }
 
     // A value name may hold a line break in the Unicode form, escaped; REGEDIT4 has no such escape.
-    void CheckValueName(const std::string& name, const std::string& what) {
+    template <typename What> void CheckValueName(const std::string& name, const What& what) {
         if (name.find('\0') != std::string::npos)
-            throw RegFileError(what + " holds a NUL character, which a .reg file cannot hold there");
+            throw RegFileError(what() + " holds a NUL character, which a .reg file cannot hold there");
         if (format_ == RegFormat::Ansi && name.find_first_of("\r\n") != std::string::npos)
-            throw RegFileError(what + " holds a line break, which a REGEDIT4 file cannot hold there; export in the "
-                                      "Unicode form instead");
+            throw RegFileError(what() + " holds a line break, which a REGEDIT4 file cannot hold there; export in "
+                                        "the Unicode form instead");
         Encodable(name, what);
     }
 
     // Whether the file's encoding carries text; throws when the text is not UTF-8 or has no place in Windows-1252.
-    void Encodable(const std::string& text, const std::string& what) {
+    // what() names the text, and is only asked for a message.
+    template <typename What> void Encodable(const std::string& text, const What& what) {
         if (format_ == RegFormat::Unicode) {
-            if (!regtext::Utf8ToUtf16(text))
-                throw RegFileError(what + " is not valid UTF-8 text");
+            if (!IsUtf8(text))
+                throw RegFileError(what() + " is not valid UTF-8 text");
             return;
         }
         const auto encoded = regtext::Utf8ToCp1252(text);
         if (encoded.malformed)
-            throw RegFileError(what + " is not valid UTF-8 text");
+            throw RegFileError(what() + " is not valid UTF-8 text");
         if (encoded.unencodable)
-            throw RegFileError(what + " holds \"" + *encoded.unencodable + "\" (" +
+            throw RegFileError(what() + " holds \"" + *encoded.unencodable + "\" (" +
                                regtext::CodePointName(*encoded.unencodable) +
                                "), which Windows-1252 cannot hold; export in the Unicode form instead of REGEDIT4");
     }
 
-    std::vector<std::uint8_t> EncodedText(const std::vector<std::uint8_t>& data, const std::string& what) {
+    static bool IsUtf8(const std::string& text) {
+        // Plain ASCII, the usual path, needs no decoding.
+        if (std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }))
+            return true;
+        for (std::size_t i = 0; i < text.size();) {
+            if (!regtext::NextCodePoint(text, i))
+                return false;
+        }
+        return true;
+    }
+
+    template <typename What>
+    std::vector<std::uint8_t> EncodedText(const std::vector<std::uint8_t>& data, const What& what) {
         const std::string text(data.begin(), data.end());
         Encodable(text, what);
         if (format_ == RegFormat::Unicode)
@@ -160,27 +260,39 @@ private:
         return std::vector<std::uint8_t>(encoded.bytes.begin(), encoded.bytes.end());
     }
 
-    void WriteValue(const std::vector<std::string>& path, const std::string& name, const Value& value) {
-        const std::string what = (name.empty() ? std::string("the default value") : "the value " + Quoted(name)) +
-                                 " of the key " + Quoted(KeyPathText(path));
+    void WriteValue(const std::string& keyText, const std::string& name, const Value& value) {
+        const auto what = [&] {
+            return "cannot export " + (name.empty() ? std::string("the default value") : "the value " + Quoted(name)) +
+                   " of the key " + Quoted(keyText);
+        };
         if (!name.empty())
-            CheckValueName(name, "cannot export " + what + ": its name");
-        const std::string prefix = (name.empty() ? std::string("@") : Quoted(EscapedName(name))) + "=";
-        const std::string dataWhat = "cannot export " + what + ": its data";
+            CheckValueName(name, [&what] { return what() + ": its name"; });
+        const auto dataWhat = [&what] { return what() + ": its data"; };
+        const std::size_t start = text_.size();
+        if (name.empty()) {
+            text_ += '@';
+        } else {
+            text_ += '"';
+            text_ += EscapedName(name);
+            text_ += '"';
+        }
+        text_ += '=';
 
         if (value.type == ValueType::String && Quotable(value.data)) {
             const std::string text(value.data.begin(), value.data.end() - 1);
             Encodable(text, dataWhat);
-            text_ += prefix + Quoted(Escaped(text)) + "\r\n";
+            text_ += '"';
+            text_ += Escaped(text);
+            text_ += "\"\r\n";
         } else if (value.type == ValueType::DWord && value.data.size() == 4) {
             const std::uint32_t number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
                                          (static_cast<std::uint32_t>(value.data[3]) << 24);
-            text_ += prefix + "dword:" + HexDigits(number, 8) + "\r\n";
+            text_ += "dword:" + HexDigits(number, 8) + "\r\n";
         } else if (value.type == ValueType::Binary) {
-            WriteHex(prefix + "hex:", value.data);
+            WriteHex(start, "hex:", value.data);
         } else {
             const auto bytes = IsTextType(value.type) ? EncodedText(value.data, dataWhat) : value.data;
-            WriteHex(prefix + "hex(" + HexDigits(static_cast<std::uint32_t>(value.type), 1) + "):", bytes);
+            WriteHex(start, "hex(" + HexDigits(static_cast<std::uint32_t>(value.type), 1) + "):", bytes);
         }
     }
 
@@ -192,10 +304,11 @@ private:
                std::find(data.begin(), data.end(), '\n') == data.end();
     }
 
-    void WriteHex(const std::string& prefix, const std::vector<std::uint8_t>& bytes) {
-        text_ += prefix;
+    // The hex data of the line that began at start in text_, after its name and "=".
+    void WriteHex(std::size_t start, const std::string& kind, const std::vector<std::uint8_t>& bytes) {
+        text_ += kind;
         // Registry Editor counts the column in UTF-16 units: a name of emoji wraps its data sooner.
-        std::size_t column = Utf16Length(prefix);
+        std::size_t column = Utf16Length(text_.substr(start));
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             text_ += HexDigits(bytes[i], 2);
             if (i + 1 == bytes.size())
@@ -211,7 +324,8 @@ private:
     }
 
     RegFormat format_;
-    std::string text_; // UTF-8 until Bytes() encodes it
+    std::string text_;                // UTF-8, until it goes to bytes_
+    std::vector<std::uint8_t> bytes_; // the file so far
 };
 
 } // namespace

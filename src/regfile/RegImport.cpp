@@ -55,8 +55,9 @@ GroupsExistError::GroupsExistError(std::vector<std::string> groups)
 
 std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format) {
     std::vector<std::uint8_t> file;
-    // One read transaction, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out.
-    hive.RunAtomically([&] {
+    // One read snapshot, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out,
+    // without holding that save up while the file is written.
+    hive.ReadAtomically([&] {
         const auto root = hive.createKey(GroupStore::kRootPath);
         file = WriteRegFile(*root, format);
     });

@@ -24,6 +24,24 @@ std::string Value::text() const {
     return std::string(data.begin(), end);
 }
 
+std::vector<std::pair<std::string, Value>> Key::readValues() {
+    std::vector<std::pair<std::string, Value>> values;
+    for (auto& name : valueNames()) {
+        if (auto value = readValue(name))
+            values.emplace_back(std::move(name), std::move(*value));
+    }
+    return values;
+}
+
+void Key::readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit) {
+    auto names = subkeyNames();
+    for (std::size_t order = 0; order < names.size(); ++order) {
+        const auto key = openKey(names[order]);
+        SubkeyValues subkey{std::move(names[order]), order, !key->subkeyNames().empty(), key->readValues()};
+        visit(subkey);
+    }
+}
+
 std::vector<std::optional<Value>> Key::readValuesAt(const std::string& path, const std::vector<std::string>& names) {
     auto key = openKey(path);
     std::vector<std::optional<Value>> values;

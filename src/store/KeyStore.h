@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runbolt {
@@ -68,6 +69,14 @@ struct ValueToWrite {
     const Value& value;
 };
 
+// One subkey with its values, as Key::readSubkeyValues gives it.
+struct SubkeyValues {
+    std::string name;
+    std::size_t order = 0; // where the name comes in subkeyNames' order, from 0
+    bool hasSubkeys = false;
+    std::vector<std::pair<std::string, Value>> values; // as readValues gives them
+};
+
 // An open handle on one key. Names compare without regard to case and keep the case they were created with.
 // Paths are relative to this key, with "\" between components; the empty path is the key itself.
 class Key {
@@ -85,6 +94,13 @@ public:
     virtual std::vector<std::string> valueNames() = 0;
     // The value named name ("" is the default value), or nothing when there is none.
     virtual std::optional<Value> readValue(const std::string& name) = 0;
+    // Every value with its name, as valueNames then readValue would read them (callers must not rely on the order).
+    // A backend may read them all in one step.
+    virtual std::vector<std::pair<std::string, Value>> readValues();
+    // Every immediate subkey with its values, as subkeyNames then openKey and readValues of each would read them,
+    // handed to visit one at a time in the order the backend keeps them (callers must not rely on it). A backend
+    // may read them all in one pass over its file, which an export of many keys wants.
+    virtual void readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit);
     // The value named name in the key at path (as RegGetValue reads it): nothing when the key has no such value;
     // throws KeyStoreError(NotFound) when the key does not exist. A backend may do this in one step.
     virtual std::optional<Value> readValueAt(const std::string& path, const std::string& name) {

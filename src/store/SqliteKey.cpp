@@ -65,6 +65,54 @@ public:
         return std::nullopt;
     }
 
+    // An export reads every value of each key: one statement, and the values it finds prove the key still exists.
+    std::vector<std::pair<std::string, Value>> readValues() override {
+        std::vector<std::pair<std::string, Value>> values;
+        {
+            Query query(*db_, Sql::ListNamedValues);
+            query.Bind(1, id_);
+            while (query.Step())
+                values.emplace_back(query.Text(0), Value{static_cast<ValueType>(query.Number(1)), query.Bytes(2)});
+        }
+        if (values.empty())
+            CheckAlive();
+        return values;
+    }
+
+    // An export reads every group: the values of all of them in the order they lie in the file, one pass instead of
+    // a lookup in another part of the file for each group, which a big store's page cache cannot hold.
+    void readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit) override {
+        Transaction transaction(*db_, Transaction::Read);
+        CheckAlive();
+        struct Child {
+            std::int64_t id;
+            std::string name;
+            bool hasSubkeys;
+            std::size_t order;
+        };
+        std::vector<Child> children;
+        {
+            Query query(*db_, Sql::ListChildrenById);
+            query.Bind(1, id_);
+            while (query.Step())
+                children.push_back(
+                    {query.Number(0), query.Text(1), query.Number(2) != 0, static_cast<std::size_t>(query.Number(3))});
+        }
+        Query values(*db_, Sql::ListChildValues);
+        values.Bind(1, id_);
+        bool more = values.Step();
+        for (auto& child : children) {
+            SubkeyValues subkey{std::move(child.name), child.order, child.hasSubkeys, {}};
+            while (more && values.Number(0) < child.id)
+                more = values.Step();
+            for (; more && values.Number(0) == child.id; more = values.Step())
+                subkey.values.emplace_back(values.Text(1),
+                                           Value{static_cast<ValueType>(values.Number(2)), values.Bytes(3)});
+            visit(subkey);
+        }
+        transaction.Commit();
+    }
+
     // Showing a group reads each of its entries this way, one after another: the one key name needs no splitting.
     std::optional<Value> readValueAt(const std::string& path, const std::string& name) override {
         const bool oneName = !path.empty() && path.find('\\') == std::string::npos;

@@ -409,6 +409,46 @@ TEST_P(KeyStoreConformance, ManyValuesAreReadThroughTheirKeysPathInOneCall) {
     EXPECT_EQ(StatusOf([&] { held->readValuesAt("sub", {"v"}); }), KeyStatus::KeyDeleted);
 }
 
+// An export reads every value of each key, and the keys below one, in as few calls as the backend can.
+TEST_P(KeyStoreConformance, EveryValueOfAKeyAndOfEachSubkeyIsReadInOneCall) {
+    using Values = std::vector<std::pair<std::string, Value>>;
+    const auto sorted = [](Values values) {
+        std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return values;
+    };
+    auto games = root_->createKey("Games");
+    games->writeValue("Nos", Value::string("1"));
+    games->writeValue("1", Value::string("c:\\a.exe"));
+    games->writeValue("", Value::dword(5));
+    games->writeValue("NOS", Value::string("2")); // the first case stays
+    root_->createKey("tools\\Nested")->writeValue("x", Value::string("below"));
+    root_->createKey("tools")->writeValue("Nos", Value::string("0"));
+    root_->createKey("Empty");
+    const Values gamesValues = {{"", Value::dword(5)}, {"1", Value::string("c:\\a.exe")}, {"Nos", Value::string("2")}};
+    EXPECT_EQ(sorted(games->readValues()), gamesValues);
+    EXPECT_TRUE(root_->openKey("Empty")->readValues().empty());
+
+    std::vector<SubkeyValues> subkeys;
+    root_->readSubkeyValues([&](SubkeyValues& subkey) { subkeys.push_back(subkey); });
+    std::sort(subkeys.begin(), subkeys.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    ASSERT_EQ(subkeys.size(), 3u);
+    const Names order = {"Empty", "Games", "tools"};
+    for (std::size_t i = 0; i < subkeys.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        EXPECT_EQ(subkeys[i].name, order[i]);
+        EXPECT_EQ(subkeys[i].order, i) << "the place in subkeyNames' order";
+        EXPECT_EQ(subkeys[i].hasSubkeys, order[i] == "tools");
+    }
+    EXPECT_TRUE(subkeys[0].values.empty());
+    EXPECT_EQ(sorted(subkeys[1].values), gamesValues);
+    EXPECT_EQ(subkeys[2].values, (Values{{"Nos", Value::string("0")}})) << "the nested key's values are not its own";
+
+    auto held = root_->createKey("victim");
+    root_->deleteKey("victim");
+    EXPECT_EQ(StatusOf([&] { held->readValues(); }), KeyStatus::KeyDeleted);
+    EXPECT_EQ(StatusOf([&] { held->readSubkeyValues([](SubkeyValues&) {}); }), KeyStatus::KeyDeleted);
+}
+
 // writeValueAt says which of its two steps failed: a caller reports a key it could not make differently from a
 // value it could not set.
 TEST_P(KeyStoreConformance, AValueIsWrittenThroughItsKeysPathInOneCall) {
