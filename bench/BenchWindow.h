@@ -1,12 +1,7 @@
 // What a benchmarked window is handed, over a temporary store: the services of a running program, dialogs scripted.
 #pragma once
 
-#include "ActivationTracker.h"
-#include "ErrorReport.h"
-#include "HelpViewer.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,14 +11,8 @@
 
 namespace runbolt::bench {
 
-struct BenchServices {
-    test::TempStore store;
-    test::ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
-};
+// The same services the window tests hand their windows.
+using BenchServices = test::WindowServices;
 
 // Counts the paints of one widget, so a benchmark can wait for the one that shows what it filled.
 class PaintCounter : public QObject {

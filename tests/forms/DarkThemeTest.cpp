@@ -1,14 +1,9 @@
 // Every window under dark palettes: each text reads on the ground it is drawn on, and each control's ground sits
 // in its window as the theme's own controls do; under a light theme the designed colours are kept exactly.
 #include "DarkTheme.h"
-#include "ActivationTracker.h"
 #include "DesignedColours.h"
-#include "ErrorReport.h"
 #include "Grps.h"
-#include "HelpViewer.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowServices.h"
 #include "WriteGroup.h"
 #include "about.h"
 #include "odr.h"
@@ -120,13 +115,7 @@ void ExpectReadsAsOneWindow(QWidget& window) {
     EXPECT_GT(measured, 3) << "the walk found no texts to measure";
 }
 
-struct Windows : ::testing::TestWithParam<DarkPalette> {
-    test::TempStore store;
-    test::ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
+struct Windows : ::testing::TestWithParam<DarkPalette>, test::WindowServices {
 
     Windows() { test::WriteGroup(*store.hive, "Games", {"/usr/games/a", "/usr/games/b"}); }
 

@@ -1,15 +1,10 @@
 // The Groups window over a fresh temporary store, with scripted dialogs and helpers to act on it as a user.
 #pragma once
 
-#include "ActivationTracker.h"
-#include "ErrorReport.h"
 #include "GroupStore.h"
 #include "Grps.h"
-#include "HelpViewer.h"
 #include "QtPrinting.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowTest.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
@@ -49,13 +44,8 @@ inline void PrintTo(const Shown& shown, std::ostream* out) {
         *out << " (details: \"" << shown.details.toStdString() << "\")";
 }
 
-class GrpsFixture : public ::testing::Test {
+class GrpsFixture : public ::testing::Test, protected WindowServices {
 protected:
-    TempStore store;
-    ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
     QWidget otherWindow; // stands for another of the program's windows
     std::unique_ptr<TForm2> form;
 
@@ -64,10 +54,7 @@ protected:
     }
     // Every box a test opened belongs to the window under test: the Groups window unless a test drives another.
     virtual const QWidget* WindowUnderTest() const { return form.get(); }
-    void TearDown() override {
-        const QStringList strays = dialogs.NotOwnedBy(WindowUnderTest());
-        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by their window: " << strays.join("; ").toStdString();
-    }
+    void TearDown() override { ExpectBoxesOwnedBy(dialogs, WindowUnderTest()); }
 
     // A group as the Create Group window writes it: the entries "1" … "n" and "Nos" = n.
     void WriteGroup(const std::string& name, const std::vector<std::string>& entries) {
@@ -82,7 +69,7 @@ protected:
 
     // Creates the window over hive (the temporary store unless a test passes another) and shows it.
     TForm2& Open(KeyStore* hive = nullptr) {
-        services_ = std::make_unique<Services>(Services{hive ? *hive : *store.hive, dialogs, errors, activation, help});
+        services_ = std::make_unique<Services>(hive ? Over(*hive) : services);
         form = std::make_unique<TForm2>(*services_);
         form->show();
         activation.WindowActivated(form.get());
@@ -94,11 +81,7 @@ protected:
         activation.WindowActivated(form.get());
     }
 
-    template <typename T> T* Find(const char* name) const {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
+    template <typename T> T* Find(const char* name) const { return Control<T>(*form, name); }
     QListView* List() const { return Find<QListView>("ListBox1"); }
     QModelIndexList Selected() const { return List()->selectionModel()->selectedRows(); }
     QPlainTextEdit* Progs() const { return Find<QPlainTextEdit>("ShowProgs"); }

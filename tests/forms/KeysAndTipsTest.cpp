@@ -1,13 +1,8 @@
 // The keys and hints people reach for, driven on the real windows: F1 everywhere, the Groups window's Del, F2, F5
 // and Ctrl+Q, Escape on the Create Group window and the Order form, and the tooltips of long names and full paths.
-#include "ActivationTracker.h"
-#include "ErrorReport.h"
 #include "GroupStore.h"
 #include "Grps.h"
-#include "HelpViewer.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowTest.h"
 #include "WriteGroup.h"
 #include "about.h"
 #include "odr.h"
@@ -33,13 +28,7 @@ namespace {
 
 const QString kLongName = QStringLiteral("Games for the long winter evenings when nothing else will do");
 
-struct Keys : ::testing::Test {
-    test::TempStore store;
-    test::ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
+struct Keys : ::testing::Test, test::WindowServices {
 
     Keys() {
         help.SetHelpFile(QStringLiteral("rbt95.hlp"));
@@ -49,15 +38,9 @@ struct Keys : ::testing::Test {
     }
     ~Keys() override { QToolTip::hideText(); }
 
-    static void Show(QWidget& window) {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    static void Show(QWidget& window) { test::ShowActive(window); }
     template <typename T> static T* Control(QWidget& window, const char* name) {
-        T* control = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<T>(window, name);
     }
     // Clicks the group named name in the Groups window's list.
     static void Choose(TForm2& groups, const QString& name) {

@@ -1,14 +1,9 @@
 // The About box and the program's icon, driven offscreen.
 #include "about.h"
 
-#include "ActivationTracker.h"
 #include "DarkTheme.h"
-#include "ErrorReport.h"
-#include "HelpViewer.h"
 #include "ProgramIcon.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -37,21 +32,11 @@ TEST(ProgramIconTest, OffersEveryDrawnSize) {
     EXPECT_EQ(ProgramPicture().size(), QSize(256, 256));
 }
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxTest : public ::testing::Test, protected test::WindowServices {
 protected:
-    test::TempStore store;
-    test::ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
     TAboutBox box{services};
 
-    template <typename T> T* Find(const char* name) {
-        T* control = box.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
+    template <typename T> T* Find(const char* name) { return test::Control<T>(box, name); }
 
     // Runs the box modally; whileOpen acts on it from inside its loop. Gives up after a while so that a box
     // that does not close fails the test instead of hanging it.

@@ -1,13 +1,8 @@
 // The Order form, driven offscreen: its layout, the price of the copies, the date, and a print to a PDF file.
 #include "odr.h"
 
-#include "ActivationTracker.h"
 #include "DarkTheme.h"
-#include "ErrorReport.h"
-#include "HelpViewer.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
-#include "TempStore.h"
+#include "WindowTest.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -38,33 +33,16 @@ const QString kThanks = QStringLiteral("Your order is appreciated. Thank you !")
 const QString kConfirm = QStringLiteral("Are all your details correct ?");
 
 // The form over a temporary store, with scripted dialogs and its own activation tracker.
-class OrderFormTest : public ::testing::Test {
+class OrderFormTest : public ::testing::Test, protected test::WindowServices {
 protected:
-    test::TempStore store;
-    ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{*store.hive, dialogs, errors, activation, help};
     TOrder order{services};
 
-    void TearDown() override {
-        const QStringList strays = dialogs.NotOwnedBy(&order);
-        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by the form: " << strays.join("; ").toStdString();
-    }
+    void TearDown() override { test::ExpectBoxesOwnedBy(dialogs, &order); }
 
-    template <typename T> T* Find(const char* name) {
-        T* control = order.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
+    template <typename T> T* Find(const char* name) { return test::Control<T>(order, name); }
     QLineEdit* Edit(int n) { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(n).toLatin1().constData()); }
 
-    void ShowActive(QWidget& window) {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    static void ShowActive(QWidget& window) { test::ShowActive(window); }
     // Types text into Edit9 and moves the focus on to the next control, as the Tab key does.
     void LeaveEdit9With(const QString& text) {
         QLineEdit* edit9 = Edit(9);

@@ -15,6 +15,7 @@
 #include "Services.h"
 #include "TempStore.h"
 #include "TestFiles.h"
+#include "WindowTest.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -61,17 +62,13 @@ std::filesystem::path MakeTree(const std::filesystem::path& top) {
     return top;
 }
 
-struct CreateGroup : ::testing::Test {
-    TempStore store;
+struct CreateGroup : ::testing::Test, WindowServices {
     TempDir dir;
     std::filesystem::path top = MakeTree(std::filesystem::canonical(dir.path()));
     CurrentFolder current{Q(top)};
     FaultyHive hive{*store.hive};
-    ScriptedDialogs dialogs;
-    ErrorReport errors{dialogs};
-    ActivationTracker activation;
-    HelpViewer help;
-    Services services{hive, dialogs, errors, activation, help};
+    // The window's services reach the store through the fault-injecting hive (in place of WindowServices' own).
+    Services services = Over(hive);
     TForm1 form{services};
     QWidget other; // another of the program's windows
     GroupStore groups = store.Groups();
@@ -81,16 +78,9 @@ struct CreateGroup : ::testing::Test {
         activation.WindowActivated(&form); // the first activation reads the folder
         ASSERT_TRUE(dialogs.shown.empty()) << dialogs.Texts().join("; ").toStdString();
     }
-    void TearDown() override {
-        const QStringList strays = dialogs.NotOwnedBy(&form);
-        EXPECT_TRUE(strays.isEmpty()) << "boxes not owned by the window: " << strays.join("; ").toStdString();
-    }
+    void TearDown() override { ExpectBoxesOwnedBy(dialogs, &form); }
 
-    template <typename T> T* Control(const char* name) {
-        T* control = form.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
+    template <typename T> T* Control(const char* name) { return test::Control<T>(form, name); }
     QPlainTextEdit* Files() { return Control<QPlainTextEdit>("Files"); }
     QLineEdit* Edit1() { return Control<QLineEdit>("Edit1"); }
     FileListBox* FileList() { return Control<FileListBox>("FileListBox1"); }
