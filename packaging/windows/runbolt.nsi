@@ -49,6 +49,28 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Runbolt ${VERSION} setu
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 
+; A running Runbolt holds its files open, and Windows replaces or deletes none of them then: the user closes it
+; first. A silent run gives up at once (status 2) and changes nothing.
+!macro RUNBOLT_NOT_RUNNING UN
+Function ${UN}RunboltNotRunning
+    retry:
+    System::Call 'user32::FindWindowW(p 0, w "RBT............Groups") p .r0'
+    ${If} $0 P<> 0
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Runbolt is running. Close it, then press Retry." \
+            /SD IDCANCEL IDRETRY retry
+        Abort
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro RUNBOLT_NOT_RUNNING ""
+!insertmacro RUNBOLT_NOT_RUNNING "un."
+Function .onInit
+    Call RunboltNotRunning
+FunctionEnd
+Function un.onInit
+    Call un.RunboltNotRunning
+FunctionEnd
+
 Section "Runbolt"
     SetShellVarContext current
     ; The version already installed takes its own files away first, so that none it had and this one lacks stays.

@@ -44,7 +44,7 @@ entry_value() {
     [ -f "$work/entry.reg" ] || return 0
     local line
     line=$(iconv -f UTF-16LE -t UTF-8 "$work/entry.reg" | tr -d '\r' | grep -m 1 -F "\"$1\"=" || true)
-    line=${line#\"$1\"=}
+    line=${line#\""$1"\"=}
     case "$line" in
         '') ;;
         dword:*) printf 'REG_DWORD 0x%x\n' "$((16#${line#dword:}))" ;;
@@ -64,13 +64,13 @@ plw_export() {
 }
 # Every file under a folder, relative to it, sorted.
 files_under() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
-# The uninstaller copies itself away and returns at once; it is done when its folder's files are gone.
+# The uninstaller copies itself away and returns at once; it is done when its folder is gone.
 wait_until_removed() {
     for _ in $(seq 150); do
-        [ -n "$(find "$1" -type f 2>/dev/null | head -n 1)" ] || return 0
+        [ -e "$1" ] || return 0
         sleep 0.2
     done
-    fail "the uninstaller left $(files_under "$1" | head -n 5 | tr '\n' ' ') in $1"
+    fail "the uninstall left the folder $1, holding: $(files_under "$1" | head -n 5 | tr '\n' ' ')"
 }
 
 local_appdata=$(windows_folder LOCALAPPDATA)
@@ -102,7 +102,7 @@ expect_entry DisplayVersion "REG_SZ 0.9.0"
 step "this version installs silently over it, in place"
 wine "$setup" /S
 [ ! -e "$default_dir/old-only.txt" ] || fail "the upgrade left the older version's old-only.txt behind"
-diff <(files_under "$package"; echo uninstall.exe) <(files_under "$default_dir" | LC_ALL=C sort -u) ||
+diff <({ files_under "$package"; echo uninstall.exe; } | LC_ALL=C sort) <(files_under "$default_dir") ||
     fail "the installed files differ from the package's (above)"
 for file in runbolt.exe Qt6Core.dll fonts/LiberationSans-Regular.ttf LICENSE.txt NOTICES.txt; do
     cmp -s "$package/$file" "$default_dir/$file" || fail "the installed $file is not the package's"
@@ -121,7 +121,9 @@ expect_entry NoModify "REG_DWORD 0x1"
 expect_entry NoRepair "REG_DWORD 0x1"
 size=$(entry_value EstimatedSize)
 installed_kb=$(du -sk --apparent-size "$default_dir" | cut -f1)
-[[ "$size" =~ ^REG_DWORD\ 0x([0-9a-f]+)$ ]] && [ $((16#${BASH_REMATCH[1]})) -gt $((installed_kb / 2)) ] ||
+# The package's files, in KiB: all that is installed but the uninstaller.
+[[ "$size" =~ ^REG_DWORD\ 0x([0-9a-f]+)$ ]] && [ $((16#${BASH_REMATCH[1]})) -le "$installed_kb" ] &&
+    [ $((16#${BASH_REMATCH[1]})) -ge $((installed_kb * 9 / 10)) ] ||
     fail "EstimatedSize is '$size' for $installed_kb KiB installed"
 
 step "the Start-menu shortcut points at the installed runbolt.exe"
@@ -209,6 +211,18 @@ close_by_click "$create" 251 324
 step "the font the windows get, with the machine's fonts hidden, is the one Runbolt brings"
 wine "$build/bin/about_tests.exe" -platform windows --gtest_color=no '--gtest_filter=BundledFonts.*' | tr -d '\r' |
     tail -n 3
+
+step "while Runbolt runs, a silent install or uninstall stops and changes nothing"
+status=0
+wine "$setup" /S || status=$?
+[ "$status" = 2 ] || fail "the installer, over a running Runbolt, ended with status $status, not 2"
+status=0
+# _?= keeps the uninstaller in place, so its status is the one seen.
+wine "$default_dir/uninstall.exe" /S "_?=$dir_w" || status=$?
+[ "$status" = 2 ] || fail "the uninstaller, with Runbolt running, ended with status $status, not 2"
+diff <({ files_under "$package"; echo uninstall.exe; } | LC_ALL=C sort) <(files_under "$default_dir") ||
+    fail "the refused runs changed the installed files (above)"
+[ -n "$(entry_value DisplayName)" ] || fail "the refused uninstall removed the Apps & features entry"
 
 step "Close ends Runbolt"
 key "$groups" alt+c
