@@ -132,6 +132,20 @@ void BM_OpenStore(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Opening the store while another copy has it open with its log not yet folded into the file (as a crash leaves it,
+// too): the clean open's checks, and the proof that the log was written on this file, which reads the logbook from
+// the file alone. Another copy running also skips the whole check a crash's recovery makes.
+void BM_OpenBesideALog(benchmark::State& state) {
+    BenchStore store;
+    FillGroups(*store.hive, static_cast<int>(state.range(0)), kEntries);
+    GroupStore(*store.hive).WriteEntry("Open elsewhere", "1", "c:\\held.exe"); // the log now holds a change
+    for (auto _ : state) {
+        SqliteKeyStore opened(store.File());
+        benchmark::DoNotOptimize(&opened);
+    }
+}
+BENCHMARK(BM_OpenBesideALog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // For comparison: SQLite's quickest check of the whole file (PRAGMA quick_check), which a clean open does not make.
 void BM_WholeFileCheck(benchmark::State& state) {
     BenchStore store;

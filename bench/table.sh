@@ -75,6 +75,11 @@ awk -F'\t' '
         row("clean open with its checks, 10k / 100k", opened, "no whole-file read: 100k within 2x of 10k",
             o100 == "" ? "-" : verdict(o100 <= 2 * o10))
 
+        b10 = find("^BM_OpenBesideALog/10000$"); b100 = find("^BM_OpenBesideALog/100000$")
+        beside = b100 == "" ? "not measured" : sprintf("%.2f / %.2f ms (clean open %.2f / %.2f ms)", b10, b100, o10, o100)
+        row("  open beside a log, proven this file's", beside, "within 1 ms more than a clean open",
+            b100 == "" ? "-" : verdict(b100 <= o100 + 1 && b10 <= o10 + 1))
+
         cold = find("^BM_CreateGroupShowsABigFolderCold/"); warm = find("^BM_CreateGroupShowsABigFolder/")
         row("Create Group window, 100k-file folder, cold",
             cold == "" ? "not measured: caches cannot be dropped here" : sprintf("%.0f ms, caches dropped", cold),

@@ -1,5 +1,9 @@
 // The connection's statements and transactions.
 #include "SqliteDatabase.h"
+#include "SqliteFrameVfs.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace runbolt::sqlite {
 
@@ -10,6 +14,25 @@ void Database::Fail(int code, const std::string& doing) const {
     const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;
     Throw(KeyStatus::IoError, "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store \"" +
                                   file + "\": " + reason);
+}
+
+bool Database::LogFolded() {
+    // As SQLite documents the index: the first copy of its header holds the last frame of the log (mxFrame) at byte
+    // 16, the checkpoint information after both copies how many frames are in the file (nBackfill) at byte 96, both
+    // in the machine's own byte order. SQLite's own mapping is read, never a descriptor of this program's: closing
+    // one would drop the locks SQLite holds on the file.
+    const volatile unsigned char* index = LogIndexOf(connection.get());
+    if (!index)
+        return false;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        unsigned char bytes[sizeof value];
+        for (std::size_t i = 0; i < sizeof value; ++i)
+            bytes[i] = index[at + i];
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    return word(96) == word(16);
 }
 
 void Database::CheckInPlace() const {
@@ -67,6 +90,17 @@ Transaction::Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 
     db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
             kind == Write ? "write to" : "read");
     ++db_.depth;
+    // Holding the write lock, nothing can be added to the log before this commits: when all of it is in the file,
+    // this transaction may start a new log, and marks it as written on the file as it stands.
+    if (outer_ && kind == Write && db_.stampLogs && db_.LogFolded()) {
+        try {
+            db_.Run(Sql::StampLog, "write to");
+        } catch (...) {
+            --db_.depth;
+            db_.TryRun(Sql::Rollback);
+            throw;
+        }
+    }
     if (outer_) {
         cache_.emplace();
         db_.cache_ = &*cache_;

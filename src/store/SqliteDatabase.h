@@ -73,6 +73,8 @@ struct Database {
     // Set while the store is read only for want of room: tries to open it for writing again (after room was made),
     // leaving it read only when it still cannot be.
     void (*reopenForWriting)(Database&) = nullptr;
+    // Whether the store has its logbook, so that the first write of each new log marks the log as this file's.
+    bool stampLogs = false;
     // The open write or read transaction's cache; null outside one, and once SQLite has undone the transaction on
     // its own (a failed commit, a full disk), so that nothing learnt in it is used after.
     TransactionCache* Cache() { return cache_ && !sqlite3_get_autocommit(connection.get()) ? cache_ : nullptr; }
@@ -94,6 +96,11 @@ struct Database {
             reopenForWriting(*this);
         CheckInPlace();
     }
+    // Whether the log holds nothing the file does not (it is empty, or all of it was copied into the file): the next
+    // commit may then start a new log, which must carry the logbook's mark. False when that cannot be told.
+    bool LogFolded();
+    // Whether a write outside a transaction must become one, to mark the new log it may start.
+    bool WriteStartsLog() { return depth == 0 && stampLogs && LogFolded(); }
     // A value is about to be written or deleted outside or inside a transaction.
     void BeforeValueWrite() {
         if (depth == 0)
@@ -115,7 +122,7 @@ struct Database {
     // key ?1 known to exist. As WriteKnownValue, one statement undone whole when it fails.
     sqlite3_stmt* PrepareBatchWrite(std::size_t count);
     // Drops every prepared statement, before the connection is replaced.
-    void ForgetStatements() {
+    void ForgetConnection() {
         statements = {};
         batchWrites = {};
     }

@@ -37,6 +37,7 @@ struct FrameFile {
     sqlite3_int64 heldOffset;
     unsigned char heldHeader[kFrameHeaderSize];
     std::vector<unsigned char>* frame; // header and page together, reused from frame to frame
+    void volatile* logIndex;           // of a database file: the first region of its log's index, once SQLite maps it
 };
 
 sqlite3_vfs* Platform(sqlite3_vfs* vfs) {
@@ -123,7 +124,10 @@ int DeviceCharacteristics(sqlite3_file* file) {
     return Of(file)->real->pMethods->xDeviceCharacteristics(Of(file)->real);
 }
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-    return Of(file)->real->pMethods->xShmMap(Of(file)->real, region, size, extend, memory);
+    const int mapped = Of(file)->real->pMethods->xShmMap(Of(file)->real, region, size, extend, memory);
+    if (region == 0 && mapped == SQLITE_OK && *memory)
+        Of(file)->logIndex = *memory;
+    return mapped;
 }
 int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
     return Of(file)->real->pMethods->xShmLock(Of(file)->real, offset, n, flags);
@@ -132,6 +136,7 @@ void ShmBarrier(sqlite3_file* file) {
     Of(file)->real->pMethods->xShmBarrier(Of(file)->real);
 }
 int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+    Of(file)->logIndex = nullptr;
     return Of(file)->real->pMethods->xShmUnmap(Of(file)->real, deleteFlag);
 }
 int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pointer) {
@@ -177,6 +182,7 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     frameFile->isLog = (flags & SQLITE_OPEN_WAL) != 0;
     frameFile->held = false;
     frameFile->frame = nullptr;
+    frameFile->logIndex = nullptr;
     const int opened = Platform(vfs)->xOpen(Platform(vfs), name, frameFile->real, flags, outFlags);
     if (opened != SQLITE_OK || !frameFile->real->pMethods)
         return opened; // SQLite calls no method of a file whose pMethods stays null
@@ -269,6 +275,14 @@ const char* Register() {
 
 int LastWriteError() {
     return lastWriteError;
+}
+
+const volatile unsigned char* LogIndexOf(sqlite3* connection) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->xClose != Close)
+        return nullptr;
+    return static_cast<const volatile unsigned char*>(Of(file)->logIndex);
 }
 
 const char* FrameVfsName() {

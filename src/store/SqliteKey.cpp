@@ -288,10 +288,17 @@ public:
         int deleted = 0;
         if (ValueNameFits(name)) {
             db_->BeforeValueWrite();
-            Query query(*db_, Sql::DeleteValue);
-            query.Bind(1, id_).Bind(2, RegistryFold(name));
-            query.Step();
-            deleted = query.Changes();
+            std::optional<Transaction> newLog;
+            if (db_->WriteStartsLog())
+                newLog.emplace(*db_, Transaction::Write);
+            {
+                Query query(*db_, Sql::DeleteValue);
+                query.Bind(1, id_).Bind(2, RegistryFold(name));
+                query.Step();
+                deleted = query.Changes();
+            }
+            if (newLog)
+                newLog->Commit();
         }
         if (deleted == 0) {
             CheckAlive();
@@ -345,20 +352,27 @@ private:
     bool Upsert(Sql which, std::int64_t id, const std::string& name, const std::string& folded, const Value& value,
                 const std::string* child = nullptr) {
         db_->BeforeValueWrite();
+        std::optional<Transaction> newLog; // a write that may start a log marks it, in one commit with it
+        if (db_->WriteStartsLog())
+            newLog.emplace(*db_, Transaction::Write);
         // Inside a transaction, a key just written to is known to exist.
         auto* cache = db_->Cache();
         const bool known = !child && cache && cache->Proved(id);
-        Query query(*db_, known ? Sql::WriteKnownValue : which);
-        query.Bind(1, id).BindKept(2, name).BindKept(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
-        query.BindBytesKept(5, value.data);
-        if (child)
-            query.BindKept(6, *child);
-        query.Step();
-        if (query.Changes() == 0)
-            return false;
-        if (!child && cache)
+        bool changed = false;
+        {
+            Query query(*db_, known ? Sql::WriteKnownValue : which);
+            query.Bind(1, id).BindKept(2, name).BindKept(3, folded).Bind(4, static_cast<std::int64_t>(value.type));
+            query.BindBytesKept(5, value.data);
+            if (child)
+                query.BindKept(6, *child);
+            query.Step();
+            changed = query.Changes() != 0;
+        }
+        if (changed && !child && cache && !newLog)
             cache->Prove(id);
-        return true;
+        if (newLog)
+            newLog->Commit();
+        return changed;
     }
     // Runs step, whose failures mean that a key could not be had.
     template <class Step> static void AsKeyCreation(Step&& step) {

@@ -7,6 +7,7 @@
 #include "SqliteFrameVfs.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace runbolt::sqlite {
@@ -85,6 +86,10 @@ void UpgradeFormat(Database& db) {
         db.Execute("CREATE INDEX IF NOT EXISTS keys_listed ON keys(parent, fold, name);"
                    "PRAGMA user_version = 3",
                    "upgrade");
+    if (PragmaNumber(db, "PRAGMA user_version") < 4) {
+        db.Execute(kLogbook, "upgrade");
+        db.Execute("PRAGMA user_version = 4", "upgrade");
+    }
     transaction.Commit();
 }
 
@@ -96,6 +101,7 @@ void CreateSchema(Database& db) {
     CheckIsUsable(db);
     if (!IsStore(db)) {
         db.Execute(kSchema, "create");
+        db.Execute(kLogbook, "create");
         db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), "create");
         db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), "create");
     }
@@ -135,7 +141,7 @@ std::string UnchangingUri(const std::string& file) {
 // itself (no log, no locks, nothing made beside it). A log found beside the store is kept as it was when the
 // connection closes, until the store is taken.
 void Connect(Database& db, const std::string& readOnlyBecause, bool keepLog) {
-    db.ForgetStatements();
+    db.ForgetConnection();
     db.connection.reset();
     db.readOnlyBecause = readOnlyBecause;
     const bool readOnly = !readOnlyBecause.empty();
@@ -169,6 +175,49 @@ void CheckWhole(Database& db, const std::string& log) {
     if (check != "ok")
         FailOpen(db.file, "the database is damaged (" + check + ") after the write-ahead log \"" + log +
                               "\" left beside it was applied");
+}
+
+// The logbook's row: the mark of the state it describes (self) and of the state its log was started on (base); no
+// row when the store has no logbook.
+struct LogbookRow {
+    std::string base;
+    std::string self;
+};
+std::optional<LogbookRow> ReadLogbook(sqlite3* connection) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, SqlText(Sql::ReadLogbook), -1, &raw, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const Statement statement(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW)
+        return std::nullopt;
+    const auto bytes = [&](int column) {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(raw, column));
+        return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(raw, column))) : std::string();
+    };
+    return LogbookRow{bytes(0), bytes(1)};
+}
+
+// A log beside the store must have been written on the file as it stands: started on the state the file holds
+// (its base is the file's self), or already copied into the file as far as the logbook (its self is the file's).
+// A log of another state of the file (a backup put back over it) or of another file fits neither; nothing of it is
+// used. A store or a log from before the logbook cannot be told, and is taken as before.
+void CheckLogBelongs(Database& db) {
+    const auto seen = ReadLogbook(db.connection.get());
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(UnchangingUri(db.file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Connection fileAlone(raw);
+    if (opened != SQLITE_OK)
+        return;
+    const auto inFile = ReadLogbook(raw);
+    if (!inFile)
+        return;
+    if (seen && (seen->self == inFile->self || seen->base == inFile->self))
+        return;
+    const std::string log = db.file + "-wal";
+    FailOpen(db.file, "the write-ahead log \"" + log +
+                          "\" beside it was written for another state of the file or for another file; both are "
+                          "left as they are");
 }
 
 // What a clean open can check without reading the whole file: the file holds every page its header counts, and
@@ -222,6 +271,7 @@ void ReopenForWriting(Database& db) {
         Connect(db, "", false);
         db.Check(FirstRead(db), "open");
         SetUpForWriting(db);
+        db.stampLogs = true;
     } catch (const KeyStoreError&) {
         Connect(db, because, false);
         db.reopenForWriting = ReopenForWriting;
@@ -264,6 +314,8 @@ void Open(Database& db) {
             db.Fail(first, "open");
         return OpenReadOnlyForNoRoom(db);
     }
+    if (logLeft)
+        CheckLogBelongs(db);
     if (walRecovered || (logLeft && !recoveryLogged))
         CheckWhole(db, file + "-wal");
     CheckIsUsable(db);
@@ -277,6 +329,7 @@ void Open(Database& db) {
             throw;
         return OpenReadOnlyForNoRoom(db);
     }
+    db.stampLogs = true;
     if (logLeft)
         sqlite3_db_config(db.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

@@ -25,6 +25,18 @@ CREATE TABLE vals (
 INSERT INTO keys(id, parent, name, fold) VALUES (1, NULL, '', '');
 )sql";
 
+// One row: the mark of the store's state as the file holds it (self), and the mark of the state the log beside it
+// was started on (base). The first write of each new log moves self to base and makes a new self, in the log; the
+// file takes the row when the log is folded into it, and a copy of the file carries it along.
+const char* const kLogbook = R"sql(
+CREATE TABLE IF NOT EXISTS logbook (
+    id   INTEGER PRIMARY KEY CHECK (id = 1),
+    base BLOB,
+    self BLOB NOT NULL
+);
+INSERT OR IGNORE INTO logbook(id, base, self) VALUES (1, NULL, randomblob(16));
+)sql";
+
 namespace {
 
 constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
@@ -58,6 +70,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, ?2, ?3, ?4, ?5 WHERE true "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
+    "UPDATE logbook SET base = self, self = randomblob(16) WHERE id = 1",
+    "SELECT base, self FROM logbook WHERE id = 1",
 };
 
 } // namespace

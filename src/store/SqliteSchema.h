@@ -10,12 +10,15 @@ namespace runbolt::sqlite {
 constexpr int kApplicationId = 0x52424C54;
 // 2: names folded as the registry folds them (version 1 upper-cased some letters the registry keeps apart).
 // 3: an index that holds each key's name beside its parent and fold, so listing subkeys reads no table row.
-constexpr int kFormatVersion = 3;
+// 4: the logbook, which ties each write-ahead log to the state of the file it was written on.
+constexpr int kFormatVersion = 4;
 // Small pages keep each commit's write to the log short: a value write touches one or two pages.
 constexpr int kPageSize = 1024;
 
 // The tables and indexes of a new store, and its top key.
 extern const char* const kSchema;
+// The logbook of a store made before format 4.
+extern const char* const kLogbook;
 constexpr std::int64_t kTopKeyId = 1;
 
 // Every statement the store runs, prepared once per connection and reused.
@@ -45,6 +48,8 @@ enum class Sql {
     WriteChildValue,
     WriteKnownValue,
     DeleteValue,
+    StampLog,
+    ReadLogbook,
     Count
 };
 

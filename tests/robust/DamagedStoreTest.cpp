@@ -384,13 +384,18 @@ TEST(VanishedStore, AWriteAfterTheFileWasRemovedOrReplacedFailsNamingTheFile) {
                 EXPECT_NE(std::string(failure.what()).find(store.file.string()), std::string::npos) << failure.what();
             }
         }
-        // what is at the path holds none of it
+        // what is at the path holds none of it; while the replaced file's log lies beside it, that log is refused
         if (fs::exists(store.file)) {
-            SqliteKeyStore reopened(store.file.string());
-            GroupStore there(reopened);
-            EXPECT_EQ(there.ReadEntry("Games", "2", "Error"), "Error");
-            EXPECT_FALSE(there.GroupExists("Tools"));
-            EXPECT_FALSE(there.GroupExists("Work"));
+            try {
+                SqliteKeyStore reopened(store.file.string());
+                GroupStore there(reopened);
+                EXPECT_EQ(there.ReadEntry("Games", "2", "Error"), "Error");
+                EXPECT_FALSE(there.GroupExists("Tools"));
+                EXPECT_FALSE(there.GroupExists("Work"));
+            } catch (const KeyStoreError& refused) {
+                EXPECT_NE(std::string(refused.what()).find(store.file.string() + "-wal"), std::string::npos)
+                    << refused.what();
+            }
         }
     }
 }
@@ -445,7 +450,7 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
 
         // the store then holds it, in the current format
         EXPECT_EQ(IntegrityCheck(store.file.string()), "ok");
-        EXPECT_EQ(RunSql(store.file.string(), "PRAGMA user_version"), "3");
+        EXPECT_EQ(RunSql(store.file.string(), "PRAGMA user_version"), "4");
         EXPECT_EQ(RunSql(store.file.string(), "SELECT count(*) FROM sqlite_schema WHERE name = 'keys_listed'"), "1");
         SqliteKeyStore hive(store.file.string());
         GroupStore groups(hive);
@@ -453,34 +458,110 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
     }
 }
 
-TEST(DamagedStore, ALogFromAnotherStateOfTheFileIsRefusedAndBothAreLeftAsFound) {
-    // A backup put back over the store after a crash: the log the crash left belongs to the store as it was then.
+// A save of group killed once entry upTo is stored: the log it was writing stays beside file.
+void CrashedSave(const fs::path& file, const std::string& group, int upTo) {
+    ChildProcess child(RUNBOLT_STORE_WORKER, {"save", file.string(), group, "1000"});
+    std::string line;
+    while (child.ReadLine(line) && line != std::to_string(upTo)) {
+    }
+    child.Kill();
+    child.Wait();
+}
+
+// A store of 300 groups between "Games" (made first) and "Tools" (made last), so that the two lie on different pages.
+void MakeGamesAndTools(const fs::path& file, const std::string& tools) {
+    SqliteKeyStore hive(file.string());
+    GroupStore groups(hive);
+    groups.WriteEntry("Games", "1", "c:\\games-v1.exe");
+    groups.WriteEntry("Games", "Nos", "1");
+    for (int g = 0; g < 300; ++g)
+        groups.WriteEntry("Group " + std::to_string(g), "1", EntryText("Group", g));
+    groups.WriteEntry("Tools", "1", tools);
+    groups.WriteEntry("Tools", "Nos", "1");
+}
+
+TEST(DamagedStore, ALogThatDoesNotBelongToTheFileIsRefusedNamingBothAndBothAreLeftAsFound) {
+    const struct {
+        const char* what;
+        // Leaves at store.file a store and beside it a log that was written for something else.
+        std::function<void(StoreOnDisk&)> make;
+    } cases[] = {
+        {"a backup put back over the store while the log of a later state lay beside it",
+         [](StoreOnDisk& store) {
+             fs::create_directories(store.folder);
+             MakeGamesAndTools(store.file, "c:\\tools-v1.exe");
+             const std::string backup = FileBytes(store.file);
+             {
+                 SqliteKeyStore hive(store.file.string());
+                 GroupStore(hive).WriteEntry("Tools", "1", "c:\\tools-v2.exe");
+             } // closed cleanly: the file has moved on from the backup
+             CrashedSave(store.file, "Games", 3);
+             WriteBytes(store.file, backup);
+             fs::remove(store.file.string() + "-shm"); // as when the backup is put back after a restart
+         }},
+        {"the log of a store of the same groups, made the same way, copied beside it",
+         [](StoreOnDisk& store) {
+             fs::create_directories(store.folder);
+             const fs::path other = store.dir.path() / "other.db";
+             MakeGamesAndTools(store.file, "c:\\tools-v1.exe");
+             MakeGamesAndTools(other, "c:\\tools-v1.exe");
+             CrashedSave(other, "Games", 3);
+             fs::copy_file(other.string() + "-wal", store.file.string() + "-wal");
+         }},
+        {"a backup put back after a crash, over a store that had moved on",
+         [](StoreOnDisk& store) {
+             store.Fill(100);
+             const std::string backup = FileBytes(store.file);
+             {
+                 SqliteKeyStore hive(store.file.string());
+                 GroupStore groups(hive);
+                 for (int g = 0; g < 100; ++g)
+                     groups.WriteEntry("Later " + std::to_string(g), "1", EntryText("Later", g));
+             }
+             CrashedSave(store.file, "Crashed", 300);
+             WriteBytes(store.file, backup);
+             fs::remove(store.file.string() + "-shm");
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        StoreOnDisk store;
+        row.make(store);
+        const fs::path log = store.file.string() + "-wal";
+        ASSERT_TRUE(fs::exists(log) && fs::file_size(log) > 0) << "there is no log beside the store";
+        const std::string fileBefore = FileBytes(store.file);
+        const std::string logBefore = FileBytes(log);
+        try {
+            SqliteKeyStore hive(store.file.string());
+            GroupStore groups(hive);
+            ADD_FAILURE() << "the store opened: Games " << groups.ReadEntry("Games", "1", "Error") << ", Tools "
+                          << groups.ReadEntry("Tools", "1", "Error");
+        } catch (const KeyStoreError& failure) {
+            const std::string message = failure.what();
+            EXPECT_NE(message.find("\"" + store.file.string() + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find("\"" + log.string() + "\""), std::string::npos) << message;
+        }
+        EXPECT_TRUE(FileBytes(store.file) == fileBefore) << "the file was changed";
+        EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
+    }
+}
+
+TEST(DamagedStore, TheLogAStoreLeftWhenItsProgramWasKilledIsReplayed) {
     StoreOnDisk store;
-    store.Fill(100);
-    const std::string backup = FileBytes(store.file);
+    fs::create_directories(store.folder);
+    MakeGamesAndTools(store.file, "c:\\tools-v1.exe");
     {
         SqliteKeyStore hive(store.file.string());
-        GroupStore groups(hive);
-        for (int g = 0; g < 100; ++g)
-            groups.WriteEntry("Later " + std::to_string(g), "1", EntryText("Later", g));
-    } // closed cleanly: all of it is in the file, which has moved on from the backup
-    {
-        ChildProcess child(RUNBOLT_STORE_WORKER, {"save", store.file.string(), "Crashed", "1000"});
-        std::string line;
-        while (child.ReadLine(line) && line != "300") {
-        }
-        child.Kill();
-        child.Wait();
+        GroupStore(hive).WriteEntry("Tools", "1", "c:\\tools-v2.exe");
     }
-    const fs::path log = store.file.string() + "-wal";
-    ASSERT_TRUE(fs::exists(log) && fs::file_size(log) > 0) << "the crash left no log";
-    WriteBytes(store.file, backup);
-    fs::remove(store.file.string() + "-shm"); // as when the backup is put back after a restart
-    const std::string logBefore = FileBytes(log);
-
-    ExpectRefusedAndUntouched(store.file);
-    EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
-    EXPECT_TRUE(FileBytes(store.file) == backup);
+    CrashedSave(store.file, "Games", 3);
+    ASSERT_GT(fs::file_size(store.file.string() + "-wal"), 0u);
+    SqliteKeyStore hive(store.file.string());
+    GroupStore groups(hive);
+    EXPECT_EQ(groups.ReadEntry("Games", "3", "Error"), EntryText("Games", 3));
+    EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\tools-v2.exe");
+    groups.WriteEntry("After", "1", "c:\\after.exe");
+    EXPECT_EQ(groups.ReadEntry("After", "1", "Error"), "c:\\after.exe");
 }
 
 // --- One damaged page in a big store: everything works whole or fails naming the file ---

@@ -186,7 +186,7 @@ TEST(SqliteKeyStoreTest, AStoreOfTheSecondFormatGetsTheListingIndexOnceAndKeepsI
         EXPECT_EQ(listed, (Names{"Games", "Tools"}));
         EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\edit.exe");
     }
-    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"3"});
+    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"4"});
     EXPECT_EQ(Rows(file, "SELECT sql FROM sqlite_schema WHERE name = 'keys_listed'"),
               Names{"CREATE INDEX keys_listed ON keys(parent, fold, name)"});
     // listing a key's subkeys reads the index alone
