@@ -66,6 +66,29 @@ void ExpectRefusedAndUntouched(const fs::path& file) {
     EXPECT_TRUE(FileBytes(file) == before) << "the file was changed";
 }
 
+struct Command {
+    int status;
+    std::string output; // standard output and error together
+};
+
+Command RunGroups(const fs::path& store, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store.string()});
+    ChildProcess child(RUNBOLT_GROUPS, args, true);
+    std::string output = child.ReadAll();
+    return {child.Wait(), std::move(output)};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
 bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
@@ -245,6 +268,20 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
         std::vector<std::string> texts;
         groups.ReadEntries("Group 2", {"Nos", "1", "3"}, "Error", texts);
         EXPECT_EQ(texts, (std::vector<std::string>{"3", EntryText("Group 2", 1), EntryText("Group 2", 3)}));
+
+        // runbolt-groups reads it too, and refuses an import saying why
+        EXPECT_EQ(RunGroups(file, {"list"}).output, "Group 0\nGroup 1\nGroup 2\n");
+        EXPECT_EQ(
+            Lines(RunGroups(file, {"show", "Group 1"}).output),
+            (std::vector<std::string>{EntryText("Group 1", 1), EntryText("Group 1", 2), EntryText("Group 1", 3)}));
+        const fs::path backup = store.dir.path() / "backup.reg";
+        const Command exported = RunGroups(file, {"export", "--regedit4", backup.string()});
+        EXPECT_EQ(exported.status, 0) << exported.output;
+        EXPECT_NE(FileBytes(backup).find("[HKEY_CURRENT_USER\\Software\\PLW\\Group 2]"), std::string::npos);
+        const Command imported = RunGroups(file, {"import", "--replace", backup.string()});
+        EXPECT_EQ(imported.status, 1) << imported.output;
+        EXPECT_NE(imported.output.find(file.string()), std::string::npos) << imported.output;
+        EXPECT_NE(imported.output.find("cannot be written"), std::string::npos) << imported.output;
 
         const auto expectCannotWrite = [&](const std::string& cause) {
             EXPECT_NE(cause.find(file.string()), std::string::npos) << cause;
@@ -567,29 +604,6 @@ TEST(DamagedStore, TheLogAStoreLeftWhenItsProgramWasKilledIsReplayed) {
 // --- One damaged page in a big store: everything works whole or fails naming the file ---
 
 namespace {
-
-struct Command {
-    int status;
-    std::string output; // standard output and error together
-};
-
-Command RunGroups(const fs::path& store, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--store", store.string()});
-    ChildProcess child(RUNBOLT_GROUPS, args, true);
-    std::string output = child.ReadAll();
-    return {child.Wait(), std::move(output)};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
 
 struct DamagedPage {
     PageKind kind;
