@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runbolt {
@@ -24,6 +25,8 @@ public:
     int Compare(const std::string& a, const std::string& b) const;
     // A key that compares byte by byte as Compare compares the names.
     std::string Key(const std::string& name) const;
+    // The same for a name in UTF-16, as file names come, without a round trip through UTF-8.
+    std::string Key(std::u16string_view name) const;
 
 private:
     struct Impl;

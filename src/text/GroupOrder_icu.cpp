@@ -70,8 +70,13 @@ std::string GroupCollator::Key(const std::string& name) const {
     u_strFromUTF8WithSub(reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), &length, name.data(),
                          static_cast<int32_t>(name.size()), 0xFFFD, nullptr, &status);
     Check(status, "Cannot read a group name for sorting");
-    const auto* units = reinterpret_cast<const UChar*>(text.data());
-    std::string key(4 * name.size() + 16, '\0');
+    return Key(std::u16string_view(text.data(), static_cast<std::size_t>(length)));
+}
+
+std::string GroupCollator::Key(std::u16string_view name) const {
+    const auto* units = reinterpret_cast<const UChar*>(name.data());
+    const auto length = static_cast<int32_t>(name.size());
+    std::string key(2 * name.size() + 16, '\0');
     int32_t size = ucol_getSortKey(impl_->collator, units, length, reinterpret_cast<uint8_t*>(key.data()),
                                    static_cast<int32_t>(key.size()));
     if (size > static_cast<int32_t>(key.size())) {

@@ -45,17 +45,21 @@ int GroupCollator::Compare(const std::string& a, const std::string& b) const {
 
 std::string GroupCollator::Key(const std::string& name) const {
     const std::wstring wide = Wide(name);
-    if (wide.empty())
+    return Key(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+}
+
+std::string GroupCollator::Key(std::u16string_view name) const {
+    if (name.empty())
         return {};
-    const int length = static_cast<int>(wide.size());
+    const auto* wide = reinterpret_cast<const wchar_t*>(name.data());
+    const int length = static_cast<int>(name.size());
     const DWORD flags = LCMAP_SORTKEY | kIgnoreCase;
-    const int size =
-        LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide.data(), length, nullptr, 0, nullptr, nullptr, 0);
+    const int size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide, length, nullptr, 0, nullptr, nullptr, 0);
     if (size <= 0)
         Fail("Cannot make the sort key of a group name");
     std::string key(static_cast<std::size_t>(size), '\0');
-    LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide.data(), length, reinterpret_cast<LPWSTR>(key.data()), size,
-                  nullptr, nullptr, 0);
+    LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide, length, reinterpret_cast<LPWSTR>(key.data()), size, nullptr,
+                  nullptr, 0);
     // The key's last byte is a terminating zero.
     key.pop_back();
     return key;

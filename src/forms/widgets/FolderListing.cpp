@@ -1,6 +1,7 @@
 // One read of a folder: its subfolders for the folder list and its program files for the file list.
 #include "FolderListing.h"
 
+#include "GroupOrder.h"
 #include "ProgramFileRule.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -97,11 +99,22 @@ private:
     std::vector<Pattern> patterns_;
 };
 
+// In the user's collation, case ignored, as the Groups list is ordered ("ä.exe" with the a's, not after "Z");
+// names it cannot tell apart keep a fixed order by their code units. One key per name, made once.
 void SortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
+    const GroupCollator collator;
+    std::vector<std::pair<std::string, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names)
+        keyed.emplace_back(collator.Key(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()),
+                                                            static_cast<std::size_t>(name.size()))),
+                           std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
     });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[static_cast<std::size_t>(i)].second);
 }
 
 #ifdef Q_OS_UNIX

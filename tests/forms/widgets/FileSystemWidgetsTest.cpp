@@ -4,6 +4,8 @@
 #include "DriveComboBox.h"
 #include "FileListBox.h"
 #include "FileSystemKinds.h"
+#include "FolderListing.h"
+#include "GroupOrder.h"
 #include "ListItemDelegate.h"
 #include "PickedPath.h"
 #include "ProgramFileRule.h"
@@ -243,6 +245,44 @@ TEST_F(Folder, FileListMatchesEachMaskPartIgnoringCaseAndSortsNames) {
                       row.names);
         }
     }
+}
+
+TEST(FileListBox, ListsFilesAndFoldersInTheUsersCollationAsTheGroupsListIs) {
+    // ICU's root order on Linux, for a locale that names none; Windows' user locale, English under Wine.
+    const QByteArray collation = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");
+    TempDir dir;
+    const QDir folder(Q(dir.path()));
+    const QStringList created = {"Tool.COM", "\u00e4.exe", "\u00d6lfilter.exe", "zeta.exe", "Alpha.exe", "_setup.exe"};
+    for (const QString& name : created) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    for (const QString& name : {"\u00c9tudes", "Zubeh\u00f6r", "apps", "Emil"})
+        ASSERT_TRUE(folder.mkdir(name)) << name.toStdString();
+
+    FileListBox list;
+    list.SetDirectory(folder.path());
+    const FolderListing listing = ReadFolder(folder.path(), QStringLiteral("*.exe;*.com"));
+    if (collation.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", collation);
+
+    EXPECT_EQ(Texts(list),
+              QStringList({"_setup.exe", "\u00e4.exe", "Alpha.exe", "\u00d6lfilter.exe", "Tool.COM", "zeta.exe"}))
+        << "by code point, \"\u00e4.exe\" and \"\u00d6lfilter.exe\" would come after \"zeta.exe\"";
+    EXPECT_EQ(listing.subfolders, QStringList({"apps", "Emil", "\u00c9tudes", "Zubeh\u00f6r"}));
+    // The same order the Groups list gives the same names.
+    std::vector<std::string> asGroups;
+    for (const QString& name : created)
+        if (name.endsWith(".exe") || name.endsWith(".COM"))
+            asGroups.push_back(name.toStdString());
+    SortGroupNames(asGroups);
+    QStringList groupsOrder;
+    for (const std::string& name : asGroups)
+        groupsOrder << QString::fromStdString(name);
+    EXPECT_EQ(Texts(list), groupsOrder);
 }
 
 #ifndef Q_OS_WIN
