@@ -55,6 +55,7 @@ SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windo
 FONTCONFIG_FILE="$PWD/tests/windows/no-host-fonts.conf" SHOTS_DIR="$PWD/$build/windows-screenshots" run installer --display tests/windows/installer.sh "$build"
 SHOTS_DIR="$PWD/$build/windows-screenshots" run owned-windows --display tests/desktop/owned-windows.sh "$bin/runbolt.exe" "$bin/runbolt-groups.exe"
 SHOTS_DIR="$PWD/$build/windows-screenshots" run print --display tests/windows/print.sh "$bin"
+run console tests/windows/console.sh "$bin"
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "test-windows: FAILED: ${failed[*]}" >&2

@@ -7,7 +7,7 @@
 namespace runbolt {
 
 // The words after the program's name. On Windows, read from the wide command line (argv holds the ANSI code
-// page's lossy form), and the console is set to show the UTF-8 the commands print.
+// page's lossy form).
 std::vector<std::string> ProgramArguments(int argc, char* argv[]);
 
 } // namespace runbolt

@@ -13,7 +13,6 @@
 namespace runbolt {
 
 std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
-    ::SetConsoleOutputCP(CP_UTF8);
     int count = 0;
     wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!words)

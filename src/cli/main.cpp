@@ -1,9 +1,11 @@
 // runbolt-groups: Runbolt's groups from the command line.
 #include "GroupsCommand.h"
 #include "ProgramArguments.h"
-
-#include <iostream>
+#include "StandardStreams.h"
 
 int main(int argc, char* argv[]) {
-    return runbolt::RunGroupsCommand(runbolt::ProgramArguments(argc, argv), std::cout, std::cerr);
+    const int status = runbolt::RunGroupsCommand(runbolt::ProgramArguments(argc, argv), runbolt::StandardOutput(),
+                                                 runbolt::StandardError());
+    runbolt::StandardOutput().flush();
+    return status;
 }

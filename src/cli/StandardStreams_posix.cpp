@@ -1,0 +1,16 @@
+// A terminal takes UTF-8 as it is.
+#include "StandardStreams.h"
+
+#include <iostream>
+
+namespace runbolt {
+
+std::ostream& StandardOutput() {
+    return std::cout;
+}
+
+std::ostream& StandardError() {
+    return std::cerr;
+}
+
+} // namespace runbolt
