@@ -1,11 +1,14 @@
 // Hint timing, carried by a proxy style (the wake-up delay Qt asks the style for) and an application event
-// filter (the time a hint stays, which Qt otherwise works out from the hint's length).
+// filter (the time a hint stays, which Qt otherwise works out from the hint's length). The proxy style also draws
+// hints in the platform's hint colours.
 #include "Hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
@@ -27,6 +30,29 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return pause;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A hint in the platform's hint colours (on Windows its InfoText on InfoBackground), which QToolTip holds.
+    // Windows' visual-style hint would take its text colour from the theme instead and its ground from the theme's
+    // picture: under Wine that is GrayText on white, too faint to read.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (widget->inherits("QTipLabel"))
+            widget->setPalette(QToolTip::palette());
+    }
+    using QProxyStyle::polish;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelTipLabel) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // The hint's ground, framed in its text colour.
+        painter->save();
+        painter->fillRect(option->rect, option->palette.toolTipBase());
+        painter->setPen(option->palette.toolTipText().color());
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
     }
 };
 

@@ -1,5 +1,5 @@
 // Pop-up hint timing for the whole program: how long the pointer rests on a control before its hint shows,
-// and how long a shown hint stays.
+// and how long a shown hint stays. Once installed, hints are also drawn in the platform's hint colours.
 #pragma once
 
 namespace runbolt {

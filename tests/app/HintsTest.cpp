@@ -1,4 +1,4 @@
-// Hint timing on a real control: the hint waits for the pause, then stays for the hide pause.
+// Hints on a real control: the hint waits for the pause, then stays for the hide pause, in the platform's colours.
 #include "Hints.h"
 
 #include "CaptionOnFrameStyle.h"
@@ -6,12 +6,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace runbolt;
 
@@ -54,6 +61,52 @@ TEST(Hints, AHintShowsOnlyAfterThePauseAndHidesAfterTheHidePause) {
     EXPECT_GE(hiddenAfter, 2300);
     // Left to itself Qt keeps a hint of this length up for 10 s.
     EXPECT_LT(hiddenAfter, 8000);
+}
+
+TEST(Hints, AHintIsDrawnInThePlatformsHintColours) {
+    SetHintPause(100);
+    const QPalette hints = QToolTip::palette();
+#ifdef Q_OS_WIN
+    const auto system = [](int index) {
+        const COLORREF colour = GetSysColor(index);
+        return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    };
+    EXPECT_EQ(hints.color(QPalette::ToolTipText), system(COLOR_INFOTEXT));
+    EXPECT_EQ(hints.color(QPalette::ToolTipBase), system(COLOR_INFOBK));
+#endif
+    QWidget window;
+    window.resize(200, 100);
+    QPushButton button(QStringLiteral("&Add Group"), &window);
+    button.setGeometry(20, 20, 100, 24);
+    button.setToolTip(QStringLiteral("Add the application files for a new group"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The event Qt sends once the pointer has rested on the control.
+    QHelpEvent rested(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
+    QApplication::sendEvent(&button, &rested);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)) << "no hint";
+    QWidget* tip = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            tip = shown;
+    ASSERT_NE(tip, nullptr);
+    const QImage image = tip->grab().toImage();
+    QToolTip::hideText();
+
+    // Inside the frame, above the text: the ground; the darkest ink, in the glyphs' stems: the text colour.
+    EXPECT_EQ(image.pixelColor(2, 2), hints.color(QPalette::ToolTipBase));
+    const QColor text = hints.color(QPalette::ToolTipText);
+    QColor nearest = image.pixelColor(2, 2);
+    const auto distance = [&](const QColor& c) {
+        return std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue());
+    };
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (distance(image.pixelColor(x, y)) < distance(nearest))
+                nearest = image.pixelColor(x, y);
+    EXPECT_LE(distance(nearest), 60) << "the text is drawn in " << nearest.name().toStdString() << ", not in "
+                                     << text.name().toStdString();
 }
 
 TEST(Hints, SettingThePauseAgainReplacesItWithoutStackingStyles) {
