@@ -2,7 +2,8 @@
 # The real runbolt.exe under Wine, driven by xdotool, checked through Wine's own regedit: groups that regedit wrote
 # are listed and shown; a group made in the Create Group window by picking two files, a rename and a delete reach
 # the registry; runbolt-groups.exe's export, value names holding line breaks included, re-imports into regedit and
-# into itself byte for byte. A screenshot of each window goes to SHOTS_DIR (when set) to be looked at.
+# into itself byte for byte; the most lines an import takes, counted as lines. A screenshot of each window goes to
+# SHOTS_DIR (when set) to be looked at.
 # Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
 # Usage: end-to-end.sh BIN_DIR
 set -euo pipefail
@@ -138,6 +139,20 @@ wine regedit /D "$key" 2>/dev/null || wine reg delete "$key" /f >/dev/null
 wine "$bin/runbolt-groups.exe" import "$(winepath -w "$work/export.reg")" | tr -d '\r'
 wine regedit /E "$(winepath -w "$work/own-import.reg")" "$key"
 cmp "$work/export.reg" "$work/own-import.reg" || fail "runbolt-groups.exe's import of its own export differs"
+
+step "runbolt-groups.exe import takes a file of exactly 4,000,000 CRLF-ended lines and refuses one line more"
+most=4000000
+{
+    printf 'REGEDIT4\r\n[%s\\Lines]\r\n"Nos"="0"\r\n' "$key"
+    awk -v n=$((most - 3)) 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
+} >"$work/most.reg"
+imported=$(wine "$bin/runbolt-groups.exe" import "$(winepath -w "$work/most.reg")" | tr -d '\r')
+[[ $imported == "Imported 1 group"* ]] || fail "the file of $most lines was not imported: $imported"
+printf ';' >>"$work/most.reg"
+! wine "$bin/runbolt-groups.exe" import --replace "$(winepath -w "$work/most.reg")" 2>"$work/most.err" >/dev/null ||
+    fail "the file of one line more was imported"
+grep -q "line $((most + 1)): the file has more than $most lines" "$work/most.err" ||
+    fail "the file of one line more was refused otherwise: $(tr -d '\r' <"$work/most.err")"
 
 kill "$runbolt_pid" 2>/dev/null || true
 runbolt_pid=""
