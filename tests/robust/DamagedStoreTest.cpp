@@ -192,21 +192,6 @@ struct Unwritable {
     std::function<void(StoreOnDisk&)> undo;
 };
 
-std::string SetImmutable(const fs::path& file, bool on) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    int flags = 0;
-    std::string why;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
-        why = std::string("the file system keeps no file attributes (") + std::strerror(errno) + ")";
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    if (why.empty() && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
-        why = std::string("the file cannot be made immutable here (") + std::strerror(errno) + ")";
-    ::close(fd);
-    return why;
-}
-
 const Unwritable kUnwritable[] = {
     {"ReadOnlyBindMount", false,
      [](StoreOnDisk& store, fs::path& file) -> std::string {

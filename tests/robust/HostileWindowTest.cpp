@@ -214,6 +214,41 @@ TEST_F(HostileSave, ALineOfAMebibyteIsSavedWhole) {
 
 } // namespace
 
+TEST_F(HostileGroups, AStoreThatCannotBeWrittenIsShownAndADeleteSaysSo) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "registry.db";
+    {
+        SqliteKeyStore made(file.string());
+        GroupStore groups(made);
+        groups.CreateGroup("Games", {"c:\\games\\chess.exe"});
+        groups.CreateGroup("Tools", {"c:\\tools\\edit.exe"});
+    }
+    if (const std::string why = SetImmutable(file, true); !why.empty())
+        GTEST_SKIP() << why;
+    struct Undo {
+        std::filesystem::path file;
+        ~Undo() { SetImmutable(file, false); }
+    } undo{file};
+    SqliteKeyStore hive(file.string());
+    Open(&hive);
+    EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
+    ClickGroup("Games");
+    EXPECT_EQ(ProgLines(), QStringList({"chess.exe"}));
+
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("confirmation"));
+    EXPECT_EQ(dialogs.shown[1].kind, QStringLiteral("report")) << dialogs.shown[1].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[1].details.contains(QString::fromStdString(file.string())))
+        << dialogs.shown[1].details.toStdString();
+    EXPECT_TRUE(dialogs.shown[1].details.contains(QStringLiteral("cannot be written")))
+        << dialogs.shown[1].details.toStdString();
+    EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+}
+
 // --- The Groups window over a big store with one damaged page ---
 
 namespace {

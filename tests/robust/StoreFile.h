@@ -1,12 +1,18 @@
 // Looks at a store file from outside the store: SQLite's own integrity check and the file's exact bytes.
 #pragma once
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/fs.h>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace runbolt::test {
 
@@ -44,6 +50,22 @@ inline std::string FileBytes(const std::filesystem::path& file) {
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// Sets or clears the file's immutable attribute (chattr +i); "" when done, else why it cannot be done here.
+inline std::string SetImmutable(const std::filesystem::path& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    int flags = 0;
+    std::string why;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        why = std::string("the file system keeps no file attributes (") + std::strerror(errno) + ")";
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    if (why.empty() && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+        why = std::string("the file cannot be made immutable here (") + std::strerror(errno) + ")";
+    ::close(fd);
+    return why;
 }
 
 } // namespace runbolt::test
