@@ -5,15 +5,16 @@
 # and out of its taskbar; under Wine, which puts a Windows owner there, an owned window also says it skips the
 # taskbar (_NET_WM_STATE_SKIP_TASKBAR), as Windows leaves it out.
 # Usage: owned-windows.sh RUNBOLT RUNBOLT_GROUPS, the two programs; .exe ones are run under Wine (scripts/test-windows.sh
-# runs this through scripts/with-wine.sh --display), Linux ones on the X display of DISPLAY (ctest: xvfb-run) over a
-# store of their own.
+# runs this through scripts/with-wine.sh --display), Linux ones on an Xvfb screen of their own (Xvfb picks a free
+# display, so that tests running at once never share one) over a store of their own.
 set -euo pipefail
 runbolt=$(realpath "$1")
 runbolt_groups=$(realpath "$2")
 shots=${SHOTS_DIR:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-owned.XXXXXX")
-runbolt_pid=""
-trap '[ -z "$runbolt_pid" ] || kill "$runbolt_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+runbolt_pid="" xvfb_pid=""
+trap '[ -z "$runbolt_pid" ] || kill "$runbolt_pid" 2>/dev/null || true
+      [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 script_name=owned-windows
 # shellcheck source=tests/desktop/driving.sh
@@ -30,6 +31,14 @@ else
     # The groups in a store of this run's own, and the platform Qt picks on X.
     export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
 fi
 
 # The same for the windows a Windows program owns to show one taskbar entry. A Linux desktop gives each of a
