@@ -184,7 +184,7 @@ TEST(DriveComboBox, AScreenReaderReadsTheChosenDriveAsItsValueAndItsText) {
     QAccessibleTextInterface* text = read->textInterface();
     ASSERT_NE(text, nullptr) << "the drive is given as no text";
     const QString usb = drives.currentText();
-    ASSERT_TRUE(usb.contains("usb")) << usb.toStdString();
+    ASSERT_TRUE(usb.contains("STICK")) << usb.toStdString();
     EXPECT_EQ(read->text(QAccessible::Name), "Drive/Directory");
     EXPECT_EQ(read->text(QAccessible::Value), usb);
     EXPECT_EQ(text->characterCount(), usb.size());
