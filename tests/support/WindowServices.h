@@ -7,7 +7,8 @@
 #include "HelpViewer.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
-#include "TempStore.h"
+// From the include path, not beside this file: a Windows build takes tests/support/win's, over the registry.
+#include <TempStore.h>
 
 namespace runbolt::test {
 
