@@ -75,3 +75,7 @@ runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_for
 runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/FileSystemWidgetsTest.cpp
                                                    forms/OnScreenTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(theme_tests SOURCES forms/DarkThemeTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(keys_tests SOURCES forms/KeysAndTipsTest.cpp LIBS runbolt_forms)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/KeysAndTipsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
