@@ -77,7 +77,7 @@ awk -F'\t' '
 
         b10 = find("^BM_OpenBesideALog/10000$"); b100 = find("^BM_OpenBesideALog/100000$")
         beside = b100 == "" ? "not measured" : sprintf("%.2f / %.2f ms (clean open %.2f / %.2f ms)", b10, b100, o10, o100)
-        row("  open beside a log, proven this file's", beside, "within 1 ms more than a clean open",
+        row("  open beside a log, proven this file\047s", beside, "within 1 ms more than a clean open",
             b100 == "" ? "-" : verdict(b100 <= o100 + 1 && b10 <= o10 + 1))
 
         cold = find("^BM_CreateGroupShowsABigFolderCold/"); warm = find("^BM_CreateGroupShowsABigFolder/")
