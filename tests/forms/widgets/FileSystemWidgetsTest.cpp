@@ -258,7 +258,7 @@ TEST(FileListBox, ListsFilesAndFoldersInTheUsersCollationAsTheGroupsListIs) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
     }
-    for (const QString& name : {"\u00c9tudes", "Zubeh\u00f6r", "apps", "Emil"})
+    for (const QString& name : QStringList{"\u00c9tudes", "Zubeh\u00f6r", "apps", "Emil"})
         ASSERT_TRUE(folder.mkdir(name)) << name.toStdString();
 
     FileListBox list;
