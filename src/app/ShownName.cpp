@@ -28,6 +28,13 @@ bool TurnsTheTextAround(char32_t c) {
     }
 }
 
+// The explicit direction controls: the embeddings and overrides (U+202A–U+202E) and the isolates (U+2066–U+2069),
+// each with the character that ends it. The marks (U+061C, U+200E, U+200F) are left alone: they only act as an
+// invisible letter of their direction, so inside an isolate they change the name alone, as right-to-left names need.
+bool SetsADirection(char16_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
 
 QString Isolated(const QString& text) {
@@ -37,15 +44,24 @@ QString Isolated(const QString& text) {
     return text;
 }
 
-QString ShownName(const QString& name) {
-    QString shown = name;
-    for (QChar& c : shown) {
+QString WithVisibleControls(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
         if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
+            shown += QChar(0x2400 + c.unicode());
         else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
+            shown += QChar(0x2421);
+        else if (SetsADirection(c.unicode()))
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
     }
-    return Isolated(shown);
+    return shown;
+}
+
+QString ShownName(const QString& name) {
+    return Isolated(WithVisibleControls(name));
 }
 
 } // namespace runbolt

@@ -62,7 +62,9 @@ Put -- before a name that begins with "-".
 
 list, show and every message print a control character in a name or path as
 an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
-break, \u009b for a C1 control, \xHH for a byte that is not UTF-8.
+break, \u009b for a C1 control, \u202e for a direction control (U+061C,
+U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), which would reorder the
+rest of the line, and \xHH for a byte that is not UTF-8.
 
 )";
 constexpr const char* kUsageEnd =
@@ -142,6 +144,37 @@ std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
     // Without --store this is the program's own store, which on Windows is the registry.
     return line.store ? OpenStoreFile(*file) : OpenDefaultKeyStore();
 }
+
+// The store a command writes to. One that --store names and that was not there is made for the command, and removed
+// again, with SQLite's files beside it, unless the command keeps what it wrote: a command that fails leaves no empty
+// store behind.
+class StoreToWrite {
+public:
+    explicit StoreToWrite(const CommandLine& line) {
+        std::error_code ignored;
+        if (line.store && !std::filesystem::exists(std::filesystem::u8path(*line.store), ignored))
+            made_ = *line.store;
+        hive_ = OpenStore(line, false);
+    }
+    StoreToWrite(const StoreToWrite&) = delete;
+    StoreToWrite& operator=(const StoreToWrite&) = delete;
+    ~StoreToWrite() {
+        if (made_.empty())
+            return;
+        hive_.reset(); // closed before its files go
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code ignored;
+            std::filesystem::remove(std::filesystem::u8path(made_ + suffix), ignored);
+        }
+    }
+    KeyStore& operator*() const { return *hive_; }
+    // What the command wrote is done: the store stays, made or not.
+    void Keep() { made_.clear(); }
+
+private:
+    std::unique_ptr<KeyStore> hive_;
+    std::string made_; // the file made for the command, until it is kept
+};
 
 std::string Plural(std::size_t count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
@@ -234,11 +267,12 @@ int Create(const CommandLine& line, std::ostream& out) {
     case EntriesCheck::Fine:
         break;
     }
-    const auto hive = OpenStore(line, false);
+    StoreToWrite hive(line);
     GroupStore groups(*hive);
     // CreateGroup checks the name again as it writes, all of the group or none of it.
     if (groups.GroupExists(name) || !groups.CreateGroup(name, paths))
         throw CommandError(cannot + "a group with this name already exists");
+    hive.Keep();
     out << "Created the group " << Quoted(TerminalText(name)) << " with " << Plural(paths.size(), "program") << '\n';
     return kCommandDone;
 }
@@ -319,14 +353,6 @@ int Export(const CommandLine& line, std::ostream& out) {
     return kCommandDone;
 }
 
-// SQLite's files for the store file, which a refused import into a store it made removes again.
-void RemoveNewStore(const std::string& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
-        std::filesystem::remove(file + suffix, ignored);
-    }
-}
-
 int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ExpectArguments(line, 1, "import [--replace] FILE");
     const std::string& file = line.words[1];
@@ -339,28 +365,14 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << "; nothing was imported\n";
         return kCommandFailed;
     }
-    std::error_code ignored;
-    const bool newStore = line.store && !std::filesystem::exists(*line.store, ignored);
-    auto hive = OpenStore(line, false);
-    // A store this import made is not left behind, empty, when the import fails.
-    struct NewStoreGuard {
-        std::unique_ptr<KeyStore>& hive;
-        const std::string file;
-        bool keep;
-        ~NewStoreGuard() {
-            if (!keep) {
-                hive.reset();
-                RemoveNewStore(file);
-            }
-        }
-    } guard{hive, StoreFile(line).value_or(""), !newStore};
+    StoreToWrite hive(line);
     try {
         const auto outcome = ImportChanges(*hive, changes, line.replace);
         out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << TerminalText(file);
         if (outcome.deletesGroups)
             out << "; deleted " << Plural(outcome.deleted.size(), "group") << " as it asks";
         out << '\n';
-        guard.keep = true;
+        hive.Keep();
         return kCommandDone;
     } catch (const GroupsExistError& error) {
         err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what()) << "\n"

@@ -15,6 +15,11 @@ void AppendEscape(std::string& out, const char* format, unsigned number) {
     out += buffer;
 }
 
+// The direction controls: a terminal honours them too, so one in a name would reorder the rest of its line.
+bool IsDirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
 
 std::string TerminalText(const std::string& text) {
@@ -30,7 +35,7 @@ std::string TerminalText(const std::string& text) {
                 AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[j]));
         } else if (c < 0x20 || c == 0x7F) {
             AppendEscape(out, "\\x%02x", static_cast<unsigned>(c));
-        } else if (c >= 0x80 && c <= 0x9F) {
+        } else if ((c >= 0x80 && c <= 0x9F) || IsDirectionControl(c)) {
             AppendEscape(out, "\\u%04x", static_cast<unsigned>(c));
         } else {
             out.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));

@@ -203,7 +203,9 @@ void TForm2::ShowValues() {
         lines.reserve(static_cast<qsizetype>(contents.entries.size()));
         paths.reserve(lines.capacity());
         for (const GroupEntry& entry : contents.entries) {
-            lines << (entry.found ? FileNamePart(FromStd(entry.path)) : QStringLiteral("Error"));
+            // Each line is a paragraph of its own, left to right: with its controls visible, a file name can
+            // neither split its line nor reorder it.
+            lines << (entry.found ? WithVisibleControls(FileNamePart(FromStd(entry.path))) : QStringLiteral("Error"));
             paths << (entry.found ? ShownName(FromStd(entry.path)) : QString());
         }
         ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));

@@ -7,10 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -109,7 +111,8 @@ TEST_F(GroupsCommandTest, ShowsAGroupAsTheGroupsWindowReadsIt) {
     }
 }
 
-// A name or path holding an escape sequence must not reach the terminal; plain text stays byte for byte.
+// A name or path holding an escape sequence or a direction control must not reach the terminal; plain text, in any
+// script, stays byte for byte.
 TEST_F(GroupsCommandTest, ListAndShowPrintControlCharactersAsEscapes) {
     struct Case {
         std::string stored;
@@ -120,6 +123,11 @@ TEST_F(GroupsCommandTest, ListAndShowPrintControlCharactersAsEscapes) {
         {"two\nlines\r", "two\\x0alines\\x0d"},
         {"tab\there\x7f", "tab\\x09here\\x7f"},
         {"c1 \u009b31m", "c1 \\u009b31m"},
+        // Raw, the PDI and the override would reverse the rest of the terminal's line.
+        {"Evil\u2069\u202e", "Evil\\u2069\\u202e"},
+        {"marks \u061c\u200e\u200f, embeddings \u202a\u202b\u202c\u202d, isolates \u2066\u2067\u2068",
+         "marks \\u061c\\u200e\\u200f, embeddings \\u202a\\u202b\\u202c\\u202d, isolates \\u2066\\u2067\\u2068"},
+        {"Hebrew \u05e9\u05dc\u05d5\u05dd stays", "Hebrew \u05e9\u05dc\u05d5\u05dd stays"},
         {"not utf-8 \xe9\xff", "not utf-8 \\xe9\\xff"},
         {"plain \u00e9t\u00e9 \U0001F600 ~", "plain \u00e9t\u00e9 \U0001F600 ~"},
     };
@@ -464,6 +472,38 @@ TEST_F(GroupsCommandTest, ARefusedImportIntoANewStoreLeavesNoStoreBehind) {
         EXPECT_THAT(outcome.err, HasSubstr("; nothing was imported\n"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 3)
             << "only the three .reg files are there";
+    }
+}
+
+// A create whose write fails, here because files may grow no larger than 64 KiB while the group is larger, leaves a
+// store it made no more than an import does, and a store that was there as it was.
+TEST_F(GroupsCommandTest, ACreateThatCannotWriteLeavesNoStoreItMadeBehind) {
+    const std::string kept = PathIn("kept.db");
+    ASSERT_EQ(Run({"--store", kept, "create", "Games", "/a", "/b"}).status, 0);
+    const std::string large(200000, 'x');
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made ? "a store made for the create" : "a store that was there");
+        const std::string store = made ? PathIn("new.db") : kept;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of ending the process
+            const rlimit size{64 * 1024, 64 * 1024};
+            if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+                _exit(3);
+            const auto outcome = Run({"--store", store, "create", "Big", "/a", large});
+            _exit(outcome.status == 1 && outcome.err.find("the disk is full") != std::string::npos ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the create is refused, saying why";
+        EXPECT_FALSE(std::filesystem::exists(PathIn("new.db"))) << "no store is left where none was";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>({"kept.db"}));
+        EXPECT_EQ(Run({"--store", kept, "list"}).out, "Games\n");
     }
 }
 

@@ -24,6 +24,24 @@ Fault Undeletable(const std::string& path = {}) {
                  KeyStatus::AccessDenied, "access denied"};
 }
 
+// Whether line shows its characters from left to right in the order they are written, as a person reads them: a
+// character an override or a right-to-left run moves stands left of one written before it.
+bool ReadsInWrittenOrder(const QTextLine& line, int length) {
+    for (int i = 0; i < length; ++i)
+        if (line.cursorToX(i + 1) < line.cursorToX(i))
+            return false;
+    return true;
+}
+
+// text as a message box lays it out on one line in font.
+bool ReadsInWrittenOrder(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return ReadsInWrittenOrder(line, static_cast<int>(text.size()));
+}
+
 struct GrpsEdit : GrpsFixture {
     const std::vector<std::string> games{"c:\\games\\doom.exe", "c:\\games\\quake.exe"};
     const std::vector<std::string> tools{"c:\\tools\\edit.com", "c:\\tools\\grep.exe"};
@@ -328,17 +346,20 @@ TEST_F(GrpsEdit, AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName
     EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Games"}));
 }
 
-TEST_F(GrpsEdit, ANameHoldingARightToLeftOverrideIsIsolatedInEveryMessageAndInTheList) {
+// A PDI would end the isolate around the name early and an override then reverse the rest of the message ("Evil" +
+// PDI + RLO read "Evilyllufssecus deteled neeb sah"): each direction control shows as its escape instead.
+TEST_F(GrpsEdit, ANameHoldingDirectionControlsShowsThemInEveryMessageAndInTheList) {
     const QString rlo = QString(QChar(0x202E)) + "exe.dab";
-    const QString isolated = QChar(0x2068) + rlo + QChar(0x2069);
+    const QString evil = QString("Evil") + QChar(0x2069) + QChar(0x202E);
     WriteGroup(rlo.toStdString(), games);
+    WriteGroup(evil.toStdString(), games);
     WriteGroup("Tools", tools);
     Open();
-    // The list's model keeps the name; only its drawing is isolated.
+    // The list's model keeps the name; only its drawing shows the controls.
     const QModelIndex row = List()->model()->index(Items().indexOf(rlo), 0);
     auto* delegate = qobject_cast<QStyledItemDelegate*>(List()->itemDelegateForIndex(row));
     ASSERT_NE(delegate, nullptr);
-    EXPECT_EQ(delegate->displayText(row.data(), QLocale()), isolated);
+    EXPECT_EQ(delegate->displayText(row.data(), QLocale()), "\\u202eexe.dab");
     EXPECT_EQ(delegate->displayText(QString("Tools"), QLocale()), "Tools");
 
     ClickGroup(rlo);
@@ -346,9 +367,26 @@ TEST_F(GrpsEdit, ANameHoldingARightToLeftOverrideIsIsolatedInEveryMessageAndInTh
     dialogs.inputs = {QStringLiteral("Renamed")};
     dialogs.confirmations = {Answer::No};
     Press("rename");
-    EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename " + isolated + " to Renamed ?"}));
+    EXPECT_EQ(dialogs.shown.back(), (Shown{"confirmation", "Rename \\u202eexe.dab to Renamed ?"}));
 
-    DeleteSaying(rlo, isolated);
+    DeleteSaying(rlo, "\\u202eexe.dab");
+    DeleteSaying(evil, "Evil\\u2069\\u202e");
+    for (const Shown& box : dialogs.shown) {
+        SCOPED_TRACE(box.text.toStdString());
+        EXPECT_TRUE(ReadsInWrittenOrder(box.text, form->font()));
+    }
+}
+
+// "x", PDI, RLO, "txt.exe" is a program that would otherwise show as the text file "xexe.txt".
+TEST_F(GrpsEdit, AFileNameHoldingDirectionControlsShowsThemAndReadsInItsOrder) {
+    WriteGroup("Games", {std::string("/bin/x\u2069\u202etxt.exe"), "c:\\games\\doom.exe"});
+    Open();
+    ClickGroup("Games");
+    EXPECT_EQ(ProgLines(), QStringList({"x\\u2069\\u202etxt.exe", "doom.exe"}));
+    Progs()->viewport()->repaint();
+    const QTextBlock block = Progs()->document()->firstBlock();
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    EXPECT_TRUE(ReadsInWrittenOrder(block.layout()->lineAt(0), block.length() - 1));
 }
 
 TEST_F(GrpsEdit, AFileNameInARightToLeftScriptKeepsItsLineLeftToRight) {

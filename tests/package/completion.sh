@@ -17,9 +17,11 @@ mkdir -p "$XDG_CONFIG_HOME/PLW"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Only Mine]\r\n"Nos"="0"\r\n' >"$scratch/mine.reg"
 "$groups" import "$scratch/mine.reg" >/dev/null
 touch "$scratch/groups.reg" "$scratch/groups-old.reg"
-# Names a shell would misread: ones that look like options, and one holding a tab, which list prints as \x09.
+# Names a shell would misread: ones that look like options, one holding a tab, which list prints as \x09, and one
+# holding a line break at its end and direction controls, which it prints as \x0a and \u2069\u202e.
 odd=$scratch/odd.db
-for name in -n --help $'tab\tin'; do
+evil=$'Evil\u2069\u202e\n'
+for name in -n --help $'tab\tin' "$evil"; do
     "$groups" --store "$odd" create -- "$name" /bin/a /bin/b >/dev/null
 done
 
@@ -73,6 +75,10 @@ $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups export $scratch/group
 $scratch/store.db;runbolt-groups --store $scratch/st
 ;runbolt-groups --store $scratch/nothing-here.db show ''
 EOF_CASES
+# The name with direction controls is offered as it is stored, whatever the locale reads \u as.
+for locale in C.UTF-8 C; do
+    LC_ALL=$locale completes "$(LC_ALL=$locale printf '%q' "$evil")" runbolt-groups --store "$odd" show Ev
+done
 # Without a store of the user's own, Tab offers no group and makes no store.
 export XDG_CONFIG_HOME=$scratch/empty-config
 completes "" runbolt-groups show ''

@@ -50,4 +50,9 @@ done
 on_console show "Viele Einträge" | grep -v '^$' >"$work/console-many.txt" || true
 printf '%s\n' "${many[@]}" | cmp - "$work/console-many.txt" ||
     fail "show on a console is not the group's entries: $(diff <(printf '%s\n' "${many[@]}") "$work/console-many.txt" | head -5)"
+echo "console: a direction control in a name prints as its escape"
+evil=$(printf 'Evil\342\201\251\342\200\256')
+groups create "$evil" 'c:\a.exe' 'c:\b.exe' >/dev/null
+groups list | tr -d '\r' | grep -qxF 'Evil\u2069\u202e' || fail "list prints the PDI and the override raw:
+$(groups list | cat -A)"
 echo "console: passed"
