@@ -346,10 +346,9 @@ int Export(const CommandLine& line, std::ostream& out) {
         if (store && std::filesystem::equivalent(file, *store + suffix, ignored))
             throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
     }
-    std::vector<std::string> names;
-    GroupStore(*hive).ListGroups(names);
-    WriteExportFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode));
-    out << "Exported " << Plural(names.size(), "group") << " to " << TerminalText(file) << '\n';
+    std::size_t groups = 0;
+    WriteExportFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode, &groups));
+    out << "Exported " << Plural(groups, "group") << " to " << TerminalText(file) << '\n';
     return kCommandDone;
 }
 

@@ -53,13 +53,15 @@ GroupsExistError::GroupsExistError(std::vector<std::string> groups)
                    (groups.size() == 1 ? " exists" : " exist") + " already; nothing was imported"),
       groups_(std::move(groups)) {}
 
-std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format) {
+std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups) {
     std::vector<std::uint8_t> file;
     // One read snapshot, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out,
     // without holding that save up while the file is written.
     hive.ReadAtomically([&] {
         const auto root = hive.createKey(GroupStore::kRootPath);
         file = WriteRegFile(*root, format);
+        if (groups)
+            *groups = root->subkeyNames().size();
     });
     return file;
 }

@@ -20,8 +20,9 @@ private:
     std::vector<std::string> groups_;
 };
 
-// The root key of hive (GroupStore::kRootPath) as a .reg file.
-std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format);
+// The root key of hive (GroupStore::kRootPath) as a .reg file. groups, when given, gets how many groups the file
+// holds, counted in the same snapshot, so a save made meanwhile cannot make the count and the file differ.
+std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups = nullptr);
 
 // The groups (keys directly under the root key) the file brings in: those it sets a value in or makes a subkey
 // under, as the file names them, each once.

@@ -5,7 +5,9 @@
 #include "RegFileTestSupport.h"
 #include "TempStore.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 namespace runbolt {
@@ -50,6 +52,31 @@ INSTANTIATE_TEST_SUITE_P(BothForms, RegRoundTripTest, ::testing::Values(RegForma
 
 // What Registry Editor itself writes for the same key: escapes, dword:, a hex value wrapped at its width with
 // continuation lines, the default value as @, CRLF line ends, the encodings and headers of both forms.
+// Another copy saves a group just before the export's snapshot begins: the count said afterwards is of the groups
+// the file holds.
+TEST_F(RegImportTest, TheGroupsCountedAreThoseTheFileHolds) {
+    struct SavedMeanwhile : test::FaultyHive {
+        using FaultyHive::FaultyHive;
+        KeyStore* other = nullptr;
+        void ReadAtomically(const std::function<void()>& work) override {
+            other->createKey(std::string(GroupStore::kRootPath) + "\\Late")->writeValue("Nos", Value::string("0"));
+            FaultyHive::ReadAtomically(work);
+        }
+    };
+    const auto store = NewStore("store.db");
+    test::FillFixture(*Root(*store));
+    const auto before = Root(*store)->subkeyNames().size();
+    const auto otherCopy = NewStore("store.db");
+    SavedMeanwhile hive(*store);
+    hive.other = otherCopy.get();
+
+    std::size_t counted = 0;
+    const auto file = ExportGroups(hive, RegFormat::Unicode, &counted);
+    EXPECT_EQ(counted, before + 1);
+    const auto groups = GroupsWritten(ReadRegFile(file));
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), "Late"), 1);
+}
+
 TEST_F(RegImportTest, WritesTheTextRegistryEditorWrites) {
     const auto store = NewStore("store.db");
     {
