@@ -67,7 +67,7 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PR
     RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}") # Wine's drive Z: is the machine's /
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
-            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp)
+            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp)
 runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFontTest.cpp LIBS runbolt_forms)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
