@@ -11,16 +11,19 @@ bin=$(cd "$1" && pwd)
 shots=${SHOTS_DIR:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-print.XXXXXX")
 printer=RunboltPDF
-runbolt_pid="" cupsd_pid="" cups="" pdf_folder="" before=""
+runbolt_pid="" cupsd_pid="" cups="" pdf_folder=""
+# cups-pdf names its file after the job's title and number: the job's number is this script's process id, which no
+# run at the same time has, so that each finds and removes only its own PDF.
+job=$$
 cleanup() {
     [ -z "$runbolt_pid" ] || kill "$runbolt_pid" 2>/dev/null || true
-    [ -z "$cupsd_pid" ] || kill "$cupsd_pid" 2>/dev/null || true
-    # The PDFs this run printed, and nothing else of the user's folder.
-    if [ -n "$pdf_folder" ] && [ -d "$pdf_folder" ]; then
-        comm -13 <(echo "$before") <(ls -1 "$pdf_folder") | while IFS= read -r made; do
-            rm -f "$pdf_folder/$made"
-        done
+    if [ -n "$cupsd_pid" ]; then
+        kill "$cupsd_pid" 2>/dev/null || true
+        # It writes its state as it ends: gone first, then its folder.
+        wait "$cupsd_pid" 2>/dev/null || true
     fi
+    # The PDF this run printed, and nothing else of the user's folder.
+    [ -z "$pdf_folder" ] || rm -f "$pdf_folder"/*-job_"$job".pdf
     [ -z "$cups" ] || rm -rf "$cups"
     rm -rf "$work"
 }
@@ -46,6 +49,7 @@ cups=$(mktemp -d /tmp/runbolt-cups.XXXXXX)
 chmod 755 "$cups"
 mkdir -p "$cups/etc/ppd" "$cups/spool" "$cups/tmp" "$cups/state" "$cups/cache" "$cups/log"
 chmod 1777 "$cups/tmp"
+printf 'NextJobId %d\n' "$job" >"$cups/cache/job.cache"
 cat >"$cups/etc/cups-files.conf" <<EOF
 ServerRoot $cups/etc
 RequestRoot $cups/spool
@@ -92,7 +96,6 @@ lpadmin -p "$printer" -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 
 lpadmin -d "$printer"
 lpstat -p "$printer" | grep -q 'is idle' || fail "the printer $printer is not ready: $(lpstat -p "$printer" 2>&1)"
 pdf_folder="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
-before=$(ls -1 "$pdf_folder" 2>/dev/null || true)
 
 # A group, so that the Groups window shows no message of its own when it is active again.
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n"1"="c:\\\\games\\\\chess.exe"\r\n"Nos"="1"\r\n' \
@@ -139,15 +142,15 @@ for _ in $(seq 100); do
     [ -z "$(lpstat -o "$printer" 2>/dev/null)" ] && lpstat -W completed -o "$printer" 2>/dev/null | grep -q . && break
     sleep 0.3
 done
-lpstat -W completed -o "$printer" | grep -q "^$printer-" || fail "no job was completed on $printer: $(tail -20 "$cups/log/error_log")"
+lpstat -W completed -o "$printer" | grep -q "^$printer-$job " ||
+    fail "the job $job was not completed on $printer: $(lpstat -W all -o; tail -20 "$cups/log/error_log")"
 pdf=""
 for _ in $(seq 100); do
-    pdf=$(comm -13 <(echo "$before") <(ls -1 "$pdf_folder" 2>/dev/null) | head -n 1)
+    pdf=$(ls -1 "$pdf_folder"/*-job_"$job".pdf 2>/dev/null | head -n 1 || true)
     [ -z "$pdf" ] || break
     sleep 0.3
 done
-[ -n "$pdf" ] || fail "cups-pdf wrote no PDF to $pdf_folder: $(tail -20 "$cups/log/error_log")"
-pdf="$pdf_folder/$pdf"
+[ -n "$pdf" ] || fail "cups-pdf wrote no PDF of job $job to $pdf_folder: $(tail -20 "$cups/log/error_log")"
 sleep 1
 pdfinfo "$pdf" >"$work/info.txt"
 grep -Eq '^Pages: +1$' "$work/info.txt" || fail "the PDF has not one page: $(cat "$work/info.txt")"
