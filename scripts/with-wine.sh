@@ -67,16 +67,9 @@ cleanup() {
 trap cleanup EXIT
 
 if $display; then
-    command -v Xvfb >/dev/null || { echo "with-wine: Xvfb is not installed" >&2; exit 2; }
-    # Xvfb picks a free display itself and writes its number once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$scratch/display" ] || { echo "with-wine: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n 1 "$scratch/display")"
+    # shellcheck source=scripts/private-xvfb.sh
+    source "$(dirname "$0")/private-xvfb.sh"
+    start_private_xvfb "$scratch" || exit 1
 fi
 
 # Boot the prefix first, so its start-up output stays apart from the program's.

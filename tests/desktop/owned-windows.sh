@@ -31,14 +31,9 @@ else
     # The groups in a store of this run's own, and the platform Qt picks on X.
     export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    # shellcheck source=scripts/private-xvfb.sh
+    source "$(dirname "$0")/../../scripts/private-xvfb.sh"
+    start_private_xvfb "$work" || fail "no screen to show the windows on"
 fi
 
 # The same for the windows a Windows program owns to show one taskbar entry. A Linux desktop gives each of a

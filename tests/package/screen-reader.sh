@@ -7,7 +7,7 @@ source "$(dirname "$0")/check.sh"
 runbolt=$1
 
 launcher=/usr/libexec/at-spi-bus-launcher
-for needed in "$launcher" /usr/bin/dbus-run-session /usr/bin/xvfb-run; do
+for needed in "$launcher" /usr/bin/dbus-run-session /usr/bin/Xvfb; do
     [ -x "$needed" ] || { echo "SKIP: $needed is not installed (scripts/install-deps.sh)"; exit 77; }
 done
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null ||
@@ -21,6 +21,9 @@ drive=$(findmnt -n -o TARGET -T "$start")
 export XDG_CONFIG_HOME=$scratch/config
 cat >"$scratch/session.sh" <<EOF_SESSION
 set -euo pipefail
+source "$(realpath "$(dirname "$0")/../../scripts/private-xvfb.sh")"
+start_private_xvfb "$scratch"
+trap 'kill \$xvfb_pid 2>/dev/null || true' EXIT
 "$launcher" --launch-immediately &
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$runbolt" >"$scratch/runbolt.log" 2>&1 &
 runbolt=\$!
@@ -31,6 +34,6 @@ exit \$status
 EOF_SESSION
 cd "$start"
 status=0
-timeout 120 dbus-run-session -- xvfb-run -a bash "$scratch/session.sh" || status=$?
+timeout 120 dbus-run-session -- bash "$scratch/session.sh" || status=$?
 [ "$status" -eq 0 ] || fail "the screen reader's walk failed (status $status); runbolt said: $(cat "$scratch/runbolt.log")"
 echo "a screen reader meets each message once and hears the chosen drive"
