@@ -55,7 +55,6 @@ add_executable(winregistry_tests
     ${store_tests}/WinRegistryKeyStoreConformanceTest.cpp
     ${store_tests}/WinRegistryKeyStoreTest.cpp
     ${store_tests}/GroupRules.cpp
-    ${store_tests}/GroupRulesWinRegistryTest.cpp
 )
 target_include_directories(winregistry_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${store_tests})
 target_link_libraries(winregistry_tests PRIVATE runbolt_store GTest::gtest_main GTest::gmock)

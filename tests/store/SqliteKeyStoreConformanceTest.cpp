@@ -1,4 +1,5 @@
-// The conformance suite over the SQLite backend, each test in a fresh temporary database.
+// The conformance suite and the group rules over the SQLite backend, each test in a fresh temporary database.
+#include "GroupRules.h"
 #include "KeyStoreConformance.h"
 #include "SqliteKeyStore.h"
 #include "TempStore.h"
@@ -19,6 +20,7 @@ KeyStoreBackend SqliteBackend() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, KeyStoreConformance, ::testing::Values(SqliteBackend()), BackendName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, GroupRules, ::testing::Values(SqliteBackend()), BackendName);
 
 } // namespace
 } // namespace runbolt::test

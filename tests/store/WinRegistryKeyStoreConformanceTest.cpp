@@ -1,4 +1,6 @@
-// The conformance suite over the Windows registry, each test below a key of its own that is removed afterwards.
+// The conformance suite and the group rules over the Windows registry, each test below a key of its own that is
+// removed afterwards.
+#include "GroupRules.h"
 #include "KeyStoreConformance.h"
 #include "WinRegistryKeyStore.h"
 #include "WinRegistryTestRoot.h"
@@ -20,6 +22,7 @@ KeyStoreBackend WinRegistryBackend() {
 }
 
 INSTANTIATE_TEST_SUITE_P(WinRegistry, KeyStoreConformance, ::testing::Values(WinRegistryBackend()), BackendName);
+INSTANTIATE_TEST_SUITE_P(WinRegistry, GroupRules, ::testing::Values(WinRegistryBackend()), BackendName);
 
 } // namespace
 } // namespace runbolt::test
