@@ -590,23 +590,6 @@ TEST(DamagedStore, TheLogAStoreLeftWhenItsProgramWasKilledIsReplayed) {
 
 namespace {
 
-struct DamagedPage {
-    PageKind kind;
-    Damage damage;
-};
-
-void PrintTo(const DamagedPage& page, std::ostream* out) {
-    *out << page.kind.what << (page.damage == Damage::Zeroed ? ", zeroed" : ", garbage");
-}
-
-std::vector<DamagedPage> DamagedPages() {
-    std::vector<DamagedPage> pages;
-    for (const auto& kind : PageKinds())
-        for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
-            pages.push_back({kind, damage});
-    return pages;
-}
-
 class OneDamagedPage : public ::testing::TestWithParam<DamagedPage> {
 protected:
     TempDir dir;

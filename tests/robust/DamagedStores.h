@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -209,6 +210,25 @@ inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Da
     for (std::size_t i = (page - 1) * pristine.PageSize(); i < page * pristine.PageSize(); ++i)
         bytes[i] = damage == Damage::Zeroed ? '\0' : static_cast<char>(random() & 0xFF);
     WriteBytes(file, bytes);
+}
+
+// One page of one kind, damaged one way: a row of the damaged-store tables.
+struct DamagedPage {
+    PageKind kind;
+    Damage damage;
+};
+
+inline void PrintTo(const DamagedPage& page, std::ostream* out) {
+    *out << page.kind.what << (page.damage == Damage::Zeroed ? ", zeroed" : ", garbage");
+}
+
+// Every kind of page, each zeroed and each filled with garbage.
+inline std::vector<DamagedPage> DamagedPages() {
+    std::vector<DamagedPage> pages;
+    for (const auto& kind : PageKinds())
+        for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
+            pages.push_back({kind, damage});
+    return pages;
 }
 
 } // namespace runbolt::test
