@@ -72,17 +72,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected)
             Disagree("refused a valid text");
         if (text.size() > runbolt::kMaxNumberTextLength) {
-            // A long text is quoted by its longest start of at most kQuotedNumberTextLength bytes that does not end
-            // inside a UTF-8 sequence, then "…" and its length; what() is a C string, so both sides are compared
-            // only up to a NUL.
-            const std::string tail =
-                "\xe2\x80\xa6' (" + std::to_string(text.size()) + " bytes) is not a valid integer value";
+            // A long text is quoted by its first kQuotedNumberTextLength characters (a UTF-8 continuation byte
+            // belongs to the character before it), then "…" and its length in characters; what() is a C string, so
+            // both sides are compared only up to a NUL.
             const auto continuation = [&text](std::size_t at) {
                 return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
             };
-            std::size_t quoted = runbolt::kQuotedNumberTextLength;
-            while (quoted > 0 && continuation(quoted))
-                --quoted;
+            std::size_t characters = 0;
+            std::size_t quoted = text.size();
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                if (continuation(at))
+                    continue;
+                if (characters == runbolt::kQuotedNumberTextLength && quoted == text.size())
+                    quoted = at;
+                ++characters;
+            }
+            const std::string tail =
+                "\xe2\x80\xa6' (" + std::to_string(characters) + " characters) is not a valid integer value";
             const bool matches = std::strcmp(failure.what(), ("'" + text.substr(0, quoted) + tail).c_str()) == 0;
             if (!matches)
                 Disagree("the message does not quote the start of a long text and its length");
