@@ -10,8 +10,8 @@
 
 namespace runbolt {
 
-LineToolTips::LineToolTips(QPlainTextEdit& box) : QObject(&box), box_(box) {
-    box.viewport()->installEventFilter(this);
+LineToolTips::LineToolTips(QPlainTextEdit& box) : QObject(&box), box_(box), viewport_(box.viewport()) {
+    viewport_->installEventFilter(this);
     // Tips belong to the text they were set for: a text changed since then has none until it is given its own.
     connect(&box, &QPlainTextEdit::textChanged, this, [this] { tips_.clear(); });
 }
@@ -29,7 +29,7 @@ QString LineToolTips::TipAt(const QPoint& point) const {
 }
 
 bool LineToolTips::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_.viewport() || event->type() != QEvent::ToolTip)
+    if (watched != viewport_ || event->type() != QEvent::ToolTip)
         return false;
     auto* help = static_cast<QHelpEvent*>(event);
     const QString tip = TipAt(help->pos());

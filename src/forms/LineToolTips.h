@@ -24,6 +24,9 @@ public:
 
 private:
     QPlainTextEdit& box_;
+    // Kept from the start: the viewport's events still reach the filter while the box is being destroyed, when the
+    // box can no longer be asked for it.
+    QObject* viewport_;
     QStringList tips_;
 };
 
