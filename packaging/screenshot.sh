@@ -6,13 +6,13 @@ set -euo pipefail
 runbolt=$1 groups=$2 sample=$3 out=$4
 title='RBT............Groups'
 
-# Run inside one X server started for this picture alone.
-if [ -z "${RUNBOLT_SCREENSHOT_DISPLAY:-}" ]; then
-    RUNBOLT_SCREENSHOT_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+# Run inside one X server started for this picture alone.
+# shellcheck source=scripts/private-xvfb.sh
+source "$(dirname "$0")/../scripts/private-xvfb.sh"
+start_private_xvfb "$home"
 # The program's own store is the one it opens, so it is made in a home of its own; the user's is never touched.
 export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime HOME=$home
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -23,7 +23,8 @@ mkdir -p "$XDG_CONFIG_HOME/PLW"
 export QT_QPA_PLATFORM=xcb
 "$runbolt" &
 program=$!
-trap 'kill "$program" 2>/dev/null; wait "$program" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "$program" 2>/dev/null; wait "$program" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true
+      rm -rf "$home"' EXIT
 
 window=""
 for _ in $(seq 100); do
