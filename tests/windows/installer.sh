@@ -10,9 +10,12 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-shots=${SHOTS_DIR:-}
+shots=${SHOTS_DIR:+$SHOTS_DIR/installer}
 work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-installer.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+script_name=installer
+# shellcheck source=tests/desktop/driving.sh
+source "$here/../desktop/driving.sh"
 
 version=$(sed -n 's/^project(Runbolt VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
 package="$build/Runbolt-$version-win64"
@@ -22,17 +25,6 @@ setup="$package-setup.exe"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Runbolt'
 plw='HKEY_CURRENT_USER\Software\PLW'
 
-fail() {
-    echo "installer: FAILED: $*" >&2
-    shot failure
-    exit 1
-}
-step() { echo "installer: $*"; }
-shot() {
-    [ -n "$shots" ] || return 0
-    mkdir -p "$shots"
-    import -window root "$shots/installer-$1.png" 2>/dev/null || true
-}
 
 # A folder Windows names by a variable, as a Unix path.
 windows_folder() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
@@ -162,15 +154,6 @@ key() {
     xdotool key --delay 80 "$@"
     sleep 1.5
 }
-window_named() {
-    local id=""
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
-        [ -z "$id" ] || { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    fail "no window \"$1\""
-}
 # A key that reaches a window before Wine has made it active is lost: pressed again while the window stays.
 close_with() {
     local id=$1
@@ -194,16 +177,16 @@ close_by_click() {
     fail "window $id did not close on a click at $x,$y"
 }
 key "$groups" alt+h a
-about=$(window_named About)
+about=$(window About)
 shot about
 close_with "$about" Return
 key "$groups" alt+o
-order=$(window_named Order)
+order=$(window Order)
 shot order
 # Cancel, at 299,406 (65 x 20) in the form; a key could reach the Groups window instead and end the program.
 close_by_click "$order" 331 416
 key "$groups" alt+a
-create=$(window_named 'RBT\.\.\.\.\.\.\.\.\.\.\.\.Create Group')
+create=$(window 'RBT............Create Group')
 shot create-group
 # Close, at 197,314 (108 x 20) in the window.
 close_by_click "$create" 251 324
