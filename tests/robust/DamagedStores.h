@@ -6,8 +6,10 @@
 #include "StoreFile.h"
 #include "TempDir.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -229,6 +231,15 @@ inline std::vector<DamagedPage> DamagedPages() {
         for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
             pages.push_back({kind, damage});
     return pages;
+}
+
+// A test name for the row: the kind's words run together, then how it is damaged.
+inline std::string DamagedPageName(const ::testing::TestParamInfo<DamagedPage>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.kind.what))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name + (info.param.damage == Damage::Zeroed ? "Zeroed" : "Garbage");
 }
 
 } // namespace runbolt::test

@@ -277,13 +277,6 @@ TEST_P(DamagedGroups, TheWindowShowsEveryGroupOrReportsTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InABigStore, DamagedGroups, ::testing::ValuesIn(DamagedPages()),
-                         [](const ::testing::TestParamInfo<DamagedPage>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.kind.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name + (info.param.damage == Damage::Zeroed ? "Zeroed" : "Garbage");
-                         });
+INSTANTIATE_TEST_SUITE_P(InABigStore, DamagedGroups, ::testing::ValuesIn(DamagedPages()), DamagedPageName);
 
 } // namespace
