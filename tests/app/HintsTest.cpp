@@ -33,6 +33,20 @@ qint64 WaitForHint(bool visible, qint64 boundMs) {
     return clock.elapsed();
 }
 
+// A window with one button that has a hint, shown and asked to become active.
+struct HintedButton {
+    QWidget window;
+    QPushButton button{QStringLiteral("&Add Group"), &window};
+
+    HintedButton() {
+        window.resize(200, 100);
+        button.setGeometry(20, 20, 100, 24);
+        button.setToolTip(QStringLiteral("Add the application files for a new group"));
+        window.show();
+        window.activateWindow();
+    }
+};
+
 } // namespace
 
 TEST(Hints, AHintShowsOnlyAfterThePauseAndHidesAfterTheHidePause) {
@@ -40,14 +54,9 @@ TEST(Hints, AHintShowsOnlyAfterThePauseAndHidesAfterTheHidePause) {
     EXPECT_EQ(HintPause(), 2000);
     EXPECT_EQ(HintHidePause(), 2500);
 
-    QWidget window;
-    window.resize(200, 100);
-    QPushButton button(QStringLiteral("&Add Group"), &window);
-    button.setGeometry(20, 20, 100, 24);
-    button.setToolTip(QStringLiteral("Add the application files for a new group"));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    HintedButton shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    QPushButton& button = shown.button;
 
     QTest::mouseMove(&button, button.rect().center());
     const qint64 shownAfter = WaitForHint(true, 8000);
@@ -74,14 +83,9 @@ TEST(Hints, AHintIsDrawnInThePlatformsHintColours) {
     EXPECT_EQ(hints.color(QPalette::ToolTipText), system(COLOR_INFOTEXT));
     EXPECT_EQ(hints.color(QPalette::ToolTipBase), system(COLOR_INFOBK));
 #endif
-    QWidget window;
-    window.resize(200, 100);
-    QPushButton button(QStringLiteral("&Add Group"), &window);
-    button.setGeometry(20, 20, 100, 24);
-    button.setToolTip(QStringLiteral("Add the application files for a new group"));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    HintedButton shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    QPushButton& button = shown.button;
     // The event Qt sends once the pointer has rested on the control.
     QHelpEvent rested(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
     QApplication::sendEvent(&button, &rested);
