@@ -1,7 +1,7 @@
 // The groups every benchmark fills its stores with.
 #include "BenchData.h"
 
-#include "GroupStore.h"
+#include "store/GroupStore.h"
 
 namespace runbolt::bench {
 

@@ -1,7 +1,7 @@
 // The groups every benchmark fills its stores with, so that the figures of one benchmark compare with another's.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <string>
 

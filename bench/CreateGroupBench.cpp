@@ -1,7 +1,7 @@
 // Speed of the Create Group window: showing a big folder, warm and with the caches dropped, and saving a big group.
 #include "BenchWindow.h"
-#include "FileListBox.h"
-#include "sel.h"
+#include "forms/sel.h"
+#include "forms/widgets/FileListBox.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // for) and showing a long group.
 #include "BenchData.h"
 #include "BenchWindow.h"
-#include "GroupOrder.h"
-#include "Grps.h"
+#include "forms/Grps.h"
+#include "text/GroupOrder.h"
 
 #include <QItemSelectionModel>
 #include <QListView>

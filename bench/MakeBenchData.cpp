@@ -3,8 +3,8 @@
 //   bench_data store FILE GROUPS ENTRIES   a store at FILE
 //   bench_data reg FILE GROUPS ENTRIES     the same groups as a .reg file (Unicode), as runbolt-groups exports
 #include "BenchData.h"
-#include "RegImport.h"
-#include "SqliteKeyStore.h"
+#include "regfile/RegImport.h"
+#include "store/SqliteKeyStore.h"
 
 #include <cstdio>
 #include <cstdlib>

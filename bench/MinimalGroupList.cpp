@@ -1,6 +1,6 @@
 // The yardstick for start-up: the least a Qt program can do to show the store's group names, read straight from
 // the same file with one query in the store's own order, in a bare QListView. No check, no other window.
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <QApplication>
 #include <QListView>

@@ -1,7 +1,7 @@
 // Speed of carrying groups in and out as .reg files of groups of 10 entries, from a well-used store's size up.
 #include "BenchData.h"
-#include "RegImport.h"
 #include "TempStore.h"
+#include "regfile/RegImport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Operations per second of the group store's save and read patterns over this platform's backend.
 // One program for both backends, so the numbers compare: SQLite natively, the registry when cross-built and run
 // under Wine (Google Benchmark has no MinGW build in Debian). Prints "pattern<TAB>operations per second" lines.
-#include "GroupStore.h"
-#include "KeyStore.h"
+#include "store/GroupStore.h"
+#include "store/KeyStore.h"
 
 #ifdef _WIN32
-#include "WinRegistryKeyStore.h"
+#include "store/WinRegistryKeyStore.h"
 #else
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 #endif
 
 #include <algorithm>

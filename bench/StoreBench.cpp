@@ -1,7 +1,7 @@
 // Speed of the store: the save pattern of the Create Group window, reading groups back, listing them.
 #include "BenchData.h"
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

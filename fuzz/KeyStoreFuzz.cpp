@@ -1,6 +1,6 @@
 // Fuzzes sequences of KeyStore calls on the SQLite backend against a plain in-memory model of a registry hive.
-#include "KeyStore.h"
-#include "SqliteKeyStore.h"
+#include "store/KeyStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

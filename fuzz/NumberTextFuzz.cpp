@@ -1,5 +1,5 @@
 // Fuzzes StrToInt against an independent reading of the number grammar, and IntToStr against it for round trips.
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 #include <charconv>
 #include <cstdint>

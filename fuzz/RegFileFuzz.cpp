@@ -1,10 +1,10 @@
 // Fuzzes the .reg reader: any file is read or refused cleanly, and what it imports exports and imports back the same.
-#include "GroupStore.h"
-#include "KeyStore.h"
-#include "RegFile.h"
 #include "RegFileTestSupport.h"
-#include "RegImport.h"
-#include "SqliteKeyStore.h"
+#include "regfile/RegFile.h"
+#include "regfile/RegImport.h"
+#include "store/GroupStore.h"
+#include "store/KeyStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <cstdio>
 #include <cstdlib>

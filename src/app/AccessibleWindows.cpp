@@ -1,6 +1,6 @@
 // What a screen reader is told of the program's windows: each window is a window, and the help window's links are
 // links it can list and follow.
-#include "AccessibleWindows.h"
+#include "app/AccessibleWindows.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

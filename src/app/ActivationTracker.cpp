@@ -1,5 +1,5 @@
 // The activation rule shared by every window.
-#include "ActivationTracker.h"
+#include "app/ActivationTracker.h"
 
 #include <QEvent>
 #include <QTimer>

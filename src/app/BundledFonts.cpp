@@ -1,5 +1,5 @@
 // Loading the fonts beside the program into its own font list.
-#include "BundledFonts.h"
+#include "app/BundledFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The program's style: the desktop's (or -style's) own, with every group box's caption drawn on its frame line.
-#include "CaptionOnFrameStyle.h"
+#include "app/CaptionOnFrameStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>

@@ -1,7 +1,7 @@
 // The program-wide error report.
-#include "ErrorReport.h"
+#include "app/ErrorReport.h"
 
-#include "GroupStore.h"
+#include "store/GroupStore.h"
 
 namespace runbolt {
 

@@ -1,7 +1,7 @@
 // The program-wide report of a failure that ended a handler, and the guard that catches it at the handler's edge.
 #pragma once
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QString>
 #include <exception>

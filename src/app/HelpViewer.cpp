@@ -1,5 +1,5 @@
 // The help viewer: finds the HTML document named like the help file and shows its topics in a help window.
-#include "HelpViewer.h"
+#include "app/HelpViewer.h"
 
 #include <QApplication>
 #include <QDir>

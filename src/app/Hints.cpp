@@ -1,7 +1,7 @@
 // Hint timing, carried by a proxy style (the wake-up delay Qt asks the style for) and an application event
 // filter (the time a hint stays, which Qt otherwise works out from the hint's length). The proxy style also draws
 // hints in the platform's hint colours.
-#include "Hints.h"
+#include "app/Hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>

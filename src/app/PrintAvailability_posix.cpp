@@ -1,5 +1,5 @@
 // Qt's own print dialog can always print to a PDF file, printer or none.
-#include "PrintAvailability.h"
+#include "app/PrintAvailability.h"
 
 namespace runbolt {
 

@@ -1,5 +1,5 @@
 // Windows' print dialog needs a printer: with none installed it ends before it shows.
-#include "PrintAvailability.h"
+#include "app/PrintAvailability.h"
 
 #include <QPrinterInfo>
 

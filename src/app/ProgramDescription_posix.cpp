@@ -1,5 +1,5 @@
 // runbolt --help on Linux: the groups are a store file, and --store names another.
-#include "ProgramDescription.h"
+#include "app/ProgramDescription.h"
 
 namespace runbolt {
 

@@ -1,5 +1,5 @@
 // runbolt --help on Windows: the groups are a registry key, and there is no store file to name.
-#include "ProgramDescription.h"
+#include "app/ProgramDescription.h"
 
 namespace runbolt {
 

@@ -1,7 +1,7 @@
 // runbolt's command line, parsed by Qt's command-line parser; --help and --version without a QApplication.
-#include "ProgramOptions.h"
+#include "app/ProgramOptions.h"
 
-#include "ProgramDescription.h"
+#include "app/ProgramDescription.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // The real dialogs: message boxes, the one-line text entry and the print dialog, all modal, centred on the screen and
 // owned by the window they belong to.
-#include "QtDialogs.h"
+#include "app/QtDialogs.h"
 
-#include "PrintAvailability.h"
-#include "WholeCharacters.h"
+#include "app/PrintAvailability.h"
+#include "app/WholeCharacters.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The real dialogs, drawn with Qt's message boxes, input dialog and print dialog.
 #pragma once
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 namespace runbolt {
 

@@ -1,5 +1,5 @@
 // Names and paths as messages and lists show them.
-#include "ShownName.h"
+#include "app/ShownName.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 // The store the program starts over, or the one box that says why there is none.
-#include "StoreAtStart.h"
+#include "app/StoreAtStart.h"
 
-#include "ErrorReport.h"
+#include "app/ErrorReport.h"
 
 #include <exception>
 

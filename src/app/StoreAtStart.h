@@ -1,8 +1,8 @@
 // The store the program starts over: opened, or one box that says which store could not be opened and why.
 #pragma once
 
-#include "Dialogs.h"
-#include "KeyStore.h"
+#include "app/Dialogs.h"
+#include "store/KeyStore.h"
 
 #include <functional>
 #include <memory>

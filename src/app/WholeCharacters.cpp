@@ -1,5 +1,5 @@
 // The limit of a name box in whole characters.
-#include "WholeCharacters.h"
+#include "app/WholeCharacters.h"
 
 #include <QLineEdit>
 #include <QValidator>

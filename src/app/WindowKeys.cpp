@@ -1,5 +1,5 @@
 // Window-wide keys: shortcuts of the window, so a key a focused control uses itself (an edit's Delete) stays its own.
-#include "WindowKeys.h"
+#include "app/WindowKeys.h"
 
 #include <QAbstractButton>
 #include <QPointer>

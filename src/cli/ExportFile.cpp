@@ -1,5 +1,5 @@
 // What an export may write over, decided the same way on every platform.
-#include "ExportFile.h"
+#include "cli/ExportFile.h"
 
 namespace runbolt {
 

@@ -1,7 +1,7 @@
 // The export's file by POSIX calls, all relative to the target's folder opened once: a new file beside the target,
 // fsync, renameat over it.
-#include "ExportFile.h"
-#include "FileDescriptor_posix.h"
+#include "cli/ExportFile.h"
+#include "cli/FileDescriptor_posix.h"
 
 #include <cerrno>
 #include <cstring>

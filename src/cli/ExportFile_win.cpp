@@ -1,8 +1,8 @@
 // The export's file by Win32 calls, in the target's folder held open: a new file beside the target, flushed, moved
 // over it.
-#include "ExportFile.h"
+#include "cli/ExportFile.h"
 
-#include "WindowsText.h"
+#include "cli/WindowsText.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,16 +1,16 @@
 // The commands of runbolt-groups over the same store and the same rules as Runbolt's windows.
-#include "GroupsCommand.h"
+#include "cli/GroupsCommand.h"
 
-#include "DefaultKeyStore.h"
-#include "ExportFile.h"
-#include "GroupOrder.h"
-#include "GroupStore.h"
-#include "ImportFile.h"
-#include "NumberText.h"
-#include "RegImport.h"
-#include "StoreLocation.h"
-#include "TerminalText.h"
-#include "UsageText.h"
+#include "cli/ExportFile.h"
+#include "cli/ImportFile.h"
+#include "cli/TerminalText.h"
+#include "cli/UsageText.h"
+#include "regfile/RegImport.h"
+#include "store/DefaultKeyStore.h"
+#include "store/GroupStore.h"
+#include "store/StoreLocation.h"
+#include "text/GroupOrder.h"
+#include "text/NumberText.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,5 @@
 // What both platforms' import reads share: the size limit and reading to the end without passing it.
-#include "ImportFile.h"
+#include "cli/ImportFile.h"
 
 #include <algorithm>
 #include <stdexcept>

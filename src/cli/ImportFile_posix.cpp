@@ -1,7 +1,7 @@
 // The import's file on POSIX, read through one descriptor that is checked before a byte is read: opening without
 // blocking and asking that descriptor, not the path, what it is leaves no moment for the file to be swapped.
-#include "FileDescriptor_posix.h"
-#include "ImportFile.h"
+#include "cli/FileDescriptor_posix.h"
+#include "cli/ImportFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The import's file read through one handle that is checked before a byte is read, so it cannot be swapped meanwhile.
-#include "ImportFile.h"
+#include "cli/ImportFile.h"
 
-#include "WindowsText.h"
+#include "cli/WindowsText.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,5 +1,5 @@
 // Here the command line is bytes, passed on as they are.
-#include "ProgramArguments.h"
+#include "cli/ProgramArguments.h"
 
 namespace runbolt {
 

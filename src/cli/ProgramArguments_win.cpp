@@ -1,7 +1,7 @@
 // Windows hands a program its command line as UTF-16.
-#include "ProgramArguments.h"
+#include "cli/ProgramArguments.h"
 
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,5 +1,5 @@
 // A terminal takes UTF-8 as it is.
-#include "StandardStreams.h"
+#include "cli/StandardStreams.h"
 
 #include <iostream>
 

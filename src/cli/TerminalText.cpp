@@ -1,7 +1,7 @@
 // Escaping for the terminal, decoding UTF-8 strictly so that a malformed sequence is seen byte by byte.
-#include "TerminalText.h"
+#include "cli/TerminalText.h"
 
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // runbolt-groups' help on Linux: the groups are a store file, and --store names another.
-#include "UsageText.h"
+#include "cli/UsageText.h"
 
 namespace runbolt {
 

@@ -1,5 +1,5 @@
 // runbolt-groups' help on Windows: the groups are a registry key, Registry Editor shows them, and /? asks for help.
-#include "UsageText.h"
+#include "cli/UsageText.h"
 
 namespace runbolt {
 

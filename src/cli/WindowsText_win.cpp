@@ -1,7 +1,7 @@
 // Windows' own texts for its errors, in UTF-8.
-#include "WindowsText.h"
+#include "cli/WindowsText.h"
 
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,7 +1,7 @@
 // runbolt-groups: Runbolt's groups from the command line.
-#include "GroupsCommand.h"
-#include "ProgramArguments.h"
-#include "StandardStreams.h"
+#include "cli/GroupsCommand.h"
+#include "cli/ProgramArguments.h"
+#include "cli/StandardStreams.h"
 
 int main(int argc, char* argv[]) {
     const int status = runbolt::RunGroupsCommand(runbolt::ProgramArguments(argc, argv), runbolt::StandardOutput(),

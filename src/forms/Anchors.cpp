@@ -1,5 +1,5 @@
 // Shares of a gain in size, handed to the controls that follow an area's edges.
-#include "Anchors.h"
+#include "forms/Anchors.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The colours the windows are designed in: kept exactly under a light theme and on paper, fitted to a dark theme.
-#include "DesignedColours.h"
+#include "forms/DesignedColours.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The name messages of the Groups and Create Group windows.
-#include "GroupNameText.h"
+#include "forms/GroupNameText.h"
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 namespace runbolt {
 

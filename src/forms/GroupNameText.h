@@ -1,7 +1,7 @@
 // What the windows say when GroupStore refuses a group name: one text for each problem, the same in every window.
 #pragma once
 
-#include "GroupStore.h"
+#include "store/GroupStore.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Tooltips by line for a plain text box.
-#include "LineToolTips.h"
+#include "forms/LineToolTips.h"
 
 #include <QHelpEvent>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 // Delegates of the lists of names: each row's name laid out on its own, and the file-system lists' fixed rows.
 #pragma once
 
-#include "ShownName.h"
+#include "app/ShownName.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

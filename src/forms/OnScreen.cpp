@@ -1,5 +1,5 @@
 // Keeps every window wholly within its screen's available area, whatever the scale its layout was made at.
-#include "OnScreen.h"
+#include "forms/OnScreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // The program's icon, from the resources compiled into the forms library.
-#include "ProgramIcon.h"
+#include "forms/ProgramIcon.h"
 
 #include <QIconEngine>
 #include <memory>

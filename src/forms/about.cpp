@@ -1,16 +1,16 @@
 // The About box: product name, version and target system.
-#include "about.h"
+#include "forms/about.h"
 
 #include "ui_about.h"
 
-#include "DesignedColours.h"
-#include "ErrorReport.h"
-#include "FormFont.h"
-#include "HelpViewer.h"
-#include "OnScreen.h"
-#include "ProgramIcon.h"
-#include "Services.h"
-#include "WindowKeys.h"
+#include "app/ErrorReport.h"
+#include "app/HelpViewer.h"
+#include "app/Services.h"
+#include "app/WindowKeys.h"
+#include "forms/DesignedColours.h"
+#include "forms/FormFont.h"
+#include "forms/OnScreen.h"
+#include "forms/ProgramIcon.h"
 
 #include <QApplication>
 #include <QGuiApplication>

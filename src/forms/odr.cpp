@@ -1,18 +1,18 @@
 // The Order form: prices an order and prints itself.
-#include "odr.h"
+#include "forms/odr.h"
 
 #include "ui_odr.h"
 
-#include "ActivationTracker.h"
-#include "DesignedColours.h"
-#include "Dialogs.h"
-#include "ErrorReport.h"
-#include "FormFont.h"
-#include "HelpViewer.h"
-#include "NumberText.h"
-#include "OnScreen.h"
-#include "Services.h"
-#include "WindowKeys.h"
+#include "app/ActivationTracker.h"
+#include "app/Dialogs.h"
+#include "app/ErrorReport.h"
+#include "app/HelpViewer.h"
+#include "app/Services.h"
+#include "app/WindowKeys.h"
+#include "forms/DesignedColours.h"
+#include "forms/FormFont.h"
+#include "forms/OnScreen.h"
+#include "text/NumberText.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 // Carrying out a .reg file's changes on the store, one open key per section.
-#include "RegFile.h"
+#include "regfile/RegFile.h"
 
-#include "KeyTree.h"
+#include "store/KeyTree.h"
 
 namespace runbolt {
 

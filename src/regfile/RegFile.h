@@ -1,8 +1,8 @@
 // Registry Editor's .reg text: the root key written out as a file, and a file read back as the changes it asks for.
 #pragma once
 
-#include "KeyStore.h"
-#include "KeyTree.h"
+#include "store/KeyStore.h"
+#include "store/KeyTree.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // Reading a .reg file as Registry Editor reads one: its encoding, its lines and the changes they ask for, as the
 // store's UTF-8.
-#include "RegFile.h"
+#include "regfile/RegFile.h"
 
-#include "RegFileText.h"
-#include "TextCodec.h"
+#include "regfile/RegFileText.h"
+#include "regfile/TextCodec.h"
 
 #include <algorithm>
 #include <optional>

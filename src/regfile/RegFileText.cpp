@@ -1,7 +1,7 @@
 // What the .reg writer and reader share.
-#include "RegFileText.h"
+#include "regfile/RegFileText.h"
 
-#include "RegFile.h"
+#include "regfile/RegFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // messages.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Writing the root key as a .reg file, as Registry Editor writes one, from the store's UTF-8 keys and values.
-#include "RegFile.h"
+#include "regfile/RegFile.h"
 
-#include "KeyTree.h"
-#include "RegFileText.h"
-#include "TextCodec.h"
+#include "regfile/RegFileText.h"
+#include "regfile/TextCodec.h"
+#include "store/KeyTree.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // Export and import of the group store's root key, with the import checked in full before anything is written.
-#include "RegImport.h"
+#include "regfile/RegImport.h"
 
-#include "GroupStore.h"
+#include "store/GroupStore.h"
 
 #include <algorithm>
 #include <unordered_set>

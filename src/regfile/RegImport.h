@@ -1,8 +1,8 @@
 // Moving groups in and out of a store as .reg files: the whole root key out, a whole file in or nothing.
 #pragma once
 
-#include "KeyStore.h"
-#include "RegFile.h"
+#include "regfile/RegFile.h"
+#include "store/KeyStore.h"
 
 #include <cstdint>
 #include <string>

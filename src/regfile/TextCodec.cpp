@@ -1,5 +1,5 @@
 // The conversions of .reg text that need no platform's tables.
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #include <cstdio>
 

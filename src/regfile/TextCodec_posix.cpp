@@ -1,5 +1,5 @@
 // Text conversions for .reg files, done by ICU so that malformed text is caught rather than guessed at.
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>

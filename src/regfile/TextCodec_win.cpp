@@ -1,5 +1,5 @@
 // Text conversions for .reg files by Windows' own tables, refusing malformed text rather than guessing at it.
-#include "TextCodec.h"
+#include "regfile/TextCodec.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

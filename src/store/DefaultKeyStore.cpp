@@ -1,10 +1,10 @@
 // Chooses the user's store by platform.
-#include "DefaultKeyStore.h"
+#include "store/DefaultKeyStore.h"
 
 #ifdef _WIN32
-#include "WinRegistryKeyStore.h"
+#include "store/WinRegistryKeyStore.h"
 #else
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 #endif
 
 namespace runbolt {

@@ -1,7 +1,7 @@
 // The user's own store on this platform: the registry on Windows, SQLite elsewhere.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // The group operations over one root key, with the messages the user reads when they fail.
-#include "GroupStore.h"
-#include "KeyTree.h"
-#include "NumberText.h"
-#include "RegistryFold.h"
+#include "store/GroupStore.h"
+#include "store/KeyTree.h"
+#include "store/RegistryFold.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The named groups of program files under one root key: one subkey per group, string values "1" … "n" and "Nos".
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The rules for key names and paths that the backend checks before it asks its database.
-#include "KeyPath.h"
+#include "store/KeyPath.h"
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 namespace runbolt {
 

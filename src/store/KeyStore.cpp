@@ -1,5 +1,5 @@
 // Value helpers and the default steps shared by every backend.
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Key trees walked with a stack of their own: a key nested thousands of levels deep costs memory, not stack.
-#include "KeyTree.h"
+#include "store/KeyTree.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Walks over a whole key tree without recursion, so that no depth a store can hold can exhaust the stack.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 // Owner-only folders and file through the POSIX calls, which take the mode at creation.
-#include "OwnerOnlyFile.h"
-#include "SqliteFailure.h"
+#include "store/OwnerOnlyFile.h"
+#include "store/SqliteFailure.h"
 
 #include <cerrno>
 #include <cstring>

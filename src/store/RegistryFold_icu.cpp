@@ -1,5 +1,5 @@
 // The registry's fold through ICU's case tables, where there is no registry to ask.
-#include "RegistryFold.h"
+#include "store/RegistryFold.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -1,5 +1,5 @@
 // The registry's fold through the system's own upper-case table, the one the registry matches key names with.
-#include "RegistryFold.h"
+#include "store/RegistryFold.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // The connection's statements and transactions.
-#include "SqliteDatabase.h"
-#include "SqliteFrameVfs.h"
+#include "store/SqliteDatabase.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <cstdint>
 #include <cstring>

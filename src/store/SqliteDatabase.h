@@ -2,9 +2,9 @@
 // transaction (Transaction) and what a transaction may remember while it is open (TransactionCache).
 #pragma once
 
-#include "KeyStore.h"
-#include "SqliteFailure.h"
-#include "SqliteSchema.h"
+#include "store/KeyStore.h"
+#include "store/SqliteFailure.h"
+#include "store/SqliteSchema.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 // What a person reads when the store fails, and how a full disk is told from other failures.
-#include "SqliteFailure.h"
-#include "SqliteFrameVfs.h"
+#include "store/SqliteFailure.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <cerrno>
 #include <cstring>

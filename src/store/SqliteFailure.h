@@ -1,7 +1,7 @@
 // What a person reads when the store fails, and how a full disk is told from other failures.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <sqlite3.h>
 

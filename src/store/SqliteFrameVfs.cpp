@@ -1,7 +1,7 @@
 // SQLite writes a log frame as two calls, its 24-byte header and then the page right after it. This VFS holds the
 // header back until the next call on the file: when that is the page, both go out in one write, which saves a
 // system call per frame; anything else writes the header first, so every call sees the file as SQLite left it.
-#include "SqliteFrameVfs.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 // A key of the store: each call one statement where it can be, a transaction where it must be more.
-#include "SqliteKey.h"
-#include "KeyPath.h"
-#include "RegistryFold.h"
-#include "SqliteDatabase.h"
+#include "store/SqliteKey.h"
+#include "store/KeyPath.h"
+#include "store/RegistryFold.h"
+#include "store/SqliteDatabase.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The keys of the SQLite store.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // The key store in one SQLite database: keys and values in two tables, names compared through an upper-cased column.
-#include "SqliteKeyStore.h"
-#include "SqliteDatabase.h"
-#include "SqliteKey.h"
-#include "SqliteOpen.h"
+#include "store/SqliteKeyStore.h"
+#include "store/SqliteDatabase.h"
+#include "store/SqliteKey.h"
+#include "store/SqliteOpen.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The key store in one SQLite database file: the default wherever there is no system registry.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 // Opening the store: the connection, the checks that refuse a file that is not a usable store (or a log that does
 // not belong to it), recovery after an unclean end, the schema of a new store and the upgrade of an older one.
-#include "SqliteOpen.h"
-#include "OwnerOnlyFile.h"
-#include "RegistryFold.h"
-#include "SqliteDatabase.h"
-#include "SqliteFrameVfs.h"
+#include "store/SqliteOpen.h"
+#include "store/OwnerOnlyFile.h"
+#include "store/RegistryFold.h"
+#include "store/SqliteDatabase.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 // The schema's SQL and every statement's text.
-#include "SqliteSchema.h"
+#include "store/SqliteSchema.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Where Runbolt and runbolt-groups find a store: the user's own, or a file that --store names.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <memory>
 #include <optional>

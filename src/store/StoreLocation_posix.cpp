@@ -1,7 +1,7 @@
 // Stores are SQLite files here, the user's own at its fixed place.
-#include "StoreLocation.h"
+#include "store/StoreLocation.h"
 
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 
 namespace runbolt {
 

@@ -1,5 +1,5 @@
 // On Windows the groups are in the registry, and a build there carries no SQLite for store files.
-#include "StoreLocation.h"
+#include "store/StoreLocation.h"
 
 #include <stdexcept>
 

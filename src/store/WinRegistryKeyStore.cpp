@@ -1,5 +1,5 @@
 // KeyStore over the wide-character registry functions, one owned HKEY per Key.
-#include "WinRegistryKeyStore.h"
+#include "store/WinRegistryKeyStore.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

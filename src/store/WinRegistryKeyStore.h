@@ -1,7 +1,7 @@
 // The key store over the Windows registry of the current user: the default on Windows.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 // The shared sort over the platform's collation.
-#include "GroupOrder.h"
+#include "text/GroupOrder.h"
 
 #include <algorithm>
 #include <iterator>

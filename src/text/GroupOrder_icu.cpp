@@ -1,5 +1,5 @@
 // The collation from ICU, for the locale the user's environment names for collation.
-#include "GroupOrder.h"
+#include "text/GroupOrder.h"
 
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>

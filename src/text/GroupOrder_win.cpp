@@ -1,5 +1,5 @@
 // The collation of the Windows user locale: CompareStringEx, and the sort keys it compares by, case ignored.
-#include "GroupOrder.h"
+#include "text/GroupOrder.h"
 
 #include <windows.h>
 

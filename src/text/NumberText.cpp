@@ -1,5 +1,5 @@
 // The one conversion of text to a number that every window uses, with its message.
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 namespace runbolt {
 

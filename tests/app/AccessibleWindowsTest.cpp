@@ -1,6 +1,6 @@
 // What a screen reader is told: each kind of window by its role, and the help window's text and links.
-#include "AccessibleWindows.h"
-#include "HelpViewer.h"
+#include "app/AccessibleWindows.h"
+#include "app/HelpViewer.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The activation rule: first show and coming from another of the program's windows count; a closed modal
 // dialog and a return from another program do not.
-#include "ActivationTracker.h"
+#include "app/ActivationTracker.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // The error report: the full-stop rule and the guard that keeps failures out of Qt's frames.
-#include "ErrorReport.h"
-#include "GroupStore.h"
+#include "app/ErrorReport.h"
 #include "ScriptedDialogs.h"
+#include "store/GroupStore.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 // The help viewer: where it looks for the document, the two topics of the shipped one, and a missing document.
-#include "HelpViewer.h"
-#include "ErrorReport.h"
+#include "app/HelpViewer.h"
 #include "ScriptedDialogs.h"
+#include "app/ErrorReport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Hints on a real control: the hint waits for the pause, then stays for the hide pause, in the platform's colours.
-#include "Hints.h"
+#include "app/Hints.h"
 
-#include "CaptionOnFrameStyle.h"
+#include "app/CaptionOnFrameStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Windows' print dialog with no printer installed ends before it shows; Print says so rather than look cancelled.
-#include "QtDialogs.h"
+#include "app/QtDialogs.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,5 +1,5 @@
 // The real dialogs, driven offscreen: titles, icons, buttons, Enter, Escape, the close box and the text entry.
-#include "QtDialogs.h"
+#include "app/QtDialogs.h"
 #include "ModalDriver.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // Names as messages and lists show them: isolated when they could turn the text around, controls and direction
 // controls made visible.
-#include "ShownName.h"
+#include "app/ShownName.h"
 
 #include <gtest/gtest.h>
 

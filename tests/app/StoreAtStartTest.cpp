@@ -1,8 +1,8 @@
 // The store the program starts over: a store that opens is taken silently; one that cannot be opened is said once,
 // naming the file and the reason, with the full stop every reported failure ends with, and nothing is answered.
-#include "StoreAtStart.h"
+#include "app/StoreAtStart.h"
 #include "ScriptedDialogs.h"
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The export's file while someone switches what its path names: a folder or the file itself flipped between a
 // harmless place and the user's store, as a hostile user sharing the folder could.
-#include "ExportFile.h"
-#include "SqliteKeyStore.h"
+#include "cli/ExportFile.h"
 #include "TempDir.h"
+#include "store/SqliteKeyStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
-#include "GroupsCommand.h"
-#include "GroupOrder.h"
-#include "ImportFile.h"
+#include "cli/GroupsCommand.h"
 #include "TempStore.h"
+#include "cli/ImportFile.h"
+#include "text/GroupOrder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // runbolt-groups --help on Linux: the store file, its backup and --store, and nothing of the registry's tools.
-#include "GroupsCommand.h"
+#include "cli/GroupsCommand.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

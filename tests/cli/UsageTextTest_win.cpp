@@ -1,6 +1,6 @@
 // runbolt-groups --help on Windows: the registry key, a backup to Documents and regedit, /? as Windows commands take
 // it, and no word of a store file or --store.
-#include "GroupsCommand.h"
+#include "cli/GroupsCommand.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

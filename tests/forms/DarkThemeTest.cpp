@@ -1,13 +1,13 @@
 // Every window under dark palettes: each text reads on the ground it is drawn on, and each control's ground sits
 // in its window as the theme's own controls do; under a light theme the designed colours are kept exactly.
 #include "DarkTheme.h"
-#include "DesignedColours.h"
-#include "Grps.h"
 #include "WindowServices.h"
 #include "WriteGroup.h"
-#include "about.h"
-#include "odr.h"
-#include "sel.h"
+#include "forms/DesignedColours.h"
+#include "forms/Grps.h"
+#include "forms/about.h"
+#include "forms/odr.h"
+#include "forms/sel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

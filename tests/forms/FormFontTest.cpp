@@ -1,8 +1,8 @@
 // The windows' font: the fonts Runbolt carries beside itself are loaded, and the family the windows then get is
 // Liberation Sans, the one their layout was measured in, whether or not the system has it (scripts/test-windows.sh
 // runs this under Wine with the machine's fonts hidden).
-#include "FormFont.h"
-#include "BundledFonts.h"
+#include "forms/FormFont.h"
+#include "app/BundledFonts.h"
 
 #include <QDir>
 #include <QFile>

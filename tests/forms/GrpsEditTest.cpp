@@ -2,8 +2,8 @@
 #include "GrpsFixture.h"
 
 #include "FaultyHive.h"
-#include "KeyStore.h"
 #include "UnusableGroupName.h"
+#include "store/KeyStore.h"
 
 #include <QLocale>
 #include <QStyledItemDelegate>

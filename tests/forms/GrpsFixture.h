@@ -1,10 +1,10 @@
 // The Groups window over a fresh temporary store, with scripted dialogs and helpers to act on it as a user.
 #pragma once
 
-#include "GroupStore.h"
-#include "Grps.h"
 #include "QtPrinting.h"
 #include "WindowTest.h"
+#include "forms/Grps.h"
+#include "store/GroupStore.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>

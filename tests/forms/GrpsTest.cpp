@@ -4,9 +4,9 @@
 
 #include "AnotherCopy.h"
 
-#include "FormFont.h"
-#include "Hints.h"
-#include "KeyStore.h"
+#include "app/Hints.h"
+#include "forms/FormFont.h"
+#include "store/KeyStore.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // The keys and hints people reach for, driven on the real windows: F1 everywhere, the Groups window's Del, F2, F5
 // and Ctrl+Q, Escape on the Create Group window and the Order form, and the tooltips of long names and full paths.
-#include "GroupStore.h"
-#include "Grps.h"
 #include "WindowTest.h"
 #include "WriteGroup.h"
-#include "about.h"
-#include "odr.h"
-#include "sel.h"
+#include "forms/Grps.h"
+#include "forms/about.h"
+#include "forms/odr.h"
+#include "forms/sel.h"
+#include "store/GroupStore.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Keeping a window on the screen: where it is placed, and what it does with the passing places a window manager
 // reports.
-#include "OnScreen.h"
+#include "forms/OnScreen.h"
 
 #include <QScreen>
 #include <QTest>

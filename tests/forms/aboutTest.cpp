@@ -1,9 +1,9 @@
 // The About box and the program's icon, driven offscreen.
-#include "about.h"
+#include "forms/about.h"
 
 #include "DarkTheme.h"
-#include "ProgramIcon.h"
 #include "WindowTest.h"
+#include "forms/ProgramIcon.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // The Order form, driven offscreen: its layout, the price of the copies, the date, and a print to a PDF file.
-#include "odr.h"
+#include "forms/odr.h"
 
 #include "DarkTheme.h"
 #include "WindowTest.h"

@@ -1,10 +1,10 @@
 // Keys nested far deeper than the registry allows: refused when read and when written, and walked, deleted and
 // replaced without exhausting the stack, whatever depth a store hands over.
-#include "GroupStore.h"
 #include "MemoryKeyStore.h"
-#include "RegFile.h"
 #include "RegFileTestSupport.h"
-#include "RegImport.h"
+#include "regfile/RegFile.h"
+#include "regfile/RegImport.h"
+#include "store/GroupStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the real store may refuse such a depth, but a walk over keys must survive whatever a store hands it.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <map>
 #include <memory>

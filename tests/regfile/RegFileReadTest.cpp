@@ -1,6 +1,6 @@
 // Reading .reg files: what Registry Editor writes, in both forms, and every fault that must refuse the whole file.
-#include "RegFile.h"
 #include "RegFileTestSupport.h"
+#include "regfile/RegFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

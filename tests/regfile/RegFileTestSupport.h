@@ -1,8 +1,8 @@
 // .reg file bytes built by the compiler's own encoders, so the tests do not lean on the converter they check.
 #pragma once
 
-#include "KeyStore.h"
-#include "KeyTree.h"
+#include "store/KeyStore.h"
+#include "store/KeyTree.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 // Export and import over a real store: round trips in both forms, the exact text written, and imports that must
 // change nothing at all.
-#include "RegImport.h"
+#include "regfile/RegImport.h"
 #include "FaultyHive.h"
 #include "RegFileTestSupport.h"
 #include "TempStore.h"

@@ -1,10 +1,10 @@
 // A save killed with SIGKILL at random moments: the store stays sound and keeps every entry written before the kill.
 #include "ChildProcess.h"
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "StoreFile.h"
 #include "TempStore.h"
 #include "WorkerPlan.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <chrono>
 #include <cstdlib>

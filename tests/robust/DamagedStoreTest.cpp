@@ -1,12 +1,12 @@
 // Store files that are damaged or cannot be used, and a disk that fills up during a save.
 #include "ChildProcess.h"
 #include "DamagedStores.h"
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "StoreFile.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
 #include "WorkerPlan.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 // A store of 20,000 groups, and copies of it with one page of a chosen kind zeroed or filled with garbage.
 #pragma once
 
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "StoreFile.h"
 #include "TempDir.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

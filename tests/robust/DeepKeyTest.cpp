@@ -1,8 +1,8 @@
 // Keys nested deep: the store refuses to make one past the registry's 512 levels, and a tree of any depth a store may
 // already hold (written by another tool) is renamed and deleted without exhausting the stack.
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "TempStore.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <exception>
 #include <functional>

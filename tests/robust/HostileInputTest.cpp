@@ -1,7 +1,7 @@
 // Group names and data a person, another tool or a hand-edited store may bring: kept inside the root or refused.
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "TempStore.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "DamagedStores.h"
 
-#include "ErrorReport.h"
-#include "ShownName.h"
-#include "sel.h"
+#include "app/ErrorReport.h"
+#include "app/ShownName.h"
+#include "forms/sel.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

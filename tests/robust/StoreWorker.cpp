@@ -14,9 +14,9 @@
 //                             disk) and tries the same write again, printing the same way
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE\tCAUSE", checks what it wrote reads back, prints "readable"
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "WorkerPlan.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,9 +1,9 @@
 // Two running copies of the program saving and deleting their own groups in one store at the same time.
 #include "ChildProcess.h"
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "TempStore.h"
 #include "WorkerPlan.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "GroupRules.h"
 
 #include "FaultyHive.h"
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <functional>

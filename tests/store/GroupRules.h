@@ -2,8 +2,8 @@
 // backend, so that the windows and runbolt-groups decide alike on Linux and on Windows.
 #pragma once
 
-#include "GroupStore.h"
 #include "KeyStoreConformance.h"
+#include "store/GroupStore.h"
 
 #include <gtest/gtest.h>
 

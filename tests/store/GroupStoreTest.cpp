@@ -1,6 +1,6 @@
 // The group operations over a temporary store: each row's behaviour, the four messages, and handles that see
 // each other's changes, in this process and from another one.
-#include "GroupStore.h"
+#include "store/GroupStore.h"
 #include "ChildProcess.h"
 #include "FaultyHive.h"
 #include "TempStore.h"

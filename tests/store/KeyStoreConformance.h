@@ -1,7 +1,7 @@
 // The registry behaviour that the group store relies on, as one suite that every KeyStore backend must pass.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The conformance suite and the group rules over the SQLite backend, each test in a fresh temporary database.
 #include "GroupRules.h"
 #include "KeyStoreConformance.h"
-#include "SqliteKeyStore.h"
 #include "TempStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <optional>
 

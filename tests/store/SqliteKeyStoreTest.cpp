@@ -1,6 +1,6 @@
 // The SQLite backend's own promises: where the file lives, its permissions, refusing files it must not touch,
 // durability, a second process, and atomic groups of operations.
-#include "SqliteKeyStore.h"
+#include "store/SqliteKeyStore.h"
 #include "ChildProcess.h"
 #include "KeyStoreConformance.h"
 #include "TempStore.h"

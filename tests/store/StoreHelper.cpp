@@ -1,6 +1,6 @@
 // A second program over the same store file, for the tests that need another process.
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <chrono>
 #include <csignal>

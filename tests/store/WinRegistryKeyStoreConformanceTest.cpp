@@ -2,8 +2,8 @@
 // removed afterwards.
 #include "GroupRules.h"
 #include "KeyStoreConformance.h"
-#include "WinRegistryKeyStore.h"
 #include "WinRegistryTestRoot.h"
+#include "store/WinRegistryKeyStore.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 // What only the registry backend can show: the bytes that reach the registry, handle ownership, the default store.
-#include "WinRegistryKeyStore.h"
-#include "DefaultKeyStore.h"
-#include "GroupStore.h"
+#include "store/WinRegistryKeyStore.h"
 #include "WinRegistryTestRoot.h"
+#include "store/DefaultKeyStore.h"
+#include "store/GroupStore.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

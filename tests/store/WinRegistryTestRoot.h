@@ -1,7 +1,7 @@
 // A key of the test's own under HKEY_CURRENT_USER\Software\RunboltTest, deleted with everything in it afterwards.
 #pragma once
 
-#include "WinRegistryKeyStore.h"
+#include "store/WinRegistryKeyStore.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

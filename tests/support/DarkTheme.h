@@ -1,7 +1,7 @@
 // A dark desktop theme for the length of a test: light text on dark grounds, as dark themes hand to Qt.
 #pragma once
 
-#include "DesignedColours.h"
+#include "forms/DesignedColours.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // paths too (readValueAt, readValuesAt, writeValueAt, writeValues), so a test takes the path the program takes.
 #pragma once
 
-#include "KeyStore.h"
+#include "store/KeyStore.h"
 
 #include <functional>
 #include <memory>

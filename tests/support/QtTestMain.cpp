@@ -1,5 +1,5 @@
 // The main() of every window test: offscreen, because test discovery runs the binary at build time.
-#include "CaptionOnFrameStyle.h"
+#include "app/CaptionOnFrameStyle.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

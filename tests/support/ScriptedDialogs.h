@@ -1,7 +1,7 @@
 // Dialogs for tests: records every message and answers from a script, so no test waits on a real modal loop.
 #pragma once
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QString>
 #include <QStringList>

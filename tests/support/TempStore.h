@@ -1,9 +1,9 @@
 // A store in a temporary folder that the test owns, so no test touches the user's groups.
 #pragma once
 
-#include "GroupStore.h"
-#include "SqliteKeyStore.h"
 #include "TempDir.h"
+#include "store/GroupStore.h"
+#include "store/SqliteKeyStore.h"
 
 #include <cstdlib>
 #include <filesystem>

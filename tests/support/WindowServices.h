@@ -2,11 +2,11 @@
 // dialogs, the error report, the activation tracker and a help viewer.
 #pragma once
 
-#include "ActivationTracker.h"
-#include "ErrorReport.h"
-#include "HelpViewer.h"
 #include "ScriptedDialogs.h"
-#include "Services.h"
+#include "app/ActivationTracker.h"
+#include "app/ErrorReport.h"
+#include "app/HelpViewer.h"
+#include "app/Services.h"
 // From the include path, not beside this file: a Windows build takes tests/support/win's, over the registry.
 #include <TempStore.h>
 

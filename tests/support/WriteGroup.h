@@ -1,8 +1,8 @@
 // A whole group written into a store as the Create Group window writes one: its entries in order, then the count.
 #pragma once
 
-#include "GroupStore.h"
-#include "KeyStore.h"
+#include "store/GroupStore.h"
+#include "store/KeyStore.h"
 
 #include <string>
 #include <vector>

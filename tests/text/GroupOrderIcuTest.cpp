@@ -1,5 +1,5 @@
 // The order of group names by ICU: the collation locale comes from the environment, as POSIX names it.
-#include "GroupOrder.h"
+#include "text/GroupOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The order of group names: the user's collation without regard to case, the same in every list of groups.
-#include "GroupOrder.h"
+#include "text/GroupOrder.h"
 
 #include <gtest/gtest.h>
 

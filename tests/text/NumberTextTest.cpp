@@ -1,5 +1,5 @@
 // The conversion of text to a number: what it accepts and the exact message of what it refuses.
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 

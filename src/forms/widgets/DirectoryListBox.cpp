@@ -1,8 +1,8 @@
 // The folder list of the Create Group window.
-#include "DirectoryListBox.h"
+#include "forms/widgets/DirectoryListBox.h"
 
-#include "FolderPath.h"
-#include "ListItemDelegate.h"
+#include "forms/ListItemDelegate.h"
+#include "forms/widgets/FolderPath.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The folder list: the chosen drive's path from its root down to the current folder, then that folder's subfolders.
 #pragma once
 
-#include "FolderListing.h"
+#include "forms/widgets/FolderListing.h"
 
 #include <QListWidget>
 #include <QString>

@@ -1,7 +1,7 @@
 // The drive selector of the Create Group window.
-#include "DriveComboBox.h"
+#include "forms/widgets/DriveComboBox.h"
 
-#include "FolderPath.h"
+#include "forms/widgets/FolderPath.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The list of one folder's program files.
-#include "FileListBox.h"
+#include "forms/widgets/FileListBox.h"
 
-#include "ListItemDelegate.h"
+#include "forms/ListItemDelegate.h"
 
 namespace runbolt {
 

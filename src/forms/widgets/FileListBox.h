@@ -2,7 +2,7 @@
 // programs carry no ending, those the user may execute (ProgramFileRule).
 #pragma once
 
-#include "FolderListing.h"
+#include "forms/widgets/FolderListing.h"
 
 #include <QListWidget>
 #include <QString>

@@ -1,8 +1,8 @@
 // One read of a folder: its subfolders for the folder list and its program files for the file list.
-#include "FolderListing.h"
+#include "forms/widgets/FolderListing.h"
 
-#include "GroupOrder.h"
-#include "ProgramFileRule.h"
+#include "forms/widgets/ProgramFileRule.h"
+#include "text/GroupOrder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Qt here is built with ICU, whose case mapping follows the locale.
-#include "LocaleLowerCase.h"
+#include "forms/widgets/LocaleLowerCase.h"
 
 namespace runbolt {
 

@@ -1,6 +1,6 @@
 // The Qt built for Windows has no ICU, and its QLocale::toLower ignores the locale: Windows' linguistic casing
 // follows it.
-#include "LocaleLowerCase.h"
+#include "forms/widgets/LocaleLowerCase.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

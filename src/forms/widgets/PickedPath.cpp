@@ -1,7 +1,7 @@
 // The full path stored for a picked program file.
-#include "PickedPath.h"
+#include "forms/widgets/PickedPath.h"
 
-#include "LocaleLowerCase.h"
+#include "forms/widgets/LocaleLowerCase.h"
 
 namespace runbolt {
 

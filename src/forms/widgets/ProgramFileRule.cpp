@@ -1,5 +1,5 @@
 // Which of a folder's regular files the file list offers as programs.
-#include "ProgramFileRule.h"
+#include "forms/widgets/ProgramFileRule.h"
 
 #include <QtGlobal>
 

@@ -1,18 +1,18 @@
 // The Create Group window's file-system widgets on their own: the picked path, the program-file rule, the drive
 // choice, the folder and file lists.
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FileListBox.h"
 #include "FileSystemKinds.h"
-#include "FolderListing.h"
-#include "GroupOrder.h"
-#include "ListItemDelegate.h"
-#include "PickedPath.h"
-#include "ProgramFileRule.h"
 #include "QtPrinting.h"
 #include "TempStore.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "forms/ListItemDelegate.h"
+#include "forms/widgets/DirectoryListBox.h"
+#include "forms/widgets/DriveComboBox.h"
+#include "forms/widgets/FileListBox.h"
+#include "forms/widgets/FolderListing.h"
+#include "forms/widgets/PickedPath.h"
+#include "forms/widgets/ProgramFileRule.h"
+#include "text/GroupOrder.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -2,9 +2,9 @@
 // user's groups under HKEY_CURRENT_USER\Software\PLW. The window tests' build for Windows finds this file first.
 #pragma once
 
-#include "GroupStore.h"
 #include "TempDir.h"
 #include "WinRegistryTestRoot.h"
+#include "store/GroupStore.h"
 
 #include <memory>
 
