@@ -369,17 +369,7 @@ RenameOutcome GroupStore::RenameGroup(const std::string& old, const std::string&
             outcome = CheckRename(old, name);
             if (outcome.result != RenameOutcome::Result::Renamed)
                 return;
-            if (!SameName(old, name)) {
-                MoveWhole(old, name);
-                return;
-            }
-            // The store takes a name in another case for the same key, so a change of case alone passes through a
-            // free name of the group's own; both moves stand or fall together.
-            std::string parking = "~rename";
-            for (int n = 1; Exists(parking); ++n)
-                parking = "~rename" + std::to_string(n);
-            MoveWhole(old, parking);
-            MoveWhole(parking, name);
+            Rename(old, name);
         });
     } catch (const StoreError& failure) {
         outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, CauseOf(failure));
@@ -408,6 +398,138 @@ DeleteOutcome GroupStore::DeleteGroup(const std::string& name) {
         outcome = DeleteOutcome{DeleteOutcome::Result::Refused, CauseOf(failure)};
     } catch (const KeyStoreError& failure) {
         outcome = DeleteOutcome{DeleteOutcome::Result::Refused, failure.what()};
+    }
+    return outcome;
+}
+
+void GroupStore::Rename(const std::string& old, const std::string& name) {
+    if (!SameName(old, name)) {
+        MoveWhole(old, name);
+        return;
+    }
+    // The store takes a name in another case for the same key, so a change of case alone passes through a free name
+    // of the group's own; both moves stand or fall together.
+    std::string parking = "~rename";
+    for (int n = 1; Exists(parking); ++n)
+        parking = "~rename" + std::to_string(n);
+    MoveWhole(old, parking);
+    MoveWhole(parking, name);
+}
+
+std::optional<std::string> GroupStore::StoredName(const std::string& old) {
+    if (!root_ || !IsGroupName(old))
+        return std::nullopt;
+    std::vector<std::string> names;
+    try {
+        names = root_->subkeyNames();
+    } catch (const KeyStoreError& failure) {
+        if (ReadsAsMissing(failure))
+            return std::nullopt;
+        throw;
+    }
+    for (auto& name : names)
+        if (SameName(name, old))
+            return std::move(name);
+    return std::nullopt;
+}
+
+void GroupStore::ReadGroupToEdit(const std::string& name, GroupToEdit& group) {
+    group = GroupToEdit{};
+    group.stored = name;
+    hive_.ReadAtomically([&] {
+        ReadGroup(name, group.contents);
+        if (group.contents.state != GroupContents::State::Read)
+            return;
+        try {
+            if (std::optional<std::string> stored = StoredName(name))
+                group.stored = std::move(*stored);
+            group.image = KeyTreeImage(*root_->openKey(group.stored));
+        } catch (const KeyStoreError& failure) {
+            throw StoreError("Cannot read the group store", failure.what());
+        }
+    });
+    group.lines.reserve(group.contents.entries.size());
+    for (const GroupEntry& entry : group.contents.entries)
+        group.lines.push_back(entry.found ? entry.path : std::string());
+}
+
+ReplaceOutcome GroupStore::JudgeReplace(const GroupToEdit& group, const std::string& name,
+                                        const std::vector<std::string>& entries) {
+    using R = ReplaceOutcome::Result;
+    if (const EntriesCheck check = CheckEntries(entries); check != EntriesCheck::Fine)
+        return ReplaceOutcome{R::BadEntries, check, NameCheck::Fine, {}};
+    if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
+        return ReplaceOutcome{R::BadName, EntriesCheck::Fine, check, {}};
+    if (const NameCheck check = CheckName(group.stored); check != NameCheck::Fine)
+        return ReplaceOutcome{R::Refused, EntriesCheck::Fine, NameCheck::Fine, NameProblem(check)};
+    if (group.contents.state != GroupContents::State::Read)
+        return ReplaceOutcome{R::GroupGone, EntriesCheck::Fine, NameCheck::Fine, {}};
+    // Saving would drop the entries that were never read.
+    if (group.contents.cut)
+        return ReplaceOutcome{R::Refused, EntriesCheck::Fine, NameCheck::Fine,
+                              "the group says it holds " + std::to_string(group.contents.count) +
+                                  " entries, more than the " + std::to_string(kMaxGroupLines) + " that can be edited"};
+    // Renamed meanwhile, even only in its case, it is not the group that was read.
+    const std::optional<std::string> stored = StoredName(group.stored);
+    if (!stored || *stored != group.stored)
+        return ReplaceOutcome{R::GroupGone, EntriesCheck::Fine, NameCheck::Fine, {}};
+    if (KeyTreeImage(*root_->openKey(group.stored)) != group.image)
+        return ReplaceOutcome{R::Changed, EntriesCheck::Fine, NameCheck::Fine, {}};
+    // The same name in another case is the group's own key: that is a change of case, not a clash.
+    if (!SameName(group.stored, name) && Exists(name))
+        return ReplaceOutcome{R::NameTaken, EntriesCheck::Fine, NameCheck::Fine, {}};
+    return ReplaceOutcome{};
+}
+
+ReplaceOutcome GroupStore::CheckReplace(const GroupToEdit& group, const std::string& name,
+                                        const std::vector<std::string>& entries) {
+    try {
+        return JudgeReplace(group, name, entries);
+    } catch (const KeyStoreError& failure) {
+        throw StoreError("Cannot read the group store", failure.what());
+    }
+}
+
+ReplaceOutcome GroupStore::ReplaceGroup(const GroupToEdit& group, const std::string& name,
+                                        const std::vector<std::string>& entries) {
+    ReplaceOutcome outcome;
+    try {
+        hive_.RunAtomically([&] {
+            outcome = JudgeReplace(group, name, entries);
+            if (outcome.result != ReplaceOutcome::Result::Replaced)
+                return;
+            {
+                const std::unique_ptr<Key> key = root_->openKey(group.stored);
+                // The entries past the new end go; those up to it are written over.
+                for (std::size_t i = group.contents.entries.size(); i > entries.size(); --i) {
+                    const std::string ident = IntToStr(static_cast<std::int32_t>(i));
+                    if (key->readValue(ident))
+                        key->deleteValue(ident);
+                }
+                std::vector<std::string> idents;
+                std::vector<Value> values;
+                idents.reserve(entries.size() + 1);
+                values.reserve(entries.size() + 1);
+                for (std::size_t i = 0; i < entries.size(); ++i) {
+                    idents.push_back(IntToStr(static_cast<std::int32_t>(i + 1)));
+                    values.push_back(Value::string(entries[i]));
+                }
+                idents.push_back("Nos");
+                values.push_back(Value::string(std::to_string(entries.size())));
+                std::vector<ValueToWrite> writes;
+                writes.reserve(idents.size());
+                for (std::size_t i = 0; i < idents.size(); ++i)
+                    writes.push_back(ValueToWrite{idents[i], values[i]});
+                key->writeValues(writes);
+            }
+            if (name != group.stored)
+                Rename(group.stored, name);
+        });
+    } catch (const StoreError& failure) {
+        outcome =
+            ReplaceOutcome{ReplaceOutcome::Result::Refused, EntriesCheck::Fine, NameCheck::Fine, CauseOf(failure)};
+    } catch (const KeyStoreError& failure) {
+        outcome = ReplaceOutcome{ReplaceOutcome::Result::Refused, EntriesCheck::Fine, NameCheck::Fine, failure.what()};
     }
     return outcome;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -81,6 +82,32 @@ struct RenameOutcome {
     std::string cause;
 };
 
+// A group read to be edited: its lines as stored, and an image of all it held then, so that saving it can tell
+// whether another program changed it meanwhile.
+struct GroupToEdit {
+    GroupContents contents;         // as ReadGroup reads it; a missing entry is one that is not found
+    std::string stored;             // the group's name as the store holds it, in its own case
+    std::vector<std::string> lines; // the entries' paths, "" for a missing one; empty unless contents were read
+    std::string image;              // everything the group's key held, values and subkeys (KeyTreeImage)
+};
+
+// What came of replacing a group's programs (and name), or of checking such a replace before asking the user.
+struct ReplaceOutcome {
+    enum class Result {
+        Replaced,   // done (ReplaceGroup), or would be done (CheckReplace)
+        BadEntries, // the list fails CheckEntries: see entries
+        BadName,    // the new name fails CheckName: see name
+        NameTaken,  // another group has that name, as the store compares names
+        GroupGone,  // the group is not in the store under its name any more: deleted or renamed meanwhile
+        Changed,    // another program changed the group since it was read: nothing was changed
+        Refused,    // the store could not do it: see cause; nothing was changed
+    };
+    Result result = Result::Replaced;
+    EntriesCheck entries = EntriesCheck::Fine;
+    NameCheck name = NameCheck::Fine;
+    std::string cause;
+};
+
 // What came of deleting a group.
 struct DeleteOutcome {
     enum class Result {
@@ -132,6 +159,20 @@ public:
     RenameOutcome RenameGroup(const std::string& old, const std::string& name);
     // Deletes group name (as stored) with everything beneath it, in one atomic step: all of it or none of it.
     DeleteOutcome DeleteGroup(const std::string& name);
+    // Reads group name (as stored) to be edited, in one atomic read; group.contents.state says whether it was read.
+    // Throws as ReadGroup does.
+    void ReadGroupToEdit(const std::string& name, GroupToEdit& group);
+    // Whether group, as read by ReadGroupToEdit, could be replaced by entries under name now; changes nothing. The
+    // checks come in the order the Create Group window makes them: the list, the name, then the store. Throws
+    // StoreError "Cannot read the group store" when the store cannot be read.
+    ReplaceOutcome CheckReplace(const GroupToEdit& group, const std::string& name,
+                                const std::vector<std::string>& entries);
+    // Replaces group's entries "1" … "n" and "Nos" with entries, in one atomic step that checks again first, and
+    // renames it to name as RenameGroup does when name is another (a change of case alone included). Every other
+    // value and subkey is kept byte-exact. Refused when the group holds more entries than were read (its count is
+    // over kMaxGroupLines); on every outcome but Replaced nothing changed.
+    ReplaceOutcome ReplaceGroup(const GroupToEdit& group, const std::string& name,
+                                const std::vector<std::string>& entries);
 
     // Creates the group when absent and sets ident to text.
     // Throws StoreError "Failed to create key %s" or "Failed to set data for '%s'".
@@ -166,6 +207,13 @@ private:
     bool Exists(const std::string& name);
     // Moves old to name and deletes old, throwing on any failure so that the atomic unit around it is undone.
     void MoveWhole(const std::string& old, const std::string& name);
+    // Gives group old the new name inside an atomic unit, through a free name of its own when only the case changes.
+    void Rename(const std::string& old, const std::string& name);
+    // The name old is stored under, in its own case; nothing when no group has it.
+    std::optional<std::string> StoredName(const std::string& old);
+    // CheckReplace's steps, throwing KeyStoreError, for inside one atomic unit.
+    ReplaceOutcome JudgeReplace(const GroupToEdit& group, const std::string& name,
+                                const std::vector<std::string>& entries);
 
     KeyStore& hive_;
     std::unique_ptr<Key> root_;

@@ -1,6 +1,7 @@
 // Key trees walked with a stack of their own: a key nested thousands of levels deep costs memory, not stack.
 #include "store/KeyTree.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace runbolt {
@@ -64,6 +65,38 @@ void DeleteKeyTree(Key& parent, const std::string& name) {
         levels.back().key->deleteKey(names.back());
         names.pop_back();
     }
+}
+
+namespace {
+
+// Each piece with its length before it, so that no two different trees make the same text.
+void AppendPiece(std::string& image, const void* bytes, std::size_t size) {
+    image += std::to_string(size);
+    image += ':';
+    image.append(static_cast<const char*>(bytes), size);
+}
+
+} // namespace
+
+std::string KeyTreeImage(Key& root) {
+    std::string image;
+    WalkKeyTree(root, [&](Key& key, const std::vector<std::string>& path) {
+        image += 'K';
+        image += std::to_string(path.size());
+        image += ':';
+        for (const auto& name : path)
+            AppendPiece(image, name.data(), name.size());
+        auto values = key.readValues();
+        std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [name, value] : values) {
+            image += 'V';
+            AppendPiece(image, name.data(), name.size());
+            image += std::to_string(static_cast<std::uint32_t>(value.type));
+            image += ':';
+            AppendPiece(image, value.data.data(), value.data.size());
+        }
+    });
+    return image;
 }
 
 } // namespace runbolt

@@ -18,4 +18,8 @@ void WalkKeyTree(Key& root, const std::function<void(Key& key, const std::vector
 // Deletes parent's subkey name and everything beneath it, each key after its subkeys.
 void DeleteKeyTree(Key& parent, const std::string& name);
 
+// Everything the tree under root holds, as one text: every key's path and every value's name, type and bytes. Two
+// reads give the same text exactly when the tree held the same between them, whatever order a backend lists in.
+std::string KeyTreeImage(Key& root);
+
 } // namespace runbolt

@@ -437,6 +437,224 @@ TEST_P(GroupRules, ARenameTheStoreRefusesChangesNothingAndSaysWhy) {
     }
 }
 
+// --- ReplaceGroup ---
+
+TEST_P(GroupRules, ReplaceWritesTheNewListKeepsEverythingElseAndRenamesAsRenameDoes) {
+    using R = ReplaceOutcome::Result;
+    const Names three{"c:\\a.exe", "c:\\b.exe", "c:\\c.exe"};
+    const struct {
+        const char* what;
+        std::string name;
+        Names entries;
+        R result;
+        Names after; // the groups listed afterwards
+    } rows[] = {
+        {"a shorter list", "Games", {"c:\\x.exe", "c:\\y.exe"}, R::Replaced, {"Games", "Tools"}},
+        {"a longer list", "Games", {"c:\\x.exe", "", "c:\\y.exe", "c:\\z.exe"}, R::Replaced, {"Games", "Tools"}},
+        {"the same list", "Games", three, R::Replaced, {"Games", "Tools"}},
+        {"a new name", "Fun", {"c:\\x.exe", "c:\\y.exe"}, R::Replaced, {"Fun", "Tools"}},
+        {"only the case of the name", "GAMES", {"c:\\x.exe", "c:\\y.exe"}, R::Replaced, {"GAMES", "Tools"}},
+        {"another group's name in another case", "tOOLS", three, R::NameTaken, {"Games", "Tools"}},
+        {"an empty list", "Games", {}, R::BadEntries, {"Games", "Tools"}},
+        {"one program", "Games", {"c:\\x.exe"}, R::BadEntries, {"Games", "Tools"}},
+        {"no name", "", three, R::BadName, {"Games", "Tools"}},
+        {"a name the store cannot take", "Old\\New", three, R::BadName, {"Games", "Tools"}},
+        {"a name too long", std::string(256, 'n'), three, R::BadName, {"Games", "Tools"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const auto& name : List())
+            groups_->EraseGroup(name);
+        Save("Games", three);
+        Root()->createKey("Games\\Saves")->writeValue("slot", Value::dword(7));
+        Root()->openKey("Games")->writeValue("Icon", Value{ValueType::Binary, {0, 1, 2}});
+        Root()->openKey("Games")->writeValue("9", Value::string("c:\\stray.exe"));
+        Save("Tools", {"c:\\t.exe", "c:\\u.exe"});
+        const Image before = Image::Of(*Root()->openKey("Games"));
+
+        GroupToEdit group;
+        groups_->ReadGroupToEdit("Games", group);
+        ASSERT_EQ(group.lines, three);
+        EXPECT_EQ(groups_->CheckReplace(group, row.name, row.entries).result, row.result) << "CheckReplace";
+        EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before) << "CheckReplace changes nothing";
+        const ReplaceOutcome outcome = groups_->ReplaceGroup(group, row.name, row.entries);
+        EXPECT_EQ(outcome.result, row.result);
+        EXPECT_EQ(outcome.cause, "");
+        Names listed = List();
+        Names expected = row.after;
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+        if (row.result != R::Replaced) {
+            EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before) << "nothing changed";
+            continue;
+        }
+        // The new list whole, and every other value and subkey as it was.
+        Image expectedImage = before;
+        for (const auto& ident : {"1", "2", "3"})
+            expectedImage.values.erase(ident);
+        for (std::size_t i = 0; i < row.entries.size(); ++i)
+            expectedImage.values[std::to_string(i + 1)] = Value::string(row.entries[i]);
+        expectedImage.values["Nos"] = Value::string(std::to_string(row.entries.size()));
+        EXPECT_TRUE(Image::Of(*Root()->openKey(row.name)) == expectedImage);
+        GroupContents contents;
+        groups_->ReadGroup(row.name, contents);
+        Names lines;
+        for (const auto& entry : contents.entries)
+            lines.push_back(entry.path);
+        EXPECT_EQ(lines, row.entries);
+    }
+}
+
+TEST_P(GroupRules, ReadGroupToEditReadsAMissingEntryAsAnEmptyLineAndTheNameAsStored) {
+    auto key = Root()->createKey("Games");
+    key->writeValue("1", Value::string("c:\\a.exe"));
+    key->writeValue("3", Value::string("c:\\c.exe"));
+    key->writeValue("Nos", Value::string("3"));
+    GroupToEdit group;
+    groups_->ReadGroupToEdit("GAMES", group);
+    EXPECT_EQ(group.contents.state, GroupContents::State::Read);
+    EXPECT_EQ(group.stored, "Games");
+    EXPECT_EQ(group.lines, (Names{"c:\\a.exe", "", "c:\\c.exe"}));
+    EXPECT_EQ(groups_->ReplaceGroup(group, "Games", group.lines).result, ReplaceOutcome::Result::Replaced);
+    EXPECT_EQ(groups_->ReadEntry("Games", "2", "Error"), "") << "the missing entry, saved as the empty line it showed";
+
+    groups_->ReadGroupToEdit("Missing", group);
+    EXPECT_EQ(group.contents.state, GroupContents::State::Gone);
+    EXPECT_TRUE(group.lines.empty());
+    EXPECT_EQ(groups_->ReplaceGroup(group, "Missing", {"a", "b"}).result, ReplaceOutcome::Result::GroupGone);
+    EXPECT_EQ(List(), Names{"Games"});
+}
+
+TEST_P(GroupRules, AReplaceSeesWhatAnotherProgramDidSinceTheGroupWasRead) {
+    using R = ReplaceOutcome::Result;
+    using Meanwhile = std::function<void(GroupStore&, KeyStore&)>;
+    const struct {
+        const char* what;
+        Meanwhile meanwhile;
+        R result;
+        Names after;
+        std::string holder; // the group the other program left, unchanged by the replace ("" for none)
+    } rows[] = {
+        {"the group was deleted",
+         [](GroupStore& other, KeyStore&) { other.EraseGroup("Games"); },
+         R::GroupGone,
+         {"Tools"},
+         ""},
+        {"the group was renamed",
+         [](GroupStore& other, KeyStore&) { other.RenameGroup("Games", "Old"); },
+         R::GroupGone,
+         {"Old", "Tools"},
+         "Old"},
+        {"only the group's case was changed",
+         [](GroupStore& other, KeyStore&) { other.RenameGroup("Games", "GAMES"); },
+         R::GroupGone,
+         {"GAMES", "Tools"},
+         "GAMES"},
+        {"an entry was changed",
+         [](GroupStore& other, KeyStore&) { other.WriteEntry("Games", "2", "c:\\new.exe"); },
+         R::Changed,
+         {"Games", "Tools"},
+         "Games"},
+        {"a value the program never writes was added",
+         [](GroupStore& other, KeyStore&) { other.WriteEntry("Games", "Icon", "x"); },
+         R::Changed,
+         {"Games", "Tools"},
+         "Games"},
+        {"a subkey was added",
+         [](GroupStore&, KeyStore& hive) { hive.createKey(std::string(GroupStore::kRootPath) + "\\Games\\Sub"); },
+         R::Changed,
+         {"Games", "Tools"},
+         "Games"},
+        {"the new name was taken",
+         [](GroupStore& other, KeyStore&) { other.WriteEntry("FUN", "Nos", "0"); },
+         R::NameTaken,
+         {"FUN", "Games", "Tools"},
+         "Games"},
+        {"another group changed",
+         [](GroupStore& other, KeyStore&) { other.WriteEntry("Tools", "3", "c:\\v.exe"); },
+         R::Replaced,
+         {"Fun", "Tools"},
+         ""},
+    };
+    const Names entries{"c:\\x.exe", "c:\\y.exe"};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const auto& name : List())
+            groups_->EraseGroup(name);
+        Save("Games", {"c:\\a.exe", "c:\\b.exe"});
+        Save("Tools", {"c:\\t.exe", "c:\\u.exe"});
+        GroupToEdit group;
+        groups_->ReadGroupToEdit("Games", group);
+        ASSERT_EQ(groups_->CheckReplace(group, "Fun", entries).result, R::Replaced);
+        {
+            const auto otherHive = GetParam().open();
+            GroupStore other(*otherHive);
+            row.meanwhile(other, *otherHive);
+        }
+        std::optional<Image> left;
+        if (!row.holder.empty())
+            left = Image::Of(*Root()->openKey(row.holder));
+        EXPECT_EQ(groups_->CheckReplace(group, "Fun", entries).result, row.result) << "CheckReplace";
+        EXPECT_EQ(groups_->ReplaceGroup(group, "Fun", entries).result, row.result);
+        EXPECT_EQ(List(), row.after);
+        if (left) {
+            EXPECT_TRUE(Image::Of(*Root()->openKey(row.holder)) == *left) << "nothing changed";
+        }
+    }
+}
+
+TEST_P(GroupRules, AReplaceTheStoreRefusesChangesNothingAndSaysWhy) {
+    Save("Games", {"c:\\a.exe", "c:\\b.exe", "c:\\c.exe"});
+    Root()->createKey("Games\\Saves")->writeValue("slot", Value::string("1"));
+    const Image before = Image::Of(*Root()->openKey("Games"));
+    FaultyHive faulty(*hive_);
+    GroupStore groups(faulty);
+    const struct {
+        const char* what;
+        Fault fault;
+        std::string name;
+    } rows[] = {
+        {"an entry cannot be written", {Call::WriteValue, "2", 0, KeyStatus::IoError, "disk full"}, "Games"},
+        {"the count cannot be written", {Call::WriteValue, "Nos", 0, KeyStatus::IoError, "disk full"}, "Games"},
+        {"an entry past the new end cannot be deleted",
+         {Call::DeleteValue, "3", 0, KeyStatus::AccessDenied, "access denied"},
+         "Games"},
+        {"the old group cannot be deleted after the copy under the new name",
+         {Call::DeleteKey, "Games", 0, KeyStatus::AccessDenied, "access denied"},
+         "Fun"},
+        {"the second move of a change of case",
+         {Call::DeleteKey, "~rename", 0, KeyStatus::AccessDenied, "access denied"},
+         "GAMES"},
+        {"the store cannot be had for writing",
+         {Call::RunAtomically, std::nullopt, 0, KeyStatus::IoError, "locked"},
+         "Games"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        faulty.faults.clear();
+        GroupToEdit group;
+        groups.ReadGroupToEdit("Games", group);
+        faulty.faults = {row.fault};
+        const ReplaceOutcome outcome = groups.ReplaceGroup(group, row.name, {"c:\\x.exe", "c:\\y.exe"});
+        EXPECT_EQ(outcome.result, ReplaceOutcome::Result::Refused);
+        EXPECT_NE(outcome.cause.find(row.fault.what), std::string::npos) << outcome.cause;
+        EXPECT_EQ(List(), Names{"Games"});
+        EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before);
+    }
+
+    // a group holding more entries than can be read would lose those never read
+    faulty.faults.clear();
+    groups_->WriteEntry("Games", "Nos", std::to_string(kMaxGroupLines + 1));
+    GroupToEdit group;
+    groups_->ReadGroupToEdit("Games", group);
+    ASSERT_TRUE(group.contents.cut);
+    const ReplaceOutcome outcome = groups_->ReplaceGroup(group, "Games", {"c:\\x.exe", "c:\\y.exe"});
+    EXPECT_EQ(outcome.result, ReplaceOutcome::Result::Refused);
+    EXPECT_NE(outcome.cause.find("more than the 100000 that can be edited"), std::string::npos) << outcome.cause;
+    EXPECT_EQ(groups_->ReadEntry("Games", "1", "Error"), "c:\\a.exe");
+}
+
 // --- DeleteGroup ---
 
 TEST_P(GroupRules, DeleteDeletesTheWholeGroupOrNothing) {
