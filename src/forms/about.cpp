@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -71,14 +70,6 @@ void TAboutBox::ShowModal() {
         move(placed.topLeft());
     }
     exec();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace runbolt

@@ -22,8 +22,6 @@ public:
     void ShowModal();
 
 protected:
-    // No button answers to Escape, so it does nothing; the close box still closes.
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

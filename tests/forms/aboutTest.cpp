@@ -153,18 +153,18 @@ TEST_F(AboutBoxTest, EnterSpaceAndOkCloseIt) {
     }
 }
 
-TEST_F(AboutBoxTest, EscapeDoesNothingButTheCloseBoxCloses) {
-    bool openAfterEscape = false;
-    EXPECT_TRUE(RunModal([&] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTest::keyClick(&box, Qt::Key_Escape);
-        QApplication::processEvents();
-        openAfterEscape = box.isVisible();
-        box.close(); // what the title bar's close box does
-    }));
-    EXPECT_TRUE(openAfterEscape);
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(box.result(), QDialog::Rejected);
+TEST_F(AboutBoxTest, EscapeAndTheCloseBoxCloseIt) {
+    const std::pair<const char*, std::function<void(TAboutBox&)>> ways[] = {
+        {"Escape on the OK button", [](TAboutBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Escape on the box", [](TAboutBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }},
+        {"the close box", [](TAboutBox& b) { b.close(); }},
+    };
+    for (const auto& [way, press] : ways) {
+        SCOPED_TRACE(way);
+        EXPECT_TRUE(RunModal([&] { press(box); }));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Rejected);
+    }
 }
 
 TEST_F(AboutBoxTest, IsCentredOnTheScreenEveryTimeItIsShown) {
