@@ -5,8 +5,9 @@ namespace runbolt {
 
 QString ProgramDescription() {
     return QStringLiteral("Keeps named groups of programs, in the registry under HKEY_CURRENT_USER\\Software\\PLW.\n"
-                          "runbolt-groups.exe lists, shows, exports and imports them from a Command Prompt\n"
-                          "(runbolt-groups.exe /? tells how); Registry Editor (regedit) shows them too.");
+                          "runbolt-groups.exe lists, shows, creates, renames, deletes, exports and imports them\n"
+                          "from a Command Prompt (runbolt-groups.exe /? tells how); Registry Editor (regedit)\n"
+                          "shows them too.");
 }
 
 bool OffersStoreOption() {

@@ -19,6 +19,25 @@ const QCommandLineOption& StoreOption() {
     return store;
 }
 
+// The option as it was typed, dashes included, without a value joined by "=": the parser's own message names it
+// without its dashes, which is not what the user wrote.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.left(argument.indexOf(QLatin1Char('=')));
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (bare == name)
+            return typed;
+    }
+    return name;
+}
+
 } // namespace
 
 std::optional<int> AnswerInfoOption(int argc, char* argv[], const char* version) {
@@ -62,7 +81,10 @@ StartOptions ReadStartOptions(const QStringList& arguments) {
     parser.addOption(StoreOption());
     StartOptions options;
     if (!parser.parse(arguments)) {
-        options.misuse = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        options.misuse = unknown.isEmpty()
+                             ? parser.errorText()
+                             : QStringLiteral("Unknown option '%1'.").arg(TypedOption(arguments, unknown.constFirst()));
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {

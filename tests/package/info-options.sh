@@ -41,8 +41,9 @@ while IFS='|' read -r arguments expected; do
     [[ $errors == $expected ]] || fail "runbolt $arguments said on standard error: $errors"
     [ ! -e "$own_store" ] || fail "runbolt $arguments made the user's store"
 done <<EOF_MISUSES
---unknown-option|runbolt: Unknown option 'unknown-option'.*Try 'runbolt --help'*
--style fusion --bogus=1|runbolt: Unknown option 'bogus'.*
+--unknown-option|runbolt: Unknown option '--unknown-option'.*Try 'runbolt --help'*
+-style fusion --bogus=1|runbolt: Unknown option '--bogus'.*
+-x|runbolt: Unknown option '-x'.*
 a-file|runbolt: Unexpected argument 'a-file'*
 --store|runbolt: Missing value after '--store'.*
 --store=|runbolt: --store needs the name of a store file.*
