@@ -1,7 +1,9 @@
 // The keys and hints people reach for, driven on the real windows: F1 everywhere, the Groups window's Del, F2, F5
-// and Ctrl+Q, Escape on the Create Group window and the Order form, and the tooltips of long names and full paths.
+// and Ctrl+Q, Escape on the Create Group window and the Order form, and the tooltips of long names and full paths;
+// and every key the help's Keys section lists, doing there what the help says it does.
 #include "WindowTest.h"
 #include "WriteGroup.h"
+#include "app/QtDialogs.h"
 #include "forms/Grps.h"
 #include "forms/about.h"
 #include "forms/odr.h"
@@ -10,18 +12,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace runbolt {
 namespace {
@@ -204,6 +211,253 @@ TEST_F(Keys, EachLineOfTheApplicationsShowsItsFullPathAsATooltip) {
     ASSERT_EQ(box->toPlainText(), "a\nb\nError");
     EXPECT_PRED2(shows, TipAt(box->viewport(), lineAt(0)), "/usr/games/a");
     EXPECT_EQ(TipAt(box->viewport(), lineAt(2)), "");
+}
+
+// The help's Keys section as a reader sees it: the text of each item, markup and word joiners taken out.
+QStringList KeysSectionItems() {
+    QFile file(QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR "/rbt95.html"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype begin = html.indexOf(QStringLiteral("name=\"Keys\""));
+    const qsizetype end = html.indexOf(QStringLiteral("<h1"), begin);
+    EXPECT_NE(begin, -1) << "the help has no Keys section";
+    QStringList items;
+    const QStringList parts = html.mid(begin, end - begin).split(QStringLiteral("<li>"));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QString text = parts[i];
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text.remove(QStringLiteral("&#8288;"));
+        text.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        items << text.simplified();
+    }
+    return items;
+}
+
+// Presses key with modifiers where the keyboard is in window, as a user would.
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == &window ? focused : &window, key, modifiers);
+}
+
+TEST_F(Keys, EveryKeyTheHelpListsDoesWhatItSaysInTheWindowItNames) {
+    // Each key the section names, the words of the item that tie it to its window and its work, and that work done
+    // by the key on the real window.
+    const auto pressesButton = [this](auto makeWindow, const char* button, Qt::Key key) {
+        return [this, makeWindow, button, key] {
+            auto window = makeWindow();
+            Show(*window);
+            QSignalSpy clicked(Control<QPushButton>(*window, button), &QPushButton::clicked);
+            Press(*window, key, Qt::AltModifier);
+            // A mnemonic presses its button as a click seen on screen, a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; })) << "Alt did not press " << button;
+        };
+    };
+    const auto groupsWindow = [this] { return std::make_unique<TForm2>(services); };
+    const auto createWindow = [this] { return std::make_unique<TForm1>(services); };
+    const auto orderForm = [this] { return std::make_unique<TOrder>(services); };
+    const auto selectTools = [this](TForm2& groups) {
+        Show(groups);
+        Choose(groups, QStringLiteral("Tools"));
+    };
+    // Runs a modal box, with act run on it once it is up, and a watchdog that fails rather than hangs.
+    const auto whileModal = [](const std::function<void()>& open, const std::function<void(QWidget&)>& act) {
+        bool acted = false, gaveUp = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (acted || modal == nullptr || !modal->isVisible())
+                return;
+            acted = true;
+            modal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+            act(*modal);
+        });
+        poll.start(10);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            gaveUp = true;
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->done(QDialog::Rejected);
+        });
+        giveUp.start(5000);
+        open();
+        EXPECT_TRUE(acted);
+        EXPECT_FALSE(gaveUp) << "the key left the box open";
+    };
+    const auto helpAtContents = [this] {
+        help.JumpToTopic(QStringLiteral("Contents"));
+        QTextBrowser* window = help.Window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->setFocus();
+        window->moveCursor(QTextCursor::Start);
+        return window;
+    };
+
+    const struct {
+        const char* key;
+        const char* says;
+        std::function<void()> check;
+    } rows[] = {
+        {"Alt+A", "Alt+A Add Group", pressesButton(groupsWindow, "AddGroup", Qt::Key_A)},
+        {"Alt+D", "Alt+D Delete Group", pressesButton(groupsWindow, "DeleteGroup", Qt::Key_D)},
+        {"Alt+R", "Alt+R Rename Group", pressesButton(groupsWindow, "rename", Qt::Key_R)},
+        {"Alt+C", "Alt+C Close;", pressesButton(groupsWindow, "Button1", Qt::Key_C)},
+        {"Alt+S", "Alt+S Save Group", pressesButton(createWindow, "Save", Qt::Key_S)},
+        {"Alt+U", "Alt+U Undo", pressesButton(createWindow, "BitBtn1", Qt::Key_U)},
+        {"Alt+L", "Alt+L Clear in the Create Group window", pressesButton(createWindow, "BitBtn3", Qt::Key_L)},
+        {"Alt+P", "Alt+P Print",
+         [&] {
+             dialogs.confirmations = {Answer::No};
+             pressesButton(orderForm, "BitBtn1", Qt::Key_P)();
+         }},
+        {"Alt+C", "Alt+C Cancel on the Order form", pressesButton(orderForm, "BitBtn2", Qt::Key_C)},
+        {"Tab", "Tab moves from control to control",
+         [&] {
+             TForm2 groups(services);
+             Show(groups);
+             QWidget* before = QApplication::focusWidget();
+             Press(groups, Qt::Key_Tab);
+             ASSERT_NE(QApplication::focusWidget(), nullptr);
+             EXPECT_NE(QApplication::focusWidget(), before);
+             EXPECT_EQ(QApplication::focusWidget()->window(), &groups);
+         }},
+        {"F1", "F1 opens this help at its contents, in every window",
+         [&] {
+             TForm2 groups(services);
+             TForm1 create(services);
+             TOrder order(services);
+             for (QWidget* window : std::initializer_list<QWidget*>{&groups, &create, &order}) {
+                 if (help.Window())
+                     help.Window()->hide();
+                 Show(*window);
+                 Press(*window, Qt::Key_F1);
+                 ASSERT_NE(help.Window(), nullptr);
+                 EXPECT_TRUE(help.Window()->isVisible());
+                 EXPECT_EQ(help.Window()->source().fragment(), "Contents");
+                 window->hide();
+             }
+             help.Window()->hide();
+             TAboutBox about(services);
+             whileModal([&] { about.ShowModal(); }, [&](QWidget& box) { Press(box, Qt::Key_F1); });
+             EXPECT_TRUE(help.Window()->isVisible()) << "from the About box";
+         }},
+        {"Del", "Del deletes the group selected, as Delete Group does",
+         [&] {
+             TForm2 groups(services);
+             selectTools(groups);
+             dialogs.confirmations = {Answer::Yes};
+             Press(groups, Qt::Key_Delete);
+             EXPECT_FALSE(GroupStore(*store.hive).GroupExists("Tools"));
+             test::WriteGroup(*store.hive, "Tools", {"/usr/bin/gm", "/usr/local/bin/gm", "/opt/<b>bold</b>/x"});
+         }},
+        {"F2", "F2 renames the group selected, as Rename Group does",
+         [&] {
+             TForm2 groups(services);
+             selectTools(groups);
+             dialogs.inputs = {QStringLiteral("Utilities")};
+             dialogs.confirmations = {Answer::Yes};
+             Press(groups, Qt::Key_F2);
+             EXPECT_TRUE(GroupStore(*store.hive).GroupExists("Utilities"));
+             EXPECT_EQ(GroupStore(*store.hive).RenameGroup("Utilities", "Tools").result,
+                       RenameOutcome::Result::Renamed);
+         }},
+        {"F5", "F5 reads the list of groups again",
+         [&] {
+             TForm2 groups(services);
+             Show(groups);
+             auto* list = Control<QAbstractItemView>(groups, "ListBox1");
+             const int before = list->model()->rowCount();
+             test::WriteGroup(*store.hive, "Made meanwhile", {"/bin/a", "/bin/b"});
+             Press(groups, Qt::Key_F5);
+             EXPECT_EQ(list->model()->rowCount(), before + 1);
+             GroupStore(*store.hive).DeleteGroup("Made meanwhile");
+         }},
+        {"Ctrl+Q", "Ctrl+Q closes the window, as Close does",
+         [&] {
+             TForm2 groups(services);
+             Show(groups);
+             Press(groups, Qt::Key_Q, Qt::ControlModifier);
+             EXPECT_FALSE(groups.isVisible());
+         }},
+        {"Escape", "Escape closes the Create Group window, as Close does",
+         [&] {
+             TForm1 create(services);
+             Show(create);
+             Press(create, Qt::Key_Escape);
+             EXPECT_FALSE(create.isVisible());
+         }},
+        {"Escape", "the Order form, as Cancel does, which keeps what you typed",
+         [&] {
+             TOrder order(services);
+             Show(order);
+             auto* name = Control<QLineEdit>(order, "Edit1");
+             name->setFocus();
+             QTest::keyClicks(name, QStringLiteral("kept"));
+             Press(order, Qt::Key_Escape);
+             EXPECT_FALSE(order.isVisible());
+             EXPECT_EQ(name->text(), "kept");
+         }},
+        {"Escape", "Escape also closes the About box and every message box",
+         [&] {
+             TAboutBox about(services);
+             whileModal([&] { about.ShowModal(); }, [&](QWidget& box) { Press(box, Qt::Key_Escape); });
+             QtDialogs real;
+             whileModal([&] { real.Information(nullptr, QStringLiteral("There are no groups to show !")); },
+                        [&](QWidget& box) { Press(box, Qt::Key_Escape); });
+             whileModal([&] { EXPECT_EQ(real.Confirmation(nullptr, QStringLiteral("Rename a to b ?")), Answer::No); },
+                        [&](QWidget& box) { Press(box, Qt::Key_Escape); });
+         }},
+        {"Shift+Tab", "Tab and Shift+Tab move from link to link",
+         [&] {
+             QTextBrowser* window = helpAtContents();
+             const auto link = [window] { return window->textCursor().charFormat().anchorHref(); };
+             Press(*window, Qt::Key_Tab);
+             const QString first = link();
+             Press(*window, Qt::Key_Tab);
+             const QString second = link();
+             EXPECT_TRUE(first.startsWith('#') && second.startsWith('#')) << first.toStdString();
+             EXPECT_NE(first, second);
+             Press(*window, Qt::Key_Tab, Qt::ShiftModifier);
+             EXPECT_EQ(link(), first);
+         }},
+        {"Enter", "Enter follows the one reached",
+         [&] {
+             QTextBrowser* window = helpAtContents();
+             Press(*window, Qt::Key_Tab);
+             const QString target = window->textCursor().charFormat().anchorHref();
+             Press(*window, Qt::Key_Return);
+             EXPECT_EQ("#" + window->source().fragment(), target);
+         }},
+        {"Ctrl+W", "Escape or Ctrl+W closes the window",
+         [&] {
+             for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+                 QTextBrowser* window = helpAtContents();
+                 Press(*window, keys.key(), keys.keyboardModifiers());
+                 EXPECT_FALSE(window->isVisible());
+             }
+         }},
+    };
+
+    const QStringList items = KeysSectionItems();
+    const QString section = items.join(QLatin1Char(' '));
+    // Every key the section names has its row here, so a key added to the help is a key driven here.
+    std::set<QString> driven;
+    for (const auto& row : rows)
+        driven.insert(QString::fromLatin1(row.key));
+    const QRegularExpression keyWords(
+        QStringLiteral("\\b(?:(?:Alt|Ctrl|Shift)\\+(?:[A-Z]\\b|\\w+)|F\\d+|Del|Escape|Enter|Tab|Space)\\b"));
+    for (auto match = keyWords.globalMatch(section); match.hasNext();) {
+        const QString key = match.next().captured();
+        EXPECT_TRUE(driven.count(key)) << "the help lists " << key.toStdString() << " and nothing here drives it";
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.says);
+        EXPECT_TRUE(section.contains(QString::fromLatin1(row.says))) << "the Keys section no longer says this";
+        dialogs.shown.clear();
+        row.check();
+    }
 }
 
 } // namespace
