@@ -40,7 +40,7 @@ skipped=(
     # The fixture makes symbolic links, which Wine does not implement ("Function not implemented").
     Folder.*
 )
-# This fails under Wine and wants a Windows form of the test or a mend (README, "Runbolt on Windows"):
+# This fails under Wine and wants a Windows form of the test or a mend (docs/testing.md, "Under Wine"):
 skipped+=(
     OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
 )
