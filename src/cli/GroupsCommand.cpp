@@ -57,8 +57,10 @@ Commands:
                              levels deep
 
 Group names compare as Runbolt's windows compare them: "games" and "GAMES" are
-one group. A name cannot be empty, hold "\" or be longer than 255 characters.
-Put -- before a name that begins with "-".
+one group. A new name cannot be empty, hold "\", a line break or bytes that
+are not UTF-8, be "." or "..", or be longer than 255 characters: no .reg file
+could carry it. A group stored under such a name before can still be shown,
+renamed and deleted. Put -- before a name that begins with "-".
 
 list, show and every message print a control character in a name or path as
 an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
@@ -68,8 +70,10 @@ rest of the line, and \xHH for a byte that is not UTF-8.
 
 )";
 constexpr const char* kUsageEnd =
-    R"(Exit status: 0 when the command succeeded, 1 when it failed, 2 when the command
-line is wrong. Messages go to standard error.
+    R"(Exit status: 0 when the command succeeded; 1 when it failed or was refused (a
+name the group rules refuse, a group that is not there, a file that cannot be
+read); 2 when the command line is not one of the forms above. Messages go to
+standard error.
 )";
 
 // A command line that cannot be run as written.
@@ -208,6 +212,12 @@ std::string NameRefusal(NameCheck check) {
         return "a group name cannot contain a NUL character";
     case NameCheck::TooLong:
         return "a group name cannot be longer than " + std::to_string(kMaxKeyNameLength) + " characters";
+    case NameCheck::HoldsLineBreak:
+        return "a group name cannot contain a line break";
+    case NameCheck::Dots:
+        return "a group name cannot be \".\" or \"..\"";
+    case NameCheck::NotUtf8:
+        return "a group name must be UTF-8 text";
     case NameCheck::Fine:
         break;
     }
@@ -222,8 +232,6 @@ std::string NoSuchGroup(const std::string& name) {
 int Show(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ExpectArguments(line, 1, "show NAME");
     const std::string& name = line.words[1];
-    if (name.empty())
-        throw UsageError("a group name cannot be empty");
     const auto hive = OpenStore(line, true);
     GroupStore groups(*hive);
     GroupContents contents;
@@ -281,8 +289,6 @@ int Rename(const CommandLine& line, std::ostream& out) {
     ExpectArguments(line, 2, "rename OLD NEW");
     const std::string& old = line.words[1];
     const std::string& name = line.words[2];
-    if (old.empty())
-        throw UsageError("a group name cannot be empty");
     const auto hive = OpenStore(line, true);
     GroupStore groups(*hive);
     const RenameOutcome outcome = groups.RenameGroup(old, name);
@@ -309,9 +315,6 @@ int Rename(const CommandLine& line, std::ostream& out) {
 int Delete(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.words.size() < 2)
         throw UsageError(std::string("usage: ") + kProgram + " delete NAME...");
-    for (std::size_t i = 1; i < line.words.size(); ++i)
-        if (line.words[i].empty())
-            throw UsageError("a group name cannot be empty");
     const auto hive = OpenStore(line, true);
     GroupStore groups(*hive);
     int status = kCommandDone;

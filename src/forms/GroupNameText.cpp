@@ -16,6 +16,12 @@ QString NameRefusalText(NameCheck check) {
     case NameCheck::TooLong:
         return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
             .arg(kMaxKeyNameLength);
+    case NameCheck::HoldsLineBreak:
+        return QStringLiteral("A group name cannot contain a line break - please choose another name");
+    case NameCheck::Dots:
+        return QStringLiteral("A group name cannot be \".\" or \"..\" - please choose another name");
+    case NameCheck::NotUtf8: // a window's text is always Unicode; runbolt-groups meets this one
+        return QStringLiteral("A group name must be Unicode text - please choose another name");
     case NameCheck::Fine:
         break;
     }

@@ -34,13 +34,36 @@ bool ReadsAsMissing(const KeyStoreError& failure) {
     throw StoreError("Failed to get data for '" + ident + "'", cause);
 }
 
+// Why a name the store cannot use was refused, as the cause of a refusal.
+std::string NameProblem(NameCheck check) {
+    switch (check) {
+    case NameCheck::Empty:
+        return "the name is empty";
+    case NameCheck::HoldsBackslash:
+        return "the name holds \"\\\", which would make a path of it";
+    case NameCheck::HoldsNul:
+        return "the name holds a NUL character, which no key name can hold";
+    case NameCheck::TooLong:
+        return "the name is longer than " + std::to_string(kMaxKeyNameLength) + " characters, which no key name can be";
+    case NameCheck::HoldsLineBreak:
+        return "the name holds a line break, which no .reg file can hold in a key's name";
+    case NameCheck::Dots:
+        return "the name is \".\" or \"..\", which a .reg file would read as a step along the key's path";
+    case NameCheck::NotUtf8:
+        return "the name holds bytes that are not UTF-8 text, which no .reg file can hold";
+    case NameCheck::Fine:
+        break;
+    }
+    return std::string();
+}
+
 } // namespace
 
 GroupStore::GroupStore(KeyStore& hive, const std::string& rootPath) : hive_(hive), root_(hive.createKey(rootPath)) {}
 
 GroupStore::~GroupStore() = default;
 
-NameCheck GroupStore::CheckName(const std::string& name) {
+NameCheck GroupStore::CheckStoredName(const std::string& name) {
     if (name.empty())
         return NameCheck::Empty;
     if (name.find('\\') != std::string::npos)
@@ -49,6 +72,19 @@ NameCheck GroupStore::CheckName(const std::string& name) {
         return NameCheck::HoldsNul;
     if (Utf16Length(name) > kMaxKeyNameLength)
         return NameCheck::TooLong;
+    return NameCheck::Fine;
+}
+
+NameCheck GroupStore::CheckName(const std::string& name) {
+    if (const NameCheck stored = CheckStoredName(name); stored != NameCheck::Fine)
+        return stored;
+    // A group no export can carry would stop every backup of the whole store until it was renamed.
+    if (name.find_first_of("\r\n") != std::string::npos)
+        return NameCheck::HoldsLineBreak;
+    if (name == "." || name == "..")
+        return NameCheck::Dots;
+    if (!IsUtf8(name))
+        return NameCheck::NotUtf8;
     return NameCheck::Fine;
 }
 
@@ -113,8 +149,9 @@ void GroupStore::WriteEntry(const std::string& group, const std::string& ident, 
 }
 
 bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::string>& entries) {
-    if (!root_ || !IsGroupName(name))
-        FailCreate(name);
+    // A name no export could carry is refused here too, not only by the windows' and the command's own checks.
+    if (const NameCheck check = CheckName(name); !root_ || check != NameCheck::Fine)
+        FailCreate(name, NameProblem(check));
     const std::string count = std::to_string(entries.size());
     bool created = false;
     try {
@@ -271,7 +308,7 @@ void GroupStore::MoveGroup(const std::string& oldName, const std::string& newNam
 
 void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
     contents = GroupContents{};
-    contents.name = CheckName(name);
+    contents.name = CheckStoredName(name);
     if (contents.name != NameCheck::Fine) {
         contents.state = GroupContents::State::BadName;
         return;
@@ -318,23 +355,6 @@ void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
 
 namespace {
 
-// Why a name the store cannot use was refused, as the cause of a refusal.
-std::string NameProblem(NameCheck check) {
-    switch (check) {
-    case NameCheck::Empty:
-        return "the name is empty";
-    case NameCheck::HoldsBackslash:
-        return "the name holds \"\\\", which would make a path of it";
-    case NameCheck::HoldsNul:
-        return "the name holds a NUL character, which no key name can hold";
-    case NameCheck::TooLong:
-        return "the name is longer than " + std::to_string(kMaxKeyNameLength) + " characters, which no key name can be";
-    case NameCheck::Fine:
-        break;
-    }
-    return std::string();
-}
-
 RenameOutcome Outcome(RenameOutcome::Result result, NameCheck name = NameCheck::Fine, std::string cause = {}) {
     return RenameOutcome{result, name, std::move(cause)};
 }
@@ -352,7 +372,7 @@ RenameOutcome GroupStore::CheckRename(const std::string& old, const std::string&
     if (old == name)
         return Outcome(RenameOutcome::Result::SameName);
     // A stored name the store cannot open (written by another program) cannot be moved either.
-    if (const NameCheck check = CheckName(old); check != NameCheck::Fine)
+    if (const NameCheck check = CheckStoredName(old); check != NameCheck::Fine)
         return Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, NameProblem(check));
     if (!GroupExists(old))
         return Outcome(RenameOutcome::Result::GroupGone);
@@ -381,7 +401,7 @@ RenameOutcome GroupStore::RenameGroup(const std::string& old, const std::string&
 
 DeleteOutcome GroupStore::DeleteGroup(const std::string& name) {
     // A stored name the store cannot open cannot be deleted through it either; saying it was would leave it listed.
-    if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
+    if (const NameCheck check = CheckStoredName(name); check != NameCheck::Fine)
         return DeleteOutcome{DeleteOutcome::Result::Refused, NameProblem(check)};
     DeleteOutcome outcome;
     try {
@@ -460,7 +480,7 @@ ReplaceOutcome GroupStore::JudgeReplace(const GroupToEdit& group, const std::str
         return ReplaceOutcome{R::BadEntries, check, NameCheck::Fine, {}};
     if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
         return ReplaceOutcome{R::BadName, EntriesCheck::Fine, check, {}};
-    if (const NameCheck check = CheckName(group.stored); check != NameCheck::Fine)
+    if (const NameCheck check = CheckStoredName(group.stored); check != NameCheck::Fine)
         return ReplaceOutcome{R::Refused, EntriesCheck::Fine, NameCheck::Fine, NameProblem(check)};
     if (group.contents.state != GroupContents::State::Read)
         return ReplaceOutcome{R::GroupGone, EntriesCheck::Fine, NameCheck::Fine, {}};

@@ -26,13 +26,17 @@ private:
 };
 
 // Whether a text can be a group's name: the store keeps each group as one key under its root, so "\" would make a
-// path of it, a key name is a C string (a NUL would end it early) and a key name has a length limit.
+// path of it, a key name is a C string (a NUL would end it early) and a key name has a length limit. A new name must
+// also be one that every export carries and every import reads back as the same group.
 enum class NameCheck {
     Fine,
     Empty,
     HoldsBackslash,
     HoldsNul,
-    TooLong, // more than kMaxKeyNameLength UTF-16 units
+    TooLong,        // more than kMaxKeyNameLength UTF-16 units
+    HoldsLineBreak, // CR or LF: a .reg file's key line ends there
+    Dots,           // "." or "..", which a .reg file reads as a step up or across its path
+    NotUtf8,        // bytes that are no text (a command line's, say): no .reg file can hold them
 };
 
 // Whether a list of program paths can be saved as a group: a group holds two programs or more.
@@ -132,8 +136,12 @@ public:
     GroupStore(const GroupStore&) = delete;
     GroupStore& operator=(const GroupStore&) = delete;
 
-    // Whether name can be given to a group; the first problem found, in the order of the enum.
+    // Whether name can be given to a group, new or renamed; the first problem found, in the order of the enum.
     static NameCheck CheckName(const std::string& name);
+    // Whether a group stored under name can be read, renamed and deleted: the store can use any name but one
+    // holding "\" or NUL, empty or too long (Empty … TooLong). A stored name CheckName would refuse for a new group
+    // (written before it refused it, or by another program) still works.
+    static NameCheck CheckStoredName(const std::string& name);
     // Whether entries can be saved as a group.
     static EntriesCheck CheckEntries(const std::vector<std::string>& entries);
     // Whether a and b name the same group, as the store compares key names (the registry's fold) on every platform.

@@ -120,4 +120,14 @@ std::size_t Utf16Length(const std::string& utf8) {
     return units;
 }
 
+bool IsUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 } // namespace runbolt

@@ -148,5 +148,7 @@ constexpr std::size_t kMaxKeyDepth = 512;          // levels below the top of th
 // How many UTF-16 code units the UTF-8 text takes, the unit the registry's limits count in.
 // A byte that is not part of well-formed UTF-8 counts as one unit.
 std::size_t Utf16Length(const std::string& utf8);
+// Whether text is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF).
+bool IsUtf8(const std::string& text);
 
 } // namespace runbolt

@@ -38,6 +38,7 @@ const struct {
     {"the name is empty", "the detail of a refused delete or rename"},
     {"the name holds", "the detail of a refused delete or rename"},
     {"the name is longer than", "the detail of a refused delete or rename"},
+    {"the name is \".\"", "the detail of a refused save, beneath \"Failed to create key NAME\""},
     {"characters, which no key name can be", "the end of a refused delete's or rename's detail"},
     {"the group store is closed", "the detail of a rename over a store no longer open"},
     // The same for the Windows registry: what the store was doing when Windows refused, before Windows' own words,

@@ -175,6 +175,8 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
     const QString backslash = "A group name cannot contain \"\\\" - please choose another name";
     const QString tooLong = "A group name cannot be longer than 255 characters - please choose another name";
     const QString nul = "A group name cannot contain a NUL character - please choose another name";
+    const QString lineBreak = "A group name cannot contain a line break - please choose another name";
+    const QString dots = "A group name cannot be \".\" or \"..\" - please choose another name";
     const QString longest(255, 'L');
     const RenameCase cases[] = {
         {"a new name", "Fun", Answer::Yes, {{"confirmation", "Rename Games to Fun ?"}}, {"Fun", "Tools"}, true},
@@ -204,6 +206,14 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
         {"holding a backslash", "Old\\New", std::nullopt, {{"error", backslash}}, {"Games", "Tools"}, false},
         {"holding a NUL", QString("Old") + QChar(0) + "New", std::nullopt, {{"error", nul}}, {"Games", "Tools"}, false},
         {"too long", QString(256, 'L'), std::nullopt, {{"error", tooLong}}, {"Games", "Tools"}, false},
+        {"holding a line break", "Old\r\nNew", std::nullopt, {{"error", lineBreak}}, {"Games", "Tools"}, false},
+        {"\".\"", ".", std::nullopt, {{"error", dots}}, {"Games", "Tools"}, false},
+        {"\"...\", which is no step along a path",
+         "...",
+         Answer::Yes,
+         {{"confirmation", "Rename Games to ... ?"}},
+         {"...", "Tools"},
+         true},
         {"the longest the store takes",
          longest,
          Answer::Yes,
@@ -235,6 +245,24 @@ TEST_F(GrpsEdit, RenameChecksTheNameAsksAndMovesTheGroup) {
         const std::string holder = row.stored.front();
         EXPECT_EQ(store.Groups().ReadEntry(holder, "2", "missing"), games[1]);
     }
+}
+
+// Names a new group can no longer have, stored before that or by another program, still work in every way.
+TEST_F(GrpsEdit, AGroupStoredUnderANameNoLongerGivenIsShownRenamedAndDeleted) {
+    WriteGroup(".", games);
+    WriteGroup("..", tools);
+    Open();
+    ClickGroup(".");
+    EXPECT_EQ(ProgLines(), QStringList({"doom.exe", "quake.exe"}));
+    dialogs.Clear();
+    dialogs.inputs = {QStringLiteral("Dot")};
+    dialogs.confirmations = {Answer::Yes};
+    Press("rename");
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Rename Group\nNew Name\n.", "Rename . to Dot ?"}));
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"..", "Dot"}));
+    EXPECT_EQ(store.Groups().ReadEntry("Dot", "2", "missing"), games[1]);
+    DeleteSaying("..", "..");
+    EXPECT_EQ(StoredGroups(), std::vector<std::string>({"Dot"}));
 }
 
 TEST_F(GrpsEdit, RenameWithNothingSelectedOrNothingListedSaysSo) {

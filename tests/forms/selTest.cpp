@@ -442,6 +442,10 @@ TEST_F(CreateGroup, EachCheckShowsItsMessageAndWritesNothing) {
          "A group name cannot contain \"\\\" - please choose another name", twoFiles, ""},
         {"name holding a NUL", twoFiles, QString("ab") + QChar(0) + "cd",
          "A group name cannot contain a NUL character - please choose another name", twoFiles, ""},
+        {"name holding a line break", twoFiles, "Tools\nOld",
+         "A group name cannot contain a line break - please choose another name", twoFiles, ""},
+        {"the name \"..\"", twoFiles, "..", "A group name cannot be \".\" or \"..\" - please choose another name",
+         twoFiles, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

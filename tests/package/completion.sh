@@ -18,9 +18,10 @@ printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Only Mine]\r\n"Nos"="
 "$groups" import "$scratch/mine.reg" >/dev/null
 touch "$scratch/groups.reg" "$scratch/groups-old.reg"
 # Names a shell would misread: ones that look like options, one holding a tab, which list prints as \x09, and one
-# holding a line break at its end and direction controls, which it prints as \x0a and \u2069\u202e.
+# holding direction controls and an ESC at its end, which it prints as \u2069\u202e and \x1b. (A new name cannot hold
+# a line break: no export could carry it.)
 odd=$scratch/odd.db
-evil=$'Evil\u2069\u202e\n'
+evil=$'Evil\u2069\u202e\e'
 for name in -n --help $'tab\tin' "$evil"; do
     "$groups" --store "$odd" create -- "$name" /bin/a /bin/b >/dev/null
 done

@@ -50,6 +50,50 @@ TEST_P(RegRoundTripTest, GivesBackEveryGroupByteForByte) {
 INSTANTIATE_TEST_SUITE_P(BothForms, RegRoundTripTest, ::testing::Values(RegFormat::Unicode, RegFormat::Ansi),
                          [](const auto& info) { return info.param == RegFormat::Unicode ? "Unicode" : "Ansi"; });
 
+// Whatever name CheckName lets a new group have, the Unicode form carries and brings back as the same group: a backup
+// of every store Runbolt itself wrote can be made and restored.
+TEST_F(RegImportTest, EveryNameANewGroupMayHaveIsExportedAndImportedBack) {
+    const std::string names[] = {
+        "...",
+        ". ",
+        " .",
+        "  ",
+        " lead",
+        "trail\t",
+        "a]b",
+        "[x",
+        "]",
+        "-x",
+        "-",
+        ";c",
+        "@",
+        "\"q\"=x",
+        "esc\x1b",
+        "del\x7f",
+        "\xE2\x80\xA8sep", // U+2028, a line separator but no line end of a .reg file
+        "\xC2\x85nel",
+        "\xEF\xBB\xBF"
+        "bom", // U+0085, U+FEFF
+        "\xF0\x9F\x8E\xAE",
+        std::string(255, 'n'),
+        "HKEY_CURRENT_USER\x01",
+        "%s%n",
+    };
+    const auto source = NewStore("source.db");
+    GroupStore groups(*source);
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(GroupStore::CheckName(name), NameCheck::Fine);
+        ASSERT_TRUE(groups.CreateGroup(name, {"c:\\a.exe", "c:\\b.exe"}));
+    }
+    const auto file = ExportGroups(*source, RegFormat::Unicode);
+    const auto target = NewStore("target.db");
+    const auto imported = ImportGroups(*target, file, false);
+    EXPECT_EQ(imported.groups.size(), std::size(names));
+    EXPECT_EQ(Root(*target)->subkeyNames(), Root(*source)->subkeyNames());
+    EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
+}
+
 // What Registry Editor itself writes for the same key: escapes, dword:, a hex value wrapped at its width with
 // continuation lines, the default value as @, CRLF line ends, the encodings and headers of both forms.
 // Another copy saves a group just before the export's snapshot begins: the count said afterwards is of the groups

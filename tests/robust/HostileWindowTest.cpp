@@ -28,7 +28,7 @@ using HostileGroups = GrpsFixture;
 TEST_F(HostileGroups, NamesOfAnyScriptOrCharacterAreListedAndShown) {
     const std::vector<std::string> names = {
         "Tools/Editors",
-        "..",
+        "...",
         "/etc/passwd",
         "%s%n%x",
         "tab\there",
@@ -158,8 +158,13 @@ protected:
 
 TEST_F(HostileSave, NamesTheStoreCannotTakeAreRefusedWithAMessageAndNothingIsWritten) {
     const QString refused[] = {
-        "Games\\Arcade", "\\Software", "..\\..\\Microsoft",
+        "Games\\Arcade",
+        "\\Software",
+        "..\\..\\Microsoft",
         QString("ab") + QChar(0) + "cd", // a key name ends at its first NUL: it would be saved as "ab"
+        ".",
+        "..",
+        "Games\nArcade", // no export could carry them
     };
     for (const QString& name : refused) {
         SCOPED_TRACE(name.toStdString());
@@ -177,7 +182,7 @@ TEST_F(HostileSave, NamesTheStoreCannotTakeAreRefusedWithAMessageAndNothingIsWri
 TEST_F(HostileSave, NamesItCanTakeAreSavedAndShownAsTyped) {
     const QString kept[] = {
         "Tools/Editors",
-        "..",
+        "...",
         "%s%n%x",
         "tab\there",
         "   ",

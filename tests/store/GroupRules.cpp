@@ -74,11 +74,14 @@ struct Image {
 
 // --- Checks ---
 
+// CheckName refuses for a new group what the store cannot keep and what no export can carry; CheckStoredName, for a
+// group already stored, only what the store cannot use.
 TEST(GroupNames, CheckNameFindsTheFirstProblemCountingUtf16Units) {
     const struct {
         const char* what;
         std::string name;
         NameCheck check;
+        bool storedUsable = false; // what CheckStoredName says of it
     } rows[] = {
         {"a plain name", "Games", NameCheck::Fine},
         {"empty", "", NameCheck::Empty},
@@ -93,10 +96,24 @@ TEST(GroupNames, CheckNameFindsTheFirstProblemCountingUtf16Units) {
         {"127 emoji and a letter (255 units)", Repeat(kSmile, 127) + "x", NameCheck::Fine},
         {"128 emoji (256 units)", Repeat(kSmile, 128), NameCheck::TooLong},
         {"names that look like paths", "../a/b:", NameCheck::Fine},
+        {"a line feed", "Old\nNew", NameCheck::HoldsLineBreak, true},
+        {"a carriage return at the end", "Old\r", NameCheck::HoldsLineBreak, true},
+        {"a backslash before a line break", "a\\b\n", NameCheck::HoldsBackslash},
+        {"a line break in a name too long", std::string(300, 'n') + "\n", NameCheck::TooLong},
+        {"\".\"", ".", NameCheck::Dots, true},
+        {"\"..\"", "..", NameCheck::Dots, true},
+        {"\"...\"", "...", NameCheck::Fine},
+        {"\". \"", ". ", NameCheck::Fine},
+        {"a byte that is no UTF-8", "Caf\xE9", NameCheck::NotUtf8, true},
+        {"an overlong form of \"/\"", "a\xC0\xAF", NameCheck::NotUtf8, true},
+        {"a surrogate written as UTF-8", "\xED\xA0\x80", NameCheck::NotUtf8, true},
+        {"a cut-off character", kSmile.substr(0, 3), NameCheck::NotUtf8, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(GroupStore::CheckName(row.name), row.check);
+        const NameCheck stored = GroupStore::CheckStoredName(row.name);
+        EXPECT_EQ(stored, row.storedUsable ? NameCheck::Fine : row.check) << "CheckStoredName";
     }
 }
 
@@ -324,6 +341,9 @@ TEST_P(GroupRules, RenameChecksAgainAndMovesTheGroupWhole) {
         {"a backslash", "Games", "Old\\New", R::BadName, NameCheck::HoldsBackslash, {"Games", "Tools"}},
         {"a NUL", "Games", std::string("ab\0cd", 5), R::BadName, NameCheck::HoldsNul, {"Games", "Tools"}},
         {"too long", "Games", Repeat(kSmile, 128), R::BadName, NameCheck::TooLong, {"Games", "Tools"}},
+        {"a line break", "Games", "Fun\r\n", R::BadName, NameCheck::HoldsLineBreak, {"Games", "Tools"}},
+        {"\"..\"", "Games", "..", R::BadName, NameCheck::Dots, {"Games", "Tools"}},
+        {"no UTF-8", "Games", "Caf\xE9", R::BadName, NameCheck::NotUtf8, {"Games", "Tools"}},
         {"the longest",
          "Games",
          Repeat(kSmile, 127) + "x",
@@ -653,6 +673,40 @@ TEST_P(GroupRules, AReplaceTheStoreRefusesChangesNothingAndSaysWhy) {
     EXPECT_EQ(outcome.result, ReplaceOutcome::Result::Refused);
     EXPECT_NE(outcome.cause.find("more than the 100000 that can be edited"), std::string::npos) << outcome.cause;
     EXPECT_EQ(groups_->ReadEntry("Games", "1", "Error"), "c:\\a.exe");
+}
+
+// A group stored under a name a new group can no longer have is read, renamed and deleted as any other; only the
+// names it could be given are checked, and CreateGroup checks them too.
+TEST_P(GroupRules, AStoredNameNoLongerGivenStaysReadableRenamableAndDeletable) {
+    std::vector<std::string> names{".", "..", "Old\nNew"};
+    // The registry keeps names as UTF-16: bytes that are no UTF-8 reach only the SQLite store, from a command line.
+    if (GetParam().name != "WinRegistry")
+        names.push_back("Caf\xE9");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Save(name, {"c:\\a.exe", "c:\\b.exe"});
+        GroupContents contents;
+        groups_->ReadGroup(name, contents);
+        EXPECT_EQ(contents.state, GroupContents::State::Read);
+        EXPECT_EQ(contents.found, 2);
+        EXPECT_EQ(groups_->RenameGroup(name, "Mended").result, RenameOutcome::Result::Renamed);
+        EXPECT_EQ(groups_->ReadEntry("Mended", "2", "Error"), "c:\\b.exe");
+        EXPECT_EQ(groups_->RenameGroup("Mended", name).result, RenameOutcome::Result::BadName);
+        EXPECT_EQ(List(), Names{"Mended"});
+        try {
+            groups_->CreateGroup(name, {"c:\\a.exe", "c:\\b.exe"});
+            ADD_FAILURE() << "CreateGroup took it";
+        } catch (const StoreError& failure) {
+            EXPECT_EQ(failure.what(), "Failed to create key " + name);
+            EXPECT_NE(failure.cause(), "");
+        }
+        EXPECT_EQ(List(), Names{"Mended"});
+        EXPECT_TRUE(groups_->EraseGroup("Mended"));
+
+        Save(name, {"c:\\a.exe", "c:\\b.exe"});
+        EXPECT_EQ(groups_->DeleteGroup(name).result, DeleteOutcome::Result::Deleted);
+        EXPECT_TRUE(List().empty());
+    }
 }
 
 // --- DeleteGroup ---
