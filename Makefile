@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test windows test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
+.PHONY: translations run test windows test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,11 @@ windows:
 
 test-windows:
 	bash scripts/test-windows.sh $(BUILD)-windows
+
+# The windows' texts read afresh from the sources into src/translations/*.ts with lupdate: new texts come in
+# unfinished, for Qt Linguist, and texts no source has any more go.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)

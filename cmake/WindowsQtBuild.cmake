@@ -6,7 +6,7 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE_HOST}/cmake CAC
 if(NOT EXISTS ${QT_HOST_PATH_CMAKE_DIR}/Qt6CoreTools)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "" FORCE)
 endif()
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test PATHS ${RUNBOLT_WINDOWS_QT}/lib/cmake
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test LinguistTools PATHS ${RUNBOLT_WINDOWS_QT}/lib/cmake
              NO_DEFAULT_PATH)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
@@ -28,19 +28,30 @@ file(COPY ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll ${
 file(COPY ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qoffscreen.dll
      DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/platforms)
 file(COPY ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/styles)
+# Qt's own texts (Yes, No, Cancel, the print dialog, the text boxes' menus) in each of the program's languages,
+# beside runbolt.exe where Translations looks first: the host Qt's qtbase_LANG.qm, of the same Qt version (a .qm file
+# is the same on every platform).
+set(RUNBOLT_QT_TRANSLATIONS ${QT_HOST_PATH}/share/qt6/translations CACHE PATH "Where the host's qtbase_*.qm are")
+set(runbolt_qt_catalogues)
+foreach(language ${RUNBOLT_LANGUAGES})
+    list(APPEND runbolt_qt_catalogues ${RUNBOLT_QT_TRANSLATIONS}/qtbase_${language}.qm)
+endforeach()
+file(COPY ${runbolt_qt_catalogues} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+list(TRANSFORM runbolt_qt_catalogues REPLACE "^.*/" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/" OUTPUT_VARIABLE
+     runbolt_shipped_catalogues)
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
 # What the installer (packaging/windows/runbolt.nsi) is told of the publisher.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/defines.nsh.in ${CMAKE_BINARY_DIR}/installer-defines.nsh @ONLY)
 
 # The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
-# runbolt.exe loads, the MinGW runtime, the font, the licence and the notices; stripped, and zipped as
+# runbolt.exe loads, Qt's own translations, the MinGW runtime, the font, the licence and the notices; stripped, and zipped as
 # Runbolt-<version>-win64.zip; and the installer Runbolt-<version>-win64-setup.exe that installs the same files.
 set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
 set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
-            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${RUNBOLT_MINGW_RUNTIME_DLLS}"
+            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${runbolt_shipped_catalogues};${RUNBOLT_MINGW_RUNTIME_DLLS}"
             "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
             -DNOTICES=${RUNBOLT_NOTICES_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
@@ -67,7 +78,11 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PR
     RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}") # Wine's drive Z: is the machine's /
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
-            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp)
+            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp app/TranslationsTest.cpp)
+# The translations' files are read from the source tree; lupdate is the build machine's, which Wine cannot run.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/TranslationsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}" RUNBOLT_TRANSLATIONS_DIR="Z:${PROJECT_SOURCE_DIR}/src/translations"
+    RUNBOLT_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
 runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFontTest.cpp LIBS runbolt_forms)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
@@ -77,5 +92,6 @@ runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/Fi
                                                    forms/OnScreenTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(theme_tests SOURCES forms/DarkThemeTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(keys_tests SOURCES forms/KeysAndTipsTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(i18n_tests SOURCES forms/TranslatedWindowsTest.cpp LIBS runbolt_forms)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/KeysAndTipsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev libgl-dev
+    # The translations: lupdate and lrelease, and Qt's own German and French for its buttons and dialogs.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libsqlite3-dev sqlite3 libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick poppler-utils fonts-liberation2 librsvg2-bin

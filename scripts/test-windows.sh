@@ -45,7 +45,7 @@ skipped+=(
     OrderFormTest.ShowingTheFormBringsItBackWhenMinimisedAndFillsInTheDate
 )
 filter="-$(IFS=:; echo "${skipped[*]}")"
-for suite in app_tests about_tests odr_tests grps_tests sel_tests theme_tests keys_tests; do
+for suite in app_tests about_tests odr_tests grps_tests sel_tests theme_tests keys_tests i18n_tests; do
     run "$suite" --display "$bin/$suite.exe" -platform windows --gtest_color=no "--gtest_filter=$filter"
 done
 

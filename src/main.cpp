@@ -9,6 +9,7 @@
 #include "app/QtDialogs.h"
 #include "app/Services.h"
 #include "app/StoreAtStart.h"
+#include "app/Translations.h"
 #include "forms/Grps.h"
 #include "forms/ProgramIcon.h"
 #include "forms/about.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed runbolt.desktop and its icon.
     QApplication::setDesktopFileName(QStringLiteral("runbolt"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The windows, their messages and Qt's own buttons and dialogs in the user's language; English where Runbolt
+    // does not speak it. The command line above stays English, as runbolt-groups does.
+    const Translations translations;
     // The windows are laid out in Liberation Sans; on Windows it comes in the program's folder.
     LoadBundledFonts(BundledFontFolder());
     // The desktop's style, or the one -style names, with group box captions drawn on their frames.

@@ -3,6 +3,7 @@
 
 #include "app/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -15,6 +16,9 @@ public:
 
     // A message ending in a character that sorts after "." gains a full stop.
     static QString WithFullStop(const QString& message);
+    // A failure's message from the store or the number rule, which know no Qt, in the windows' language: matched
+    // against the forms those layers word it in; any other message stays as it is.
+    static QString InWindowsLanguage(const QString& message);
     // Shows the failure's message, and a store failure's cause as the message's details, in a box owned by owner,
     // the window whose handler failed; the program goes on.
     void Show(QWidget* owner, const std::exception& failure);
@@ -27,7 +31,7 @@ public:
         } catch (const std::exception& failure) {
             Show(owner, failure);
         } catch (...) {
-            Show(owner, QStringLiteral("Unknown failure"));
+            Show(owner, QCoreApplication::translate("runbolt::ErrorReport", "Unknown failure"));
         }
     }
     // A slot for connect() that runs handler through Guard.

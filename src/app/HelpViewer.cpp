@@ -97,23 +97,21 @@ QString HelpViewer::FindDocument() const {
 
 void HelpViewer::JumpToTopic(const QString& topic) {
     if (helpFile_.isEmpty())
-        throw std::runtime_error("No help file has been set");
+        throw std::runtime_error(tr("No help file has been set").toStdString());
     const QString document = FindDocument();
     if (document.isEmpty()) {
         // A folder a line: a line of the box then breaks only between folders, or inside a long one after a "/",
         // never after the "/" that starts one.
-        const QString where = searchPath_.isEmpty()
-                                  ? QStringLiteral("(there is no folder to look in)")
-                                  : QStringLiteral("(looked in these folders:\n%1)").arg(searchPath_.join('\n'));
-        throw std::runtime_error(
-            QStringLiteral("Cannot find the help file %1 %2").arg(DocumentName(), where).toStdString());
+        const QString where = searchPath_.isEmpty() ? tr("(there is no folder to look in)")
+                                                    : tr("(looked in these folders:\n%1)").arg(searchPath_.join('\n'));
+        throw std::runtime_error(tr("Cannot find the help file %1 %2").arg(DocumentName(), where).toStdString());
     }
 
     if (!window_) {
         window_ = std::make_unique<HelpWindow>();
         window_->setObjectName(QStringLiteral("HelpWindow"));
-        window_->setWindowTitle(QStringLiteral("Runbolt Help"));
-        window_->setAccessibleName(QStringLiteral("Runbolt Help"));
+        window_->setWindowTitle(tr("Runbolt Help"));
+        window_->setAccessibleName(window_->windowTitle());
         // Links to the web and to mail open in the desktop's own programs, not in the help window.
         window_->setOpenExternalLinks(true);
         // The help window never keeps the program alive once the Groups window has closed.

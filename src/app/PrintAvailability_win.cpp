@@ -1,13 +1,14 @@
 // Windows' print dialog needs a printer: with none installed it ends before it shows.
 #include "app/PrintAvailability.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 
 namespace runbolt {
 
 QString WhyPrintingCannotStart() {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return QStringLiteral("no printer is installed");
+        return QCoreApplication::translate("QtDialogs", "no printer is installed");
     return QString();
 }
 

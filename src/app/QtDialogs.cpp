@@ -67,7 +67,8 @@ QString Bounded(const QString& text) {
     qsizetype cut = kMaxShownLength;
     if (text.at(cut).isLowSurrogate())
         --cut;
-    return text.left(cut) + QStringLiteral("\u2026 (%1 more characters not shown)").arg(text.size() - cut);
+    const auto left = static_cast<int>(qMin<qsizetype>(text.size() - cut, INT_MAX));
+    return text.left(cut) + QChar(0x2026) + QtDialogs::tr(" (%n more characters not shown)", nullptr, left);
 }
 
 // The message's text as a box shows it: exactly the message, so that what a screen reader reads and what a copy
@@ -203,7 +204,7 @@ void ShowOk(QWidget* owner, QMessageBox::Icon icon, const QString& title, const 
     MessageBox box(owner, icon, title, text);
     if (!details.isEmpty())
         box.setDetailedText(Bounded(details));
-    QPushButton* ok = box.AddButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.AddButton(QtDialogs::tr("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -227,8 +228,8 @@ public:
         edit_->selectAll();
 
         auto* buttons = new QDialogButtonBox(this);
-        QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-        QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        QPushButton* ok = buttons->addButton(QtDialogs::tr("OK"), QDialogButtonBox::AcceptRole);
+        QPushButton* cancel = buttons->addButton(QtDialogs::tr("Cancel"), QDialogButtonBox::RejectRole);
         ok->setObjectName(QStringLiteral("OK"));
         cancel->setObjectName(QStringLiteral("Cancel"));
         ok->setDefault(true);
@@ -264,13 +265,13 @@ void QtDialogs::Plain(QWidget* owner, const QString& text) {
 }
 
 void QtDialogs::Information(QWidget* owner, const QString& text) {
-    ShowOk(owner, QMessageBox::Information, QStringLiteral("Information"), text);
+    ShowOk(owner, QMessageBox::Information, tr("Information"), text);
 }
 
 Answer QtDialogs::Confirmation(QWidget* owner, const QString& text) {
-    MessageBox box(owner, QMessageBox::Question, QStringLiteral("Confirm"), text);
-    QPushButton* yes = box.AddButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.AddButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    MessageBox box(owner, QMessageBox::Question, tr("Confirm"), text);
+    QPushButton* yes = box.AddButton(tr("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.AddButton(tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -284,7 +285,7 @@ Answer QtDialogs::Confirmation(QWidget* owner, const QString& text) {
 }
 
 void QtDialogs::Error(QWidget* owner, const QString& text) {
-    ShowOk(owner, QMessageBox::Critical, QStringLiteral("Error"), text);
+    ShowOk(owner, QMessageBox::Critical, tr("Error"), text);
 }
 
 void QtDialogs::Report(QWidget* owner, const QString& text, const QString& details) {
@@ -302,7 +303,7 @@ std::optional<QString> QtDialogs::InputQuery(QWidget* owner, const QString& capt
 bool QtDialogs::Print(QWidget* owner, QPrinter& printer) {
     // Otherwise the dialog would end at once and the print would be taken for cancelled, silently.
     if (const QString reason = WhyPrintingCannotStart(); !reason.isEmpty())
-        throw std::runtime_error("Printing cannot start: " + reason.toStdString());
+        throw std::runtime_error(tr("Printing cannot start: %1").arg(reason).toStdString());
     QPrintDialog dialog(&printer, OwningWindow(owner));
     return dialog.exec() == QDialog::Accepted;
 }

@@ -3,9 +3,13 @@
 
 #include "app/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace runbolt {
 
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     void Plain(QWidget* owner, const QString& text) override;
     void Information(QWidget* owner, const QString& text) override;

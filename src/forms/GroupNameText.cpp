@@ -3,18 +3,23 @@
 
 #include "store/KeyStore.h"
 
+#include <QCoreApplication>
+
 namespace runbolt {
 
 QString NameRefusalText(NameCheck check) {
     switch (check) {
     case NameCheck::Empty:
-        return QStringLiteral("You must have a name for this Group");
+        return QCoreApplication::translate("GroupName", "You must have a name for this Group");
     case NameCheck::HoldsBackslash:
-        return QStringLiteral("A group name cannot contain \"\\\" - please choose another name");
+        return QCoreApplication::translate("GroupName",
+                                           "A group name cannot contain \"\\\" - please choose another name");
     case NameCheck::HoldsNul:
-        return QStringLiteral("A group name cannot contain a NUL character - please choose another name");
+        return QCoreApplication::translate("GroupName",
+                                           "A group name cannot contain a NUL character - please choose another name");
     case NameCheck::TooLong:
-        return QStringLiteral("A group name cannot be longer than %1 characters - please choose another name")
+        return QCoreApplication::translate(
+                   "GroupName", "A group name cannot be longer than %1 characters - please choose another name")
             .arg(kMaxKeyNameLength);
     case NameCheck::HoldsLineBreak:
         return QStringLiteral("A group name cannot contain a line break - please choose another name");

@@ -39,7 +39,6 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("rbt95.hlp");
 constexpr int kHintPause = 2000; // ms
-const QString kSameName = QStringLiteral("You may not have 2 Groups with the same name !");
 
 // The file-name part of a stored path, whether it was written with Windows or Unix separators.
 QString FileNamePart(const QString& path) {
@@ -50,8 +49,8 @@ QString FileNamePart(const QString& path) {
 
 // What the window says when another program has deleted or renamed the group it acts on.
 QString GoneText(const QString& shown) {
-    return QStringLiteral("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or "
-                          "renamed it")
+    return TForm2::tr("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or "
+                      "renamed it")
         .arg(shown);
 }
 
@@ -135,7 +134,7 @@ void TForm2::FormCreate() {
 
 GroupStore& TForm2::Groups() {
     if (!store_)
-        throw StoreError("The group store is not open");
+        throw StoreError(ToStd(tr("The group store is not open")));
     return *store_;
 }
 
@@ -156,7 +155,7 @@ void TForm2::GetKeys() {
     SetGroups(items);
     stored_ = std::move(names);
     if (GroupCount() == 0)
-        services_.dialogs.Information(this, QStringLiteral("There are no groups to show !"));
+        services_.dialogs.Information(this, tr("There are no groups to show !"));
 }
 
 void TForm2::SetGroups(const QStringList& names) {
@@ -199,13 +198,15 @@ void TForm2::ShowValues() {
 
     GroupContents contents;
     const auto showLines = [&] {
+        //: The line shown for a program entry the group has lost
+        const QString missing = tr("Error");
         QStringList lines, paths;
         lines.reserve(static_cast<qsizetype>(contents.entries.size()));
         paths.reserve(lines.capacity());
         for (const GroupEntry& entry : contents.entries) {
             // Each line is a paragraph of its own, left to right: with its controls visible, a file name can
             // neither split its line nor reorder it.
-            lines << (entry.found ? WithVisibleControls(FileNamePart(FromStd(entry.path))) : QStringLiteral("Error"));
+            lines << (entry.found ? WithVisibleControls(FileNamePart(FromStd(entry.path))) : missing);
             paths << (entry.found ? ShownName(FromStd(entry.path)) : QString());
         }
         ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
@@ -226,11 +227,9 @@ void TForm2::ShowValues() {
         return;
     case GroupContents::State::BadName:
         services_.dialogs.Error(
-            this,
-            QStringLiteral("The group %1 cannot be read: its name, written by another program, holds a NUL character "
-                           "or is longer than %2 characters, which the store cannot use")
-                .arg(shown)
-                .arg(kMaxKeyNameLength));
+            this, tr("The group %1 cannot be read: its name, written by another program, holds a NUL character or is "
+                     "longer than %2 characters, which the store cannot use")
+                      .arg(shown, QString::number(kMaxKeyNameLength)));
         return;
     case GroupContents::State::Read:
         break;
@@ -238,13 +237,14 @@ void TForm2::ShowValues() {
     if (!contents.cut)
         return;
     const auto listed = static_cast<qsizetype>(contents.entries.size());
-    QString message = QStringLiteral("The group %1 says it holds %2 entries; the list stops after the first %3")
-                          .arg(shown)
-                          .arg(contents.count)
-                          .arg(listed);
+    // Each number goes in with the name at once: a name holding "%2" stays as it is.
+    QString message =
+        tr("The group %1 says it holds %n entries; the list stops after the first %2", nullptr, contents.count)
+            .arg(shown, QString::number(listed));
+    // "1 of them was found" is English's own sentence; every other count takes the plural forms.
     if (contents.found < listed)
-        message += contents.found == 1 ? QStringLiteral(", and only 1 of them was found")
-                                       : QStringLiteral(", and only %1 of them were found").arg(contents.found);
+        message += contents.found == 1 ? tr(", and only 1 of them was found")
+                                       : tr(", and only %n of them were found", nullptr, contents.found);
     // Its full stop as the error report ends a failure.
     services_.dialogs.Error(this, ErrorReport::WithFullStop(message));
 }
@@ -263,19 +263,19 @@ void TForm2::DeleteGroupClick() {
         const QString shown = ShownName(GroupAt(i));
         // The name as stored: one that is not UTF-8 reads back as another text, which would not find it.
         const std::string stored = StoredAt(i);
-        if (services_.dialogs.Confirmation(this, QStringLiteral("Are you sure you want to delete the group ") +
-                                                     shown) != Answer::Yes)
+        if (services_.dialogs.Confirmation(this, tr("Are you sure you want to delete the group %1").arg(shown)) !=
+            Answer::Yes)
             continue;
         const DeleteOutcome outcome = Groups().DeleteGroup(stored);
         switch (outcome.result) {
         case DeleteOutcome::Result::Refused:
             // The group is kept whole and stays listed.
-            throw StoreError("The group " + ToStd(shown) + " could not be deleted", outcome.cause);
+            throw StoreError(ToStd(tr("The group %1 could not be deleted").arg(shown)), outcome.cause);
         case DeleteOutcome::Result::NotThere:
             services_.dialogs.Error(this, GoneText(shown));
             break;
         case DeleteOutcome::Result::Deleted:
-            services_.dialogs.Information(this, shown + QStringLiteral(" has been deleted sucessfully"));
+            services_.dialogs.Information(this, tr("%1 has been deleted sucessfully").arg(shown));
             break;
         }
         ui->ShowProgs->clear();
@@ -284,13 +284,13 @@ void TForm2::DeleteGroupClick() {
         return;
     }
     if (!found)
-        services_.dialogs.Information(this, QStringLiteral("You must select a Group to Delete"));
+        services_.dialogs.Information(this, tr("You must select a Group to Delete"));
 }
 
 void TForm2::renameClick() {
     bool found = false;
     if (GroupCount() == 0) {
-        services_.dialogs.Information(this, QStringLiteral("There are no Groups to rename!"));
+        services_.dialogs.Information(this, tr("There are no Groups to rename!"));
         return;
     }
     const int count = GroupCount();
@@ -301,14 +301,14 @@ void TForm2::renameClick() {
         const QString old = GroupAt(i);
         const std::string stored = StoredAt(i);
         const std::optional<QString> answer =
-            services_.dialogs.InputQuery(this, QStringLiteral("Rename Group"), QStringLiteral("New Name"), old);
+            services_.dialogs.InputQuery(this, tr("Rename Group"), tr("New Name"), old);
         if (!answer)
             return;
         const QString name = *answer;
         if (!RenameGoesAhead(Groups().CheckRename(stored, ToStd(name)), old))
             return;
-        if (services_.dialogs.Confirmation(this, QStringLiteral("Rename ") + ShownName(old) + QStringLiteral(" to ") +
-                                                     ShownName(name) + QStringLiteral(" ?")) == Answer::No)
+        if (services_.dialogs.Confirmation(this, tr("Rename %1 to %2 ?").arg(ShownName(old), ShownName(name))) ==
+            Answer::No)
             return;
         // While the question was open another copy of Runbolt may have removed the group, or taken the new name:
         // the store checks again as it renames.
@@ -320,7 +320,7 @@ void TForm2::renameClick() {
             return;
     }
     if (!found)
-        services_.dialogs.Information(this, QStringLiteral("You must select a Group to rename"));
+        services_.dialogs.Information(this, tr("You must select a Group to rename"));
 }
 
 bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
@@ -332,13 +332,13 @@ bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
         break;
     case RenameOutcome::Result::SameName:
     case RenameOutcome::Result::NameTaken:
-        services_.dialogs.Error(this, kSameName);
+        services_.dialogs.Error(this, tr("You may not have 2 Groups with the same name !"));
         break;
     case RenameOutcome::Result::GroupGone:
         services_.dialogs.Error(this, GoneText(ShownName(old)));
         break;
     case RenameOutcome::Result::Refused:
-        throw StoreError("The group " + ToStd(ShownName(old)) + " could not be renamed", outcome.cause);
+        throw StoreError(ToStd(tr("The group %1 could not be renamed").arg(ShownName(old))), outcome.cause);
     }
     return false;
 }

@@ -33,7 +33,8 @@ namespace {
 constexpr std::int64_t kDollarsPerCopy = 20;
 constexpr std::int64_t kPoundsPerCopy = 15;
 
-// Edit10's text for count copies, worked out in 64 bits so that no count wraps to a wrong or negative price.
+// Edit10's text for count copies, worked out in 64 bits so that no count wraps to a wrong or negative price. It keeps
+// this one form in every language, as the printed order does: it is not translated.
 QString PriceText(std::int32_t count) {
     const std::int64_t copies = count;
     return QStringLiteral("  $ ") + QString::fromStdString(IntToStr(copies * kDollarsPerCopy)) +
@@ -49,7 +50,7 @@ void PrintCheckingTheFile(QPrinter& printer, const std::function<void()>& print)
         return;
     }
     const auto failed = [&target](const QString& why) {
-        return std::runtime_error(QStringLiteral("The order form could not be printed: %1 could not be written (%2)")
+        return std::runtime_error(TOrder::tr("The order form could not be printed: %1 could not be written (%2)")
                                       .arg(QDir::toNativeSeparators(target), why)
                                       .toStdString());
     };
@@ -69,7 +70,7 @@ void PrintCheckingTheFile(QPrinter& printer, const std::function<void()>& print)
         throw failed(written.errorString());
     const QByteArray document = written.readAll();
     if (document.isEmpty())
-        throw failed(QStringLiteral("nothing was printed"));
+        throw failed(TOrder::tr("nothing was printed"));
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw failed(out.errorString());
@@ -147,7 +148,7 @@ void TOrder::BitBtn1Click() {
     // order would go out with the value of the copies typed before. Price them as leaving the box would.
     if (focusWidget() == ui_->Edit9)
         Edit9Exit();
-    if (services_.dialogs.Confirmation(this, QStringLiteral("Are all your details correct ?")) == Answer::No)
+    if (services_.dialogs.Confirmation(this, tr("Are all your details correct ?")) == Answer::No)
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (!services_.dialogs.Print(this, printer))
@@ -155,7 +156,7 @@ void TOrder::BitBtn1Click() {
     MakeReadyForPaper();
     PrintCheckingTheFile(printer, [&] { PrintClientArea(printer); });
     hide();
-    services_.dialogs.Plain(this, QStringLiteral("Your order is appreciated. Thank you !"));
+    services_.dialogs.Plain(this, tr("Your order is appreciated. Thank you !"));
 }
 
 void TOrder::BitBtn2Click() {
@@ -181,7 +182,7 @@ void TOrder::PrintClientArea(QPrinter& printer) {
     const QImage image = grab().toImage();
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error("The order form could not be printed: the printer did not start");
+        throw std::runtime_error(tr("The order form could not be printed: the printer did not start").toStdString());
     // Without this the image goes to paper as a JPEG, blurring the captions.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -194,7 +195,7 @@ void TOrder::PrintClientArea(QPrinter& printer) {
         onPaper.scale(printable, Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), onPaper), image);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw std::runtime_error("The order form could not be printed");
+        throw std::runtime_error(tr("The order form could not be printed").toStdString());
 }
 
 } // namespace runbolt

@@ -158,7 +158,7 @@ void TForm1::FormCreate() {
 GroupStore& TForm1::Store() {
     // Reached only when opening the store at start failed, which was reported then.
     if (!store_)
-        throw std::runtime_error("The group store is not open");
+        throw std::runtime_error(tr("The group store is not open").toStdString());
     return *store_;
 }
 
@@ -243,10 +243,10 @@ std::vector<std::string> TForm1::Entries() const {
 bool TForm1::CheckMemo() {
     switch (GroupStore::CheckEntries(Entries())) {
     case EntriesCheck::Empty:
-        services_.dialogs.Plain(this, QStringLiteral("You cannot have an empty Group !"));
+        services_.dialogs.Plain(this, tr("You cannot have an empty Group !"));
         return true;
     case EntriesCheck::OnlyOne:
-        services_.dialogs.Plain(this, QStringLiteral("Sorry - you cannot have a 1 program Group"));
+        services_.dialogs.Plain(this, tr("Sorry - you cannot have a 1 program Group"));
         return true;
     case EntriesCheck::Fine:
         break;
@@ -279,7 +279,7 @@ bool TForm1::SameName() {
 }
 
 void TForm1::ShowNameTaken() {
-    services_.dialogs.Plain(this, QStringLiteral("A group with this name already exists - please choose another name"));
+    services_.dialogs.Plain(this, tr("A group with this name already exists - please choose another name"));
 }
 
 void TForm1::SaveClick() {
@@ -293,7 +293,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
-    if (services_.dialogs.Confirmation(this, QStringLiteral("Are you happy with these settings ?")) == Answer::No)
+    if (services_.dialogs.Confirmation(this, tr("Are you happy with these settings ?")) == Answer::No)
         return;
 
     // The group is written whole or not at all, and the name is checked again as it is written: another running
@@ -304,7 +304,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
-    services_.dialogs.Plain(this, ShownName(name) + QStringLiteral(" save sucsseful"));
+    services_.dialogs.Plain(this, tr("%1 save sucsseful").arg(ShownName(name)));
     ui_->Files->clear();
     ui_->Edit1->clear();
     emit GroupSaved();

@@ -209,11 +209,12 @@ std::vector<std::string> Literals(const std::string& source) {
     return literals;
 }
 
-// The parts of a message a reader meets as written: the literal cut where the program puts a name, a number or a
-// line break in; a part of fewer than two words (" to ", " ?") says nothing by itself and is not sought.
+// The parts of a message a reader meets as written: the literal cut where the program puts a name, a number (%1, or
+// tr()'s %n of a plural) or a line break in; a part of fewer than two words (" to ", " ?") says nothing by itself and
+// is not sought.
 std::vector<std::string> MessageParts(const std::string& literal) {
     std::vector<std::string> parts;
-    static const std::regex between("%[0-9]|\n");
+    static const std::regex between("%[0-9n]|\n");
     static const std::regex words("[a-z] [a-z]");
     for (std::sregex_token_iterator part(literal.begin(), literal.end(), between, -1), end; part != end; ++part) {
         std::string text = *part;
@@ -256,6 +257,8 @@ TEST(HelpDocument, ReadsTheSourcesAsTheCompilerDoes) {
         "    \"is \\xe2\\x80\\xa6 gone\\n\"); char q = '\"'; /* \"nor\" */ f(\"one\", \"two\");";
     EXPECT_EQ(Literals(source), (std::vector<std::string>{"The group \"%1\" is \xe2\x80\xa6 gone\n", "one", "two"}));
     EXPECT_EQ(MessageParts("Rename %1 to %2 ?"), std::vector<std::string>{});
+    EXPECT_EQ(MessageParts("The group %1 holds %n entries in all"),
+              (std::vector<std::string>{"The group", "entries in all"}));
     EXPECT_EQ(MessageParts("Cannot find the help file %1 (looked in these folders:\n%2)"),
               (std::vector<std::string>{"Cannot find the help file", "(looked in these folders:"}));
     EXPECT_EQ(VisibleText("<td><i>NAME has been\n deleted</i> &quot;x&quot;</td>"), "NAME has been deleted \"x\"");

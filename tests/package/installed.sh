@@ -22,9 +22,10 @@ expect_equal "runbolt-groups list --store" $'Games\ngraphics\nMy Tools\nZoe\'s (
 expect_equal "runbolt-groups show --store" $'/usr/bin/vim\n/usr/bin/make' \
     "$("$usr/bin/runbolt-groups" --store "$scratch/store.db" show 'my tools')"
 
-# The library packages were read off the binaries.
+# The library packages were read off the binaries; the translations are named.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libicu; do
+# qt6-translations-l10n gives Qt's own buttons and dialogs in the language the windows speak.
+for library in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libicu qt6-translations-l10n; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 for field in Maintainer Section Description; do

@@ -1,0 +1,523 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>GroupName</name>
+    <message>
+        <source>You must have a name for this Group</source>
+        <translation>Die Gruppe braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>A group name cannot contain &quot;\&quot; - please choose another name</source>
+        <translation>Ein Gruppenname darf kein „\“ enthalten - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>A group name cannot contain a NUL character - please choose another name</source>
+        <translation>Ein Gruppenname darf kein NUL-Zeichen enthalten - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>A group name cannot be longer than %1 characters - please choose another name</source>
+        <translation>Ein Gruppenname darf nicht länger als %1 Zeichen sein - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message numerus="yes">
+        <source> (%n more characters not shown)</source>
+        <translation>
+            <numerusform> (%n weiteres Zeichen nicht angezeigt)</numerusform>
+            <numerusform> (%n weitere Zeichen nicht angezeigt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Printing cannot start: %1</source>
+        <translation>Der Druck kann nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>no printer is installed</source>
+        <translation>Es ist kein Drucker installiert</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Runbolt</source>
+        <translation>Runbolt</translation>
+    </message>
+    <message>
+        <source>32 bit for Win 95/98</source>
+        <translation>32 Bit für Win 95/98</translation>
+    </message>
+    <message>
+        <source>Copyright © 1999 PLW Software</source>
+        <translation>Copyright © 1999 PLW Software</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>RBT............Create Group</source>
+        <translation>RBT............Gruppe anlegen</translation>
+    </message>
+    <message>
+        <source>Exe Files</source>
+        <translation>Exe-Dateien</translation>
+    </message>
+    <message>
+        <source>Drive/Directory</source>
+        <translation>Laufwerk/Ordner</translation>
+    </message>
+    <message>
+        <source>Group Files</source>
+        <translation>Gruppendateien</translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>&amp;Save Group</source>
+        <translation>&amp;Gruppe speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>RBT............Groups</source>
+        <translation>RBT............Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Applications in Group</source>
+        <translation>Programme der Gruppe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>With Groups....</source>
+        <translation>Mit Gruppen....</translation>
+    </message>
+    <message>
+        <source>Add the application files for a new group</source>
+        <translation>Die Programmdateien für eine neue Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Group</source>
+        <translation>&amp;Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Delete a group and all apllication files in it</source>
+        <translation>Eine Gruppe mit allen ihren Programmdateien löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Click a group to show application files or to delete or rename that group</source>
+        <translation>Eine Gruppe anklicken, um ihre Programmdateien zu sehen oder sie zu löschen oder umzubenennen</translation>
+    </message>
+    <message>
+        <source> Rename groups</source>
+        <translation> Gruppen umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Support</source>
+        <translation>Su&amp;pport</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Runbolt</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>B&amp;estellen</translation>
+    </message>
+</context>
+<context>
+    <name>TOrder</name>
+    <message>
+        <source>Order</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address 1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address 2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State/Area</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Zip/Post Code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Anzahl Kopien</translation>
+    </message>
+    <message>
+        <source>@ $20 ( £15 ) each</source>
+        <translation>zu je $20 ( £15 )</translation>
+    </message>
+    <message>
+        <source>To the value of :</source>
+        <translation>Gesamtbetrag:</translation>
+    </message>
+    <message>
+        <source>Please send me the latest version of the program by :</source>
+        <translation>Bitte senden Sie mir die neueste Version per:</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>( Please allow 21 days for delivery )</source>
+        <translation>( Lieferzeit bis zu 21 Tage )</translation>
+    </message>
+    <message>
+        <source>Please send the completed order form and remitance to :</source>
+        <translation>Bitte senden Sie das Formular und die Zahlung an:</translation>
+    </message>
+    <message>
+        <source>Runbolt Orders, 1 Example Road,
+Sampletown, Nowhereshire</source>
+        <translation>Runbolt Orders, 1 Example Road,
+Sampletown, Nowhereshire</translation>
+    </message>
+    <message>
+        <source>I enclose :  Cash</source>
+        <translation>Anbei:  Bargeld</translation>
+    </message>
+    <message>
+        <source>International Money Order</source>
+        <translation>Auslandspostanweisung</translation>
+    </message>
+    <message>
+        <source>British Bank Check</source>
+        <translation>Britischer Scheck</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Surface mail</source>
+        <translation>Land-/Seeweg</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Win 3.xx</source>
+        <translation>Win 3.xx</translation>
+    </message>
+    <message>
+        <source>Win 95/98</source>
+        <translation>Win 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::ErrorReport</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Der Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Die Daten für &apos;%1&apos; konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Die Daten für &apos;%1&apos; konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot read the list of groups</source>
+        <translation>Die Liste der Gruppen kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read the group store</source>
+        <translation>Der Gruppenspeicher kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1…&apos; (%2 characters) is not a valid integer value</source>
+        <translation>&apos;%1…&apos; (%2 Zeichen) ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::HelpViewer</name>
+    <message>
+        <source>No help file has been set</source>
+        <translation>Es ist keine Hilfedatei festgelegt</translation>
+    </message>
+    <message>
+        <source>(there is no folder to look in)</source>
+        <translation>(es gibt keinen Ordner, in dem gesucht werden kann)</translation>
+    </message>
+    <message>
+        <source>(looked in these folders:
+%1)</source>
+        <translation>(gesucht in diesen Ordnern:
+%1)</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1 %2</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden %2</translation>
+    </message>
+    <message>
+        <source>Runbolt Help</source>
+        <translation>Runbolt-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::TForm1</name>
+    <message>
+        <source>The group store is not open</source>
+        <translation>Der Gruppenspeicher ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>You cannot have an empty Group !</source>
+        <translation>Eine Gruppe kann nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Sorry - you cannot have a 1 program Group</source>
+        <translation>Leider kann eine Gruppe nicht nur 1 Programm enthalten</translation>
+    </message>
+    <message>
+        <source>A group with this name already exists - please choose another name</source>
+        <translation>Eine Gruppe mit diesem Namen gibt es schon - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>Are you happy with these settings ?</source>
+        <translation>Sind Sie mit diesen Einstellungen zufrieden?</translation>
+    </message>
+    <message>
+        <source>%1 save sucsseful</source>
+        <translation>%1 wurde gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::TForm2</name>
+    <message>
+        <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
+        <translation>Die Gruppe %1 gibt es nicht mehr: Ein anderes Runbolt oder runbolt-groups hat sie gelöscht oder umbenannt</translation>
+    </message>
+    <message>
+        <source>The group store is not open</source>
+        <translation>Der Gruppenspeicher ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>There are no groups to show !</source>
+        <translation>Es sind keine Gruppen vorhanden!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The line shown for a program entry the group has lost</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The group %1 cannot be read: its name, written by another program, holds a NUL character or is longer than %2 characters, which the store cannot use</source>
+        <translation>Die Gruppe %1 kann nicht gelesen werden: Ihr Name, von einem anderen Programm geschrieben, enthält ein NUL-Zeichen oder ist länger als %2 Zeichen, und das kann der Speicher nicht verwenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The group %1 says it holds %n entries; the list stops after the first %2</source>
+        <translation>
+            <numerusform>Die Gruppe %1 gibt an, %n Eintrag zu enthalten; die Liste endet nach den ersten %2</numerusform>
+            <numerusform>Die Gruppe %1 gibt an, %n Einträge zu enthalten; die Liste endet nach den ersten %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and only 1 of them was found</source>
+        <translation>, und nur 1 davon wurde gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>, and only %n of them were found</source>
+        <translation>
+            <numerusform>, und nur %n davon wurde gefunden</numerusform>
+            <numerusform>, und nur %n davon wurden gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the group %1</source>
+        <translation>Möchten Sie die Gruppe %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be deleted</source>
+        <translation>Die Gruppe %1 konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>%1 has been deleted sucessfully</source>
+        <translation>%1 wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>You must select a Group to Delete</source>
+        <translation>Wählen Sie bitte die Gruppe aus, die gelöscht werden soll</translation>
+    </message>
+    <message>
+        <source>There are no Groups to rename!</source>
+        <translation>Es gibt keine Gruppen zum Umbenennen!</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Rename %1 to %2 ?</source>
+        <translation>%1 in %2 umbenennen?</translation>
+    </message>
+    <message>
+        <source>You must select a Group to rename</source>
+        <translation>Wählen Sie bitte die Gruppe aus, die umbenannt werden soll</translation>
+    </message>
+    <message>
+        <source>You may not have 2 Groups with the same name !</source>
+        <translation>Zwei Gruppen dürfen nicht denselben Namen haben!</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be renamed</source>
+        <translation>Die Gruppe %1 konnte nicht umbenannt werden</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::TOrder</name>
+    <message>
+        <source>The order form could not be printed: %1 could not be written (%2)</source>
+        <translation>Das Bestellformular konnte nicht gedruckt werden: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was printed</source>
+        <translation>es wurde nichts gedruckt</translation>
+    </message>
+    <message>
+        <source>Are all your details correct ?</source>
+        <translation>Sind alle Ihre Angaben richtig?</translation>
+    </message>
+    <message>
+        <source>Your order is appreciated. Thank you !</source>
+        <translation>Vielen Dank für Ihre Bestellung!</translation>
+    </message>
+    <message>
+        <source>The order form could not be printed: the printer did not start</source>
+        <translation>Das Bestellformular konnte nicht gedruckt werden: Der Drucker hat nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The order form could not be printed</source>
+        <translation>Das Bestellformular konnte nicht gedruckt werden</translation>
+    </message>
+</context>
+</TS>

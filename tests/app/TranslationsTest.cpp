@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language chosen for the user, the translations it installs, and the .ts files the translations are made from:
+// complete, their place holders and access keys whole, and up to date with the sources.
+#include "app/Translations.h"
+
+#include "ModalDriver.h"
+#include "app/ErrorReport.h"
+#include "app/QtDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace runbolt {
+namespace {
+
+TEST(Translations, TheFirstLanguageRunboltSpeaksIsChosenAndEnglishOrNoneMeansEnglish) {
+    const struct {
+        QStringList ui;
+        const char* chosen;
+    } rows[] = {
+        {{"de-DE"}, "de"},
+        {{"de"}, "de"},
+        {{"fr-CA", "en-CA"}, "fr"},
+        {{"fr_FR.UTF-8"}, "fr"},
+        {{"nl-NL", "fr-BE", "de"}, "fr"}, // Dutch is not spoken: the next language that is
+        {{"en-GB", "de-DE"}, "en"},       // English first: a later language does not override it
+        {{"C"}, "en"},
+        {{"POSIX"}, "en"},
+        {{"es-ES", "it-IT"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ui.join(QLatin1Char(':')).toStdString());
+        EXPECT_EQ(ChooseLanguage(row.ui), QString::fromLatin1(row.chosen));
+    }
+}
+
+TEST(Translations, TheProgramCarriesGermanAndFrench) {
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "fr"}));
+}
+
+TEST(Translations, InstallAWindowsAndQtsOwnTextsForAsLongAsTheyLive) {
+    const auto groupsEmpty = [] {
+        return QCoreApplication::translate("runbolt::TForm2", "There are no groups to show !");
+    };
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const struct {
+        const char* language;
+        const char* groupsEmpty;
+        const char* cancel;
+    } rows[] = {
+        {"de", "Es sind keine Gruppen vorhanden!", "Abbrechen"},
+        {"fr", "Il n'y a aucun groupe à afficher !", "Annuler"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        {
+            const Translations translations(QString::fromLatin1(row.language));
+            EXPECT_EQ(translations.Language(), QString::fromLatin1(row.language));
+            EXPECT_EQ(groupsEmpty(), QString::fromUtf8(row.groupsEmpty));
+            if (translations.HasQtTexts())
+                EXPECT_EQ(qtCancel(), QString::fromUtf8(row.cancel));
+            else
+                ADD_FAILURE() << "no qtbase_" << row.language << ".qm in "
+                              << Translations::QtTranslationFolders().join(", ").toStdString();
+        }
+        EXPECT_EQ(groupsEmpty(), "There are no groups to show !");
+        EXPECT_EQ(qtCancel(), "Cancel");
+    }
+    const Translations english(QStringLiteral("en"));
+    EXPECT_FALSE(english.HasQtTexts());
+    EXPECT_EQ(groupsEmpty(), "There are no groups to show !");
+}
+
+// The boxes' own buttons and titles, and Qt's: the text boxes' context menu and the print dialog.
+TEST(Translations, TheBoxesAndQtsOwnDialogsSpeakTheLanguage) {
+    const struct {
+        const char* language;
+        const char* title;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+        const char* undo; // the first item of a text box's context menu
+        const char* print;
+    } rows[] = {
+        {"de", "Bestätigen", "&Ja", "&Nein", "Abbrechen", "&Rückgängig", "Drucken"},
+        {"fr", "Confirmation", "&Oui", "&Non", "Annuler", "&Annuler", "Imprimer"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        const Translations translations(QString::fromLatin1(row.language));
+        ASSERT_TRUE(translations.HasQtTexts());
+        QtDialogs dialogs;
+        QStringList captions;
+        QString title;
+        test::ModalDriver confirm([&](QDialog& box) {
+            title = box.windowTitle();
+            for (const QPushButton* button : box.findChildren<QPushButton*>())
+                captions << button->text();
+            box.reject();
+        });
+        dialogs.Confirmation(nullptr, QStringLiteral("?"));
+        EXPECT_EQ(title, QString::fromUtf8(row.title));
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(row.yes))) << captions.join(", ").toStdString();
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(row.no))) << captions.join(", ").toStdString();
+
+        QString undo;
+        captions.clear();
+        test::ModalDriver input([&](QDialog& box) {
+            for (const QPushButton* button : box.findChildren<QPushButton*>())
+                captions << button->text();
+            const std::unique_ptr<QMenu> menu(box.findChild<QLineEdit*>()->createStandardContextMenu());
+            undo = menu->actions().value(0)->text();
+            box.reject();
+        });
+        dialogs.InputQuery(nullptr, QStringLiteral("A"), QStringLiteral("B"), QString());
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(row.cancel))) << captions.join(", ").toStdString();
+        EXPECT_TRUE(undo.startsWith(QString::fromUtf8(row.undo))) << undo.toStdString();
+
+        QPrinter printer;
+        const QPrintDialog print(&printer);
+        EXPECT_EQ(print.windowTitle(), QString::fromUtf8(row.print));
+    }
+}
+
+// The messages of the layers that know no Qt, put into the windows' language with what they quote intact.
+TEST(Translations, TheStoresAndTheNumberRulesMessagesAreShownInTheLanguage) {
+    const struct {
+        const char* english;
+        const char* german;
+    } rows[] = {
+        {"Failed to set data for '1'", "Die Daten für '1' konnten nicht geschrieben werden"},
+        {"Failed to create key 100%2 %1", "Der Schlüssel 100%2 %1 konnte nicht angelegt werden"},
+        {"'12x' is not a valid integer value", "'12x' ist keine gültige ganze Zahl"},
+        {"'1111\xe2\x80\xa6' (4000000 characters) is not a valid integer value",
+         "'1111\xe2\x80\xa6' (4000000 Zeichen) ist keine gültige ganze Zahl"},
+        {"Cannot read the list of groups", "Die Liste der Gruppen kann nicht gelesen werden"},
+        {"something else went wrong", "something else went wrong"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.english);
+        const QString english = QString::fromUtf8(row.english);
+        EXPECT_EQ(ErrorReport::InWindowsLanguage(english), english);
+        const Translations german(QStringLiteral("de"));
+        EXPECT_EQ(ErrorReport::InWindowsLanguage(english), QString::fromUtf8(row.german));
+    }
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString type; // the translation's type: empty when finished
+    bool numerus = false;
+    QStringList forms; // the translation, or its numerus forms
+};
+
+std::vector<Message> ReadTsFile(const QString& path, QString& language) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    bool inTranslation = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const auto name = xml.name();
+        if (token == QXmlStreamReader::StartElement) {
+            if (name == u"TS")
+                language = xml.attributes().value("language").toString();
+            else if (name == u"name")
+                context = xml.readElementText();
+            else if (name == u"message")
+                message = Message{context, {}, {}, xml.attributes().value("numerus") == u"yes", {}};
+            else if (name == u"source")
+                message.source = xml.readElementText();
+            else if (name == u"translation") {
+                message.type = xml.attributes().value("type").toString();
+                if (message.numerus)
+                    inTranslation = true;
+                else
+                    message.forms << xml.readElementText();
+            } else if (name == u"numerusform" && inTranslation)
+                message.forms << xml.readElementText();
+        } else if (token == QXmlStreamReader::EndElement && name == u"message") {
+            messages.push_back(message);
+            inTranslation = false;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QStringList TsFiles() {
+    return QDir(QStringLiteral(RUNBOLT_TRANSLATIONS_DIR)).entryList({QStringLiteral("runbolt_*.ts")}, QDir::Files);
+}
+
+QString TsPath(const QString& name) {
+    return QDir(QStringLiteral(RUNBOLT_TRANSLATIONS_DIR)).filePath(name);
+}
+
+// The place holders a text fills in: %1 … %99 and %n.
+QSet<QString> Holders(const QString& text) {
+    QSet<QString> holders;
+    static const QRegularExpression holder(QStringLiteral("%(\\d{1,2}|n)"));
+    for (const QRegularExpressionMatch& match : holder.globalMatch(text))
+        holders << match.captured();
+    return holders;
+}
+
+// The access key a caption marks with "&" ("&&" is an ampersand shown), lower-cased; empty when it has none.
+QStringList AccessKeys(const QString& caption) {
+    QStringList keys;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            keys << caption[i + 1].toLower();
+        ++i;
+    }
+    return keys;
+}
+
+// The window a context's texts are shown in: a form's .ui texts and its code's share one.
+QString WindowOf(const QString& context) {
+    return QString(context).remove(QStringLiteral("runbolt::"));
+}
+
+TEST(TranslationFiles, EveryTextIsTranslatedWholeWithItsPlaceHoldersAndOneAccessKeyUniqueInItsWindow) {
+    ASSERT_FALSE(TsFiles().isEmpty());
+    for (const QString& file : TsFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        QString language;
+        const std::vector<Message> messages = ReadTsFile(TsPath(file), language);
+        EXPECT_FALSE(messages.empty());
+        EXPECT_EQ(file, QStringLiteral("runbolt_%1.ts").arg(language.section(QLatin1Char('_'), 0, 0)))
+            << "the file's language is " << language.toStdString();
+        // German and French both have a singular and a plural.
+        const int numerusForms = 2;
+        QMap<QString, QMap<QString, QString>> keysOfWindow; // window -> key -> the caption that has it
+        for (const Message& message : messages) {
+            SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
+            EXPECT_TRUE(message.type.isEmpty()) << "the translation is " << message.type.toStdString();
+            EXPECT_EQ(message.forms.size(), message.numerus ? numerusForms : 1);
+            for (const QString& form : message.forms) {
+                EXPECT_FALSE(form.isEmpty()) << "empty translation";
+                EXPECT_EQ(Holders(form), Holders(message.source)) << "\"" << form.toStdString() << "\"";
+                EXPECT_EQ(AccessKeys(form).size(), AccessKeys(message.source).size())
+                    << "\"" << form.toStdString() << "\"";
+            }
+            for (const QString& key : AccessKeys(message.forms.value(0))) {
+                QMap<QString, QString>& keys = keysOfWindow[WindowOf(message.context)];
+                EXPECT_FALSE(keys.contains(key))
+                    << "Alt+" << key.toStdString() << " is both \"" << keys.value(key).toStdString() << "\" and \""
+                    << message.forms.value(0).toStdString() << "\"";
+                keys.insert(key, message.forms.value(0));
+            }
+        }
+    }
+}
+
+// lupdate run over the sources again changes no .ts file: every text of the windows is in them, translated, and
+// none is left that the sources no longer have.
+TEST(TranslationFiles, HoldEveryTextOfTheSourcesAndNoOther) {
+    const QString lupdate = QStringLiteral(RUNBOLT_LUPDATE);
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        GTEST_SKIP() << "lupdate is the build machine's own program, which a Windows program cannot start";
+    if (!QFileInfo::exists(lupdate))
+        GTEST_SKIP() << "lupdate is a tool of the build machine, and " << lupdate.toStdString() << " is not here";
+    const QDir sources(QStringLiteral(RUNBOLT_SOURCE_DIR "/src"));
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    for (const QString& file : TsFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        const QString copy = scratch.filePath(file);
+        ASSERT_TRUE(QFile::copy(TsPath(file), copy));
+        // What make translations reads: the windows' sources, the .ui forms among them.
+        QProcess run;
+        run.start(lupdate, {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-I"), sources.path(), sources.filePath(QStringLiteral("app")),
+                            sources.filePath(QStringLiteral("forms")), sources.filePath(QStringLiteral("main.cpp")),
+                            QStringLiteral("-ts"), copy});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile before(TsPath(file)), after(copy);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), before.readAll())
+            << "make translations changes " << file.toStdString() << ": " << run.readAllStandardOutput().toStdString();
+    }
+}
+
+} // namespace
+} // namespace runbolt
