@@ -17,7 +17,8 @@ namespace runbolt::exportfile {
 namespace {
 
 std::string SystemError(const std::string& what, const std::string& file) {
-    return what + " " + file + ": " + std::strerror(errno);
+    return what + " " + file + ": " +
+           (errno == EFBIG ? std::string("the file would be larger than the system allows") : std::strerror(errno));
 }
 
 // A temporary file in the folder, removed unless it was renamed into place.

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -149,16 +150,13 @@ std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
     return line.store ? OpenStoreFile(*file) : OpenDefaultKeyStore();
 }
 
-// The store a command writes to. One that --store names and that was not there is made for the command, and removed
-// again, with SQLite's files beside it, unless the command keeps what it wrote: a command that fails leaves no empty
-// store behind.
+// The store a command writes to. One that this command's open made is removed again, with SQLite's files beside it,
+// unless the command keeps what it wrote: a command that fails leaves no empty store behind.
 class StoreToWrite {
 public:
-    explicit StoreToWrite(const CommandLine& line) {
-        std::error_code ignored;
-        if (line.store && !std::filesystem::exists(std::filesystem::u8path(*line.store), ignored))
-            made_ = *line.store;
-        hive_ = OpenStore(line, false);
+    explicit StoreToWrite(const CommandLine& line) : hive_(OpenStore(line, false)) {
+        if (line.store && hive_->MadeAtOpen())
+            made_ = hive_->File();
     }
     StoreToWrite(const StoreToWrite&) = delete;
     StoreToWrite& operator=(const StoreToWrite&) = delete;
@@ -179,6 +177,25 @@ private:
     std::unique_ptr<KeyStore> hive_;
     std::string made_; // the file made for the command, until it is kept
 };
+
+// Whether file is the store's own file or one SQLite keeps beside it, reached by any path: renaming an export into
+// place over one would lose every group, or the saves of a copy of Runbolt that has the store open.
+bool IsFileOfStore(const std::string& file, const KeyStore& hive) {
+    const std::string store = hive.File();
+    if (store.empty())
+        return false;
+    std::error_code error;
+    const auto target = std::filesystem::weakly_canonical(std::filesystem::u8path(file), error);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const auto own = std::filesystem::u8path(store + suffix);
+        std::error_code ignored;
+        if (std::filesystem::equivalent(file, own, ignored))
+            return true;
+        if (!error && target == std::filesystem::weakly_canonical(own, ignored) && !ignored)
+            return true;
+    }
+    return false;
+}
 
 std::string Plural(std::size_t count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
@@ -222,6 +239,14 @@ std::string NameRefusal(NameCheck check) {
         break;
     }
     return std::string();
+}
+
+// The store's account of a failure, put after the command's own words as the rest of its one sentence: the store's
+// messages begin as sentences do ("Cannot write to the group store ...", "Failed to create key ...").
+std::string InSentence(std::string text) {
+    if (text.rfind("Cannot ", 0) == 0 || text.rfind("Failed to ", 0) == 0)
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 std::string NoSuchGroup(const std::string& name) {
@@ -277,9 +302,14 @@ int Create(const CommandLine& line, std::ostream& out) {
     }
     StoreToWrite hive(line);
     GroupStore groups(*hive);
-    // CreateGroup checks the name again as it writes, all of the group or none of it.
-    if (groups.GroupExists(name) || !groups.CreateGroup(name, paths))
-        throw CommandError(cannot + "a group with this name already exists");
+    try {
+        // CreateGroup checks the name again as it writes, all of the group or none of it.
+        if (groups.GroupExists(name) || !groups.CreateGroup(name, paths))
+            throw CommandError(cannot + "a group with this name already exists");
+    } catch (const StoreError& failure) {
+        // The store's account, which names the file, says what the window's "Failed to create key" heads.
+        throw CommandError(cannot + InSentence(failure.cause().empty() ? failure.what() : failure.cause()));
+    }
     hive.Keep();
     out << "Created the group " << Quoted(TerminalText(name)) << " with " << Plural(paths.size(), "program") << '\n';
     return kCommandDone;
@@ -308,7 +338,7 @@ int Rename(const CommandLine& line, std::ostream& out) {
     case RenameOutcome::Result::Refused:
         break;
     }
-    throw CommandError(cannot + outcome.cause);
+    throw CommandError(cannot + InSentence(outcome.cause));
 }
 
 // Deletes each group named, each whole or not at all; one that cannot be deleted does not stop the others.
@@ -320,7 +350,15 @@ int Delete(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int status = kCommandDone;
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const std::string& name = line.words[i];
-        const DeleteOutcome outcome = groups.DeleteGroup(name);
+        DeleteOutcome outcome;
+        try {
+            outcome = groups.DeleteGroup(name);
+        } catch (const std::bad_alloc&) {
+            // The groups said to be deleted are; this one and those after it are as they were.
+            throw CommandError("there was not enough memory to delete the group " + Quoted(name) +
+                               (i + 1 < line.words.size() ? "; it and the groups after it were left as they were"
+                                                          : "; it was left as it was"));
+        }
         switch (outcome.result) {
         case DeleteOutcome::Result::Deleted:
             out << "Deleted the group " << Quoted(TerminalText(name)) << '\n';
@@ -330,7 +368,7 @@ int Delete(const CommandLine& line, std::ostream& out, std::ostream& err) {
             break;
         case DeleteOutcome::Result::Refused:
             err << kProgram << ": cannot delete the group " << TerminalText(Quoted(name)) << ": "
-                << TerminalText(outcome.cause) << '\n';
+                << TerminalText(InSentence(outcome.cause)) << '\n';
             break;
         }
         status = kCommandFailed;
@@ -342,13 +380,8 @@ int Export(const CommandLine& line, std::ostream& out) {
     ExpectArguments(line, 1, "export [--regedit4] FILE");
     const std::string& file = line.words[1];
     const auto hive = OpenStore(line, true);
-    // Renaming the export into place over the store, or over SQLite's files beside it, would lose every group.
-    const auto store = StoreFile(line);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
-        if (store && std::filesystem::equivalent(file, *store + suffix, ignored))
-            throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
-    }
+    if (IsFileOfStore(file, *hive))
+        throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
     std::size_t groups = 0;
     WriteExportFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode, &groups));
     out << "Exported " << Plural(groups, "group") << " to " << TerminalText(file) << '\n';
@@ -425,7 +458,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
 std::string FailureText(const std::exception& failure) {
     std::string text = failure.what();
     if (const auto* store = dynamic_cast<const StoreError*>(&failure); store && !store->cause().empty())
-        text += ": " + store->cause();
+        text += ": " + InSentence(store->cause());
     return TerminalText(text);
 }
 
@@ -436,6 +469,11 @@ int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, st
     } catch (const UsageError& error) {
         err << kProgram << ": " << TerminalText(error.what()) << "\nTry '" << kProgram << " --help' for more.\n";
         return kCommandMisused;
+    } catch (const std::bad_alloc&) {
+        // Every command changes the store in one step undone whole when it fails, and an export's file is put in
+        // place only once written whole.
+        err << kProgram << ": there was not enough memory to finish; nothing was changed\n";
+        return kCommandFailed;
     } catch (const std::exception& error) {
         err << kProgram << ": " << FailureText(error) << '\n';
         return kCommandFailed;

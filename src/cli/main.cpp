@@ -1,9 +1,11 @@
 // runbolt-groups: Runbolt's groups from the command line.
+#include "cli/FileSizeLimit.h"
 #include "cli/GroupsCommand.h"
 #include "cli/ProgramArguments.h"
 #include "cli/StandardStreams.h"
 
 int main(int argc, char* argv[]) {
+    runbolt::FailWritesPastTheFileSizeLimit();
     const int status = runbolt::RunGroupsCommand(runbolt::ProgramArguments(argc, argv), runbolt::StandardOutput(),
                                                  runbolt::StandardError());
     runbolt::StandardOutput().flush();

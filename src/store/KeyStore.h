@@ -138,6 +138,11 @@ public:
     // Runs work, which only reads, so that it sees the hive as it stood at one moment, without keeping others from
     // writing meanwhile. A backend that cannot do that just runs work.
     virtual void ReadAtomically(const std::function<void()>& work) { work(); }
+    // The file the hive is kept in, every symbolic link on the way followed, as it was found when the store opened;
+    // "" for a hive kept in no file of its own (the registry).
+    virtual std::string File() const { return {}; }
+    // Whether opening the store made it: there was no store, and this one is new.
+    virtual bool MadeAtOpen() const { return false; }
 };
 
 // Registry limits both backends hold to.

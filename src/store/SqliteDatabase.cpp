@@ -12,8 +12,12 @@ void Database::Fail(int code, const std::string& doing) const {
     const std::string reason =
         !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY ? readOnlyBecause : Reason(connection.get(), code);
     const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;
-    Throw(KeyStatus::IoError, "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store \"" +
-                                  file + "\": " + reason);
+    Throw(KeyStatus::IoError,
+          "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store " + Named() + ": " + reason);
+}
+
+void Database::FailOpen(const std::string& reason) const {
+    Throw(KeyStatus::IoError, "Cannot open the group store " + Named() + ": " + reason);
 }
 
 bool Database::LogFolded() {
@@ -39,7 +43,7 @@ void Database::CheckInPlace() const {
     int moved = 0;
     if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
         Throw(KeyStatus::IoError,
-              "Cannot write to the group store \"" + file + "\": the file was removed or replaced while it was open");
+              "Cannot write to the group store " + Named() + ": the file was removed or replaced while it was open");
 }
 
 sqlite3_stmt* Database::PrepareBatchWrite(std::size_t count) {

@@ -63,7 +63,13 @@ private:
 };
 
 struct Database {
+    // The file itself, every symbolic link on the way followed: what SQLite opens and every check looks at, so that
+    // the log checked is the one SQLite uses, beside the real file.
     std::string file;
+    // The store as messages name it, quoted: "FILE", or "LINK" (a link to "FILE") when it was named through a link.
+    std::string named;
+    // Whether this open made the store: there was no file, and the one it made was put in place.
+    bool made = false;
     Connection connection; // declared first so that it closes after the statements are finalized
     std::array<Statement, static_cast<std::size_t>(Sql::Count)> statements;
     std::array<Statement, kWriteBatch + 1> batchWrites; // by the number of values they write
@@ -80,6 +86,10 @@ struct Database {
     TransactionCache* Cache() { return cache_ && !sqlite3_get_autocommit(connection.get()) ? cache_ : nullptr; }
 
     [[noreturn]] void Fail(int code, const std::string& doing) const;
+    // The store cannot be opened, for reason; KeyStoreError(IoError) naming it.
+    [[noreturn]] void FailOpen(const std::string& reason) const;
+    // named, or the file quoted before it is set.
+    std::string Named() const { return named.empty() ? "\"" + file + "\"" : named; }
     // Whether the last failure thrown was for want of room on the disk.
     bool FailedForNoRoom() const { return lastFailureForNoRoom_; }
     void Check(int code, const char* doing = "use") const {

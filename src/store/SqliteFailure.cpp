@@ -15,20 +15,27 @@ void FailOpen(const std::string& file, const std::string& reason) {
     Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason);
 }
 
-bool NoRoom(sqlite3* connection, int code) {
-    if ((code & 0xFF) == SQLITE_FULL)
-        return true;
-    if ((code & 0xFF) != SQLITE_IOERR)
-        return false;
+namespace {
+
+// The system's error behind a failure for want of room (ENOSPC, EDQUOT, EFBIG), 0 when code is no such failure.
+int RoomError(sqlite3* connection, int code) {
+    if ((code & 0xFF) != SQLITE_FULL && (code & 0xFF) != SQLITE_IOERR)
+        return 0;
     for (const int systemError : {connection ? sqlite3_system_errno(connection) : 0, LastWriteError()}) {
 #ifdef EDQUOT
         if (systemError == EDQUOT)
-            return true;
+            return systemError;
 #endif
         if (systemError == ENOSPC || systemError == EFBIG)
-            return true;
+            return systemError;
     }
-    return false;
+    return (code & 0xFF) == SQLITE_FULL ? ENOSPC : 0;
+}
+
+} // namespace
+
+bool NoRoom(sqlite3* connection, int code) {
+    return RoomError(connection, code) != 0;
 }
 
 std::string Reason(sqlite3* connection, int code) {
@@ -54,13 +61,20 @@ std::string Reason(sqlite3* connection, int code) {
     case SQLITE_AUTH:
         reason = "permission denied";
         break;
+    case SQLITE_ERROR:
+        // SQLite's word for a header whose schema format it does not know.
+        if (connection && std::strcmp(sqlite3_errmsg(connection), "unsupported file format") == 0) {
+            reason = "the file is damaged, or was written by a newer version of Runbolt";
+            break;
+        }
+        [[fallthrough]];
     default:
         reason = sqlite3_errstr(code);
         break;
     }
     const int systemError = connection ? sqlite3_system_errno(connection) : 0;
-    if (NoRoom(connection, code))
-        reason = "the disk is full";
+    if (const int room = RoomError(connection, code); room != 0)
+        return room == EFBIG ? "the file would be larger than the system allows" : "the disk is full";
     if (systemError != 0 && ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_IOERR))
         reason += std::string(" (") + std::strerror(systemError) + ")";
     return reason;

@@ -50,4 +50,12 @@ void SqliteKeyStore::ReadAtomically(const std::function<void()>& work) {
     transaction.Commit();
 }
 
+std::string SqliteKeyStore::File() const {
+    return db_->file;
+}
+
+bool SqliteKeyStore::MadeAtOpen() const {
+    return db_->made;
+}
+
 } // namespace runbolt

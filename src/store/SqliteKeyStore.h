@@ -28,6 +28,8 @@ public:
     void RunAtomically(const std::function<void()>& work) override;
     // One read transaction: a snapshot that other processes may write past.
     void ReadAtomically(const std::function<void()>& work) override;
+    std::string File() const override;
+    bool MadeAtOpen() const override;
 
 private:
     std::shared_ptr<sqlite::Database> db_; // shared with the key handles, so a handle outliving the store stays safe

@@ -1,11 +1,12 @@
 // Opening the store: the connection, the checks that refuse a file that is not a usable store (or a log that does
 // not belong to it), recovery after an unclean end, the schema of a new store and the upgrade of an older one.
 #include "store/SqliteOpen.h"
-#include "store/OwnerOnlyFile.h"
 #include "store/RegistryFold.h"
 #include "store/SqliteDatabase.h"
 #include "store/SqliteFrameVfs.h"
+#include "store/StoreFile.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -54,9 +55,9 @@ bool IsEmpty(Database& db) {
 void CheckIsUsable(Database& db) {
     if (IsStore(db)) {
         if (PragmaNumber(db, "PRAGMA user_version") > kFormatVersion)
-            FailOpen(db.file, "it was written by a newer version of Runbolt");
+            db.FailOpen("it was written by a newer version of Runbolt");
     } else if (!IsEmpty(db)) {
-        FailOpen(db.file, "it is a database of another program, not a Runbolt group store");
+        db.FailOpen("it is a database of another program, not a Runbolt group store");
     }
 }
 
@@ -173,8 +174,8 @@ int FirstRead(Database& db) {
 void CheckWhole(Database& db, const std::string& log) {
     const std::string check = PragmaText(db, "PRAGMA integrity_check");
     if (check != "ok")
-        FailOpen(db.file, "the database is damaged (" + check + ") after the write-ahead log \"" + log +
-                              "\" left beside it was applied");
+        db.FailOpen("the database is damaged (" + check + ") after the write-ahead log \"" + log +
+                    "\" left beside it was applied");
 }
 
 // The logbook's row: the mark of the state it describes (self) and of the state its log was started on (base); no
@@ -215,9 +216,9 @@ void CheckLogBelongs(Database& db) {
     if (seen && (seen->self == inFile->self || seen->base == inFile->self))
         return;
     const std::string log = db.file + "-wal";
-    FailOpen(db.file, "the write-ahead log \"" + log +
-                          "\" beside it was written for another state of the file or for another file; both are "
-                          "left as they are");
+    db.FailOpen("the write-ahead log \"" + log +
+                "\" beside it was written for another state of the file or for another file; both are "
+                "left as they are");
 }
 
 // What a clean open can check without reading the whole file: the file holds every page its header counts, and
@@ -228,7 +229,7 @@ void CheckStructure(Database& db) {
     const auto pages = PragmaNumber(db, "PRAGMA page_count");
     const auto pageSize = PragmaNumber(db, "PRAGMA page_size");
     if (!error && !LogBeside(db.file) && static_cast<std::uintmax_t>(pages * pageSize) > size)
-        FailOpen(db.file, "the database is damaged (the file is shorter than its header says)");
+        db.FailOpen("the database is damaged (the file is shorter than its header says)");
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db.connection.get(),
                                   "SELECT (SELECT parent FROM keys WHERE id = 1), (SELECT type FROM vals LIMIT 1), "
@@ -238,16 +239,16 @@ void CheckStructure(Database& db) {
     if (code == SQLITE_OK)
         code = sqlite3_step(raw);
     if (code != SQLITE_ROW)
-        FailOpen(db.file, "the database is damaged (" + Reason(db.connection.get(), code) + ")");
+        db.FailOpen("the database is damaged (" + Reason(db.connection.get(), code) + ")");
 }
 
 // Everything a connection for writing needs before the first write: the log, and the schema in its current format.
 void SetUpForWriting(Database& db) {
     if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
-        FailOpen(db.file, "it or its folder cannot be written");
+        db.FailOpen("it or its folder cannot be written");
     PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
     if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
-        FailOpen(db.file, "its folder does not allow the write-ahead log beside it");
+        db.FailOpen("its folder does not allow the write-ahead log beside it");
     PragmaNumber(db, "PRAGMA synchronous = NORMAL");
     PragmaNumber(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
     CreateSchema(db);
@@ -259,7 +260,7 @@ void OpenReadOnly(Database& db, const std::string& why) {
     db.Check(FirstRead(db), "open");
     CheckIsUsable(db);
     if (!IsStore(db))
-        FailOpen(db.file, why);
+        db.FailOpen(why);
     CheckStructure(db);
 }
 
@@ -285,13 +286,66 @@ void OpenReadOnlyForNoRoom(Database& db) {
     db.reopenForWriting = ReopenForWriting;
 }
 
+// Resolves the store's path once, to the file it finally names: SQLite opens that file and keeps its log beside it,
+// so every check, and every message, is about that file (a message names the link too).
+void FindFile(Database& db) {
+    const std::string given = db.file;
+    if (NamesAFolder(given))
+        db.FailOpen("it names a folder, not a file");
+    db.file = FileNamedBy(given);
+    db.named = "\"" + given + "\"" + (db.file == given ? "" : " (a link to \"" + db.file + "\")");
+}
+
+// Makes a new store where none is. It is made whole beside its place and put there only if no file has appeared
+// meanwhile, so that no one ever finds an empty file at the store's path; when another copy of the program put its
+// new store there first, that one is the store, for both.
+void MakeStore(Database& db) {
+    MakeFolders(db.file, db.Named());
+    const std::string made = NewFileBeside(db.file, db.Named());
+    struct Remove {
+        const std::string& made;
+        ~Remove() {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::remove((made + suffix).c_str());
+        }
+    } remove{made};
+    {
+        Database building;
+        building.file = made;
+        building.named = db.Named();
+        Connect(building, "", false);
+        building.Check(FirstRead(building), "create");
+        SetUpForWriting(building);
+    } // closed: all of it is in its file, and its log is gone
+    std::error_code error;
+    if (std::filesystem::file_size(made, error) == 0 || error)
+        db.FailOpen("the new store could not be written whole beside it");
+    db.made = PlaceUnlessTaken(made, db.file, db.Named());
+}
+
 } // namespace
 
 void Open(Database& db) {
+    if (db.file.empty())
+        db.FailOpen("no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
+    FindFile(db);
     const std::string& file = db.file;
-    if (file.empty())
-        FailOpen(file, "no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
-    CreateOwnerOnly(file);
+    std::string what;
+    switch (KindAt(file, what)) {
+    case FileKind::Absent:
+        MakeStore(db);
+        break;
+    case FileKind::Empty:
+        db.FailOpen("the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it "
+                    "is");
+    case FileKind::Folder:
+        db.FailOpen("it is a folder, not a file");
+    case FileKind::Other:
+        // Opening a device can act on it, and SQLite would make its journal beside it.
+        db.FailOpen("it is " + what + ", not a regular file");
+    case FileKind::Regular:
+        break;
+    }
 
     // Without SQLite's word on recovery, any log found beside the store is taken for one a crash left.
     const bool logLeft = LogBeside(file);
@@ -299,7 +353,7 @@ void Open(Database& db) {
     // write is taken that would live only in a log the next start could not use.
     if (const std::string why = WhyNotWritable(file); !why.empty()) {
         if (logLeft)
-            FailOpen(file, why + ", and the log beside it holds changes not yet in it (" + file + "-wal)");
+            db.FailOpen(why + ", and the log beside it holds changes not yet in it (" + file + "-wal)");
         return OpenReadOnly(db, why);
     }
     Connect(db, "", logLeft);

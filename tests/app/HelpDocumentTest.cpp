@@ -33,6 +33,7 @@ const struct {
     {"\" starts with", "the end of a bad path name detail"},
     {"key deleted:", "a store's detail under Show Details..., beneath a quoted message"},
     {"SELECT ", "an SQL statement of the store, never shown"},
+    {"unsupported file format", "SQLite's own words, compared to tell a header of an unknown format, never shown"},
     // Why the group rules refused to delete or rename a stored name no key can have: the detail of "The group NAME
     // could not be deleted." and "... renamed.", which the help explains.
     {"the name is empty", "the detail of a refused delete or rename"},

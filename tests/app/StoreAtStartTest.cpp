@@ -2,10 +2,12 @@
 // naming the file and the reason, with the full stop every reported failure ends with, and nothing is answered.
 #include "app/StoreAtStart.h"
 #include "ScriptedDialogs.h"
+#include "store/GroupStore.h"
 #include "store/SqliteKeyStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,21 @@ TEST(StoreAtStart, AStoreThatCannotBeOpenedIsSaidOnceWithItsFileAndReason) {
     file.close();
     // A folder where the store's folder would have to be made is a plain file.
     const QString underAFile = junk + "/PLW/registry.db";
+    const QString empty = folder.filePath("empty.db");
+    QFile(empty).open(QIODevice::WriteOnly);
+    // The store the program starts over is a link to a store beside which lies the log of another store: SQLite would
+    // take that log, beside the file the link names, into the store.
+    QDir(folder.path()).mkdir("repository");
+    const QString real = folder.filePath("repository/registry.db");
+    const QString link = folder.filePath("registry.db");
+    ASSERT_TRUE(QFile::link(real, link));
+    {
+        GroupStore(*std::make_unique<SqliteKeyStore>(QFile::encodeName(link).toStdString()))
+            .CreateGroup("Mine", {"c:\\mine.exe", "c:\\more.exe"});
+        SqliteKeyStore other(QFile::encodeName(folder.filePath("other.db")).toStdString());
+        GroupStore(other).CreateGroup("Theirs", {"c:\\theirs.exe", "c:\\more.exe"});
+        ASSERT_TRUE(QFile::copy(folder.filePath("other.db-wal"), real + "-wal")); // while other has it open
+    }
     const struct {
         const char* what;
         QString file;
@@ -32,6 +49,15 @@ TEST(StoreAtStart, AStoreThatCannotBeOpenedIsSaidOnceWithItsFileAndReason) {
         {"no folder can be made", underAFile,
          "Cannot open the group store \"" + underAFile + "\": the folder \"" + junk +
              "/PLW\" cannot be created (Not a directory)"},
+        {"an empty file", empty,
+         "Cannot open the group store \"" + empty +
+             "\": the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it "
+             "is."},
+        {"a link to a store with another store's log beside it", link,
+         "Cannot open the group store \"" + link + "\" (a link to \"" + QFileInfo(real).canonicalFilePath() +
+             "\"): the write-ahead log \"" + QFileInfo(real).canonicalFilePath() +
+             "-wal\" beside it was written for another state of the file or for another file; both are left as they "
+             "are."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -522,7 +523,10 @@ TEST_F(GroupsCommandTest, ACreateThatCannotWriteLeavesNoStoreItMadeBehind) {
             if (setrlimit(RLIMIT_FSIZE, &size) != 0)
                 _exit(3);
             const auto outcome = Run({"--store", store, "create", "Big", "/a", large});
-            _exit(outcome.status == 1 && outcome.err.find("the disk is full") != std::string::npos ? 0 : 2);
+            _exit(outcome.status == 1 &&
+                          outcome.err.find("the file would be larger than the system allows") != std::string::npos
+                      ? 0
+                      : 2);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -592,6 +596,155 @@ TEST_F(GroupsCommandTest, ExportRefusesATargetThatIsNoRegularFileOrIsAnSqliteDat
     EXPECT_EQ(Run({"list"}).out, "Games\n");
     EXPECT_EQ(Run({"--store", other, "list"}).out, "Theirs\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 4) << "no temporary file is left";
+}
+
+// The store's own files are refused by the file they are, whatever path reaches them: through a link to the store,
+// or a link to its folder, and for the log of a store another program holds open.
+TEST_F(GroupsCommandTest, ExportRefusesTheStoresOwnFilesReachedThroughALink) {
+    Group("Games", {"x"}); // the temporary store stays open, with its log beside it
+    const std::filesystem::path real = store_.File();
+    const std::string link = PathIn("link.db");
+    std::filesystem::create_symlink(real, link);
+    const std::string folderLink = PathIn("folder");
+    std::filesystem::create_directory_symlink(real.parent_path(), folderLink);
+    const std::string log = real.string() + "-wal";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    const std::string logBefore = ReadFile(log);
+    const std::vector<std::string> cases[] = {
+        {"--store", link, "export", log},
+        {"--store", link, "export", real.string()},
+        {"--store", link, "export", real.string() + "-shm"},
+        {"--store", link, "export", PathIn("folder/registry.db-wal")},
+        {"export", PathIn("folder/registry.db-wal")},
+        {"--store", PathIn("folder/registry.db"), "export", log},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto outcome = Run(args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, HasSubstr(": it is a file of the group store itself\n"));
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_TRUE(ReadFile(log) == logBefore) << "the store's log was replaced";
+    Group("Tools", {"y"});
+    EXPECT_EQ(Run({"--store", link, "list"}).out, "Games\nTools\n");
+}
+
+// What --store names must be a store file or nothing: anything else is refused before a byte of it is opened, and
+// nothing is made beside it or in its place.
+TEST_F(GroupsCommandTest, RefusesAStorePathThatNamesNoStoreFileAndMakesNothing) {
+    const std::string fifo = PathIn("pipe.db");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = PathIn("folder.db");
+    std::filesystem::create_directory(folder);
+    const std::string empty = PathIn("empty.db");
+    WriteFile(empty, "");
+    const std::string backup = PathIn("backup.reg");
+    WriteFile(backup, "the last good backup");
+    const std::string reg = PathIn("in.reg");
+    WriteFile(reg, "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n\"Nos\"=\"0\"\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string emptyFile =
+        "the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is\n";
+    const Case cases[] = {
+        {{"--store", "/dev/null", "list"},
+         "Cannot open the group store \"/dev/null\": it is a character device, not a regular file\n"},
+        {{"--store", "/dev/null", "create", "New", "a", "b"}, "it is a character device, not a regular file\n"},
+        {{"--store", fifo, "import", reg}, "it is a FIFO (named pipe), not a regular file\n"},
+        {{"--store", folder, "list"}, "Cannot open the group store \"" + folder + "\": it is a folder, not a file\n"},
+        {{"--store", PathIn("new.db/"), "create", "New", "a", "b"}, "it names a folder, not a file\n"},
+        {{"--store", PathIn("new.db/"), "import", reg}, "it names a folder, not a file\n"},
+        {{"--store", empty, "list"}, "Cannot open the group store \"" + empty + "\": " + emptyFile},
+        {{"--store", empty, "export", backup}, emptyFile},
+        {{"--store", empty, "create", "New", "a", "b"}, emptyFile},
+        {{"--store", empty, "import", reg}, emptyFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, HasSubstr(c.err));
+        EXPECT_THAT(outcome.out, IsEmpty());
+    }
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal")) << "SQLite's journal was made beside the device";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"backup.reg", "empty.db", "folder.db", "in.reg", "pipe.db"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u) << "the empty file was made a store";
+    EXPECT_EQ(ReadFile(backup), "the last good backup");
+}
+
+// runbolt-groups run as a person runs it, through the shell: status, and standard error and output together.
+Outcome RunInShell(const std::string& limits, const std::vector<std::string>& args, const std::string& output) {
+    std::string command = limits + "; exec '" RUNBOLT_GROUPS_PROGRAM "'";
+    for (const auto& arg : args)
+        command += " '" + arg + "'";
+    command += " >'" + output + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(output, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text, text};
+}
+
+// Past the limit on a file's size (ulimit -f) the system would end the program in the middle of its write.
+TEST_F(GroupsCommandTest, UnderAFileSizeLimitExportAndImportSayWhyAndKeepWhatWasThere) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back("c:\\programs\\" + std::string(100, 'a' + i % 26) + std::to_string(i) + ".exe");
+    Group("Big", entries); // an export of more than 400 KB
+    const std::string big = PathIn("big.reg");
+    ASSERT_EQ(Run({"export", "--regedit4", big}).status, 0);
+    const std::string kept = PathIn("kept.db");
+    ASSERT_EQ(Run({"--store", kept, "create", "Games", "/a", "/b"}).status, 0);
+    const std::string backup = PathIn("backup.reg");
+    WriteFile(backup, "the previous backup");
+    const std::string limit = "ulimit -f 128"; // 128 KiB
+
+    const auto exported = RunInShell(limit, {"export", backup}, PathIn("out.txt"));
+    EXPECT_EQ(exported.status, 1) << exported.err;
+    EXPECT_EQ(exported.err,
+              "runbolt-groups: cannot write " + backup + ": the file would be larger than the system allows\n");
+    EXPECT_EQ(ReadFile(backup), "the previous backup");
+    const auto imported = RunInShell(limit, {"--store", kept, "import", big}, PathIn("out.txt"));
+    EXPECT_EQ(imported.status, 1) << imported.err;
+    EXPECT_THAT(imported.err, HasSubstr(kept + "\": the file would be larger than the system allows"));
+    EXPECT_EQ(Run({"--store", kept, "list"}).out, "Games\n");
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"backup.reg", "big.reg", "kept.db", "out.txt"}))
+        << "a temporary file was left";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST_F(GroupsCommandTest, ACommandThatRunsOutOfMemorySaysSoAndChangesNothing) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves, and ends the program itself";
+    const std::string kept = PathIn("kept.db");
+    ASSERT_EQ(Run({"--store", kept, "create", "Games", "/a", "/b"}).status, 0);
+    // A file of 240 MiB, whose reading wants more memory than the limit leaves; sparse, so it costs no disk.
+    const std::string large = PathIn("large.reg");
+    WriteFile(large, "REGEDIT4\r\n");
+    std::filesystem::resize_file(large, 240ull * 1024 * 1024);
+    const auto outcome = RunInShell("ulimit -v 204800", {"--store", kept, "import", large}, PathIn("out.txt"));
+    if (outcome.status == 127)
+        GTEST_SKIP() << "runbolt-groups cannot even start in 200 MiB here: " << outcome.err;
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "runbolt-groups: there was not enough memory to finish; nothing was changed\n");
+    EXPECT_EQ(Run({"--store", kept, "list"}).out, "Games\n");
 }
 
 // "Failed to get data for 'Nos'" alone does not say whether the disk was full or the store locked.

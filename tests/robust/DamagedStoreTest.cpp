@@ -93,6 +93,16 @@ bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
 
+// A save of group killed once entry upTo is stored: the log it was writing stays beside file.
+void CrashedSave(const fs::path& file, const std::string& group, int upTo) {
+    ChildProcess child(RUNBOLT_STORE_WORKER, {"save", file.string(), group, "1000"});
+    std::string line;
+    while (child.ReadLine(line) && line != std::to_string(upTo)) {
+    }
+    child.Kill();
+    child.Wait();
+}
+
 } // namespace
 
 TEST(DamagedStore, IsRefusedByNameAndNeverChanged) {
@@ -267,6 +277,15 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
         EXPECT_EQ(imported.status, 1) << imported.output;
         EXPECT_NE(imported.output.find(file.string()), std::string::npos) << imported.output;
         EXPECT_NE(imported.output.find("cannot be written"), std::string::npos) << imported.output;
+        // A save refused is said in one sentence, in the command's words, with the store's reason.
+        const Command created = RunGroups(file, {"create", "New", "c:\\a.exe", "c:\\b.exe"});
+        EXPECT_EQ(created.status, 1) << created.output;
+        EXPECT_EQ(created.output.rfind("runbolt-groups: cannot create the group \"New\": cannot write to the group "
+                                       "store \"" +
+                                           file.string() + "\": ",
+                                       0),
+                  0u)
+            << created.output;
 
         const auto expectCannotWrite = [&](const std::string& cause) {
             EXPECT_NE(cause.find(file.string()), std::string::npos) << cause;
@@ -297,6 +316,53 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
         beside.push_back(entry.path().filename().string());
     EXPECT_EQ(beside, std::vector<std::string>{"registry.db"});
     EXPECT_TRUE(FileBytes(file) == before) << "the file was changed";
+}
+
+// Reached through a link in a folder that can be written, the store is still the file the link names: read only
+// when that file cannot be written, and refused when a log with changes lies beside it, rather than read without
+// them.
+TEST_P(UnwritableStore, ThroughALinkTheLogBesideTheRealFileIsNotLeftOut) {
+    if (GetParam().byPermission)
+        RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
+    StoreOnDisk store;
+    store.Fill(3);
+    CrashedSave(store.file, "Crashed", 3);
+    const fs::path log = store.file.string() + "-wal";
+    ASSERT_GT(fs::file_size(log), 0u);
+    const std::string fileBefore = FileBytes(store.file);
+    const std::string logBefore = FileBytes(log);
+    fs::path file = store.file;
+    if (const std::string why = GetParam().make(store, file); !why.empty())
+        GTEST_SKIP() << why;
+    struct Undo {
+        const Unwritable& how;
+        StoreOnDisk& store;
+        ~Undo() { how.undo(store); }
+    } undo{GetParam(), store};
+    TempDir elsewhere;
+    const fs::path link = elsewhere.path() / "registry.db";
+    fs::create_symlink(file, link);
+    try {
+        SqliteKeyStore hive(link.string());
+        ADD_FAILURE() << "the store opened without the changes in its log: Crashed "
+                      << GroupStore(hive).ReadEntry("Crashed", "1", "Error");
+    } catch (const KeyStoreError& failure) {
+        const std::string message = failure.what();
+        EXPECT_NE(message.find("\"" + link.string() + "\" (a link to \"" + fs::canonical(file).string() + "\")"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
+        EXPECT_NE(
+            message.find("the log beside it holds changes not yet in it (" + fs::canonical(file).string() + "-wal)"),
+            std::string::npos)
+            << message;
+    }
+    EXPECT_TRUE(FileBytes(store.file) == fileBefore) << "the file was changed";
+    EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed";
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(elsewhere.path()))
+        beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"registry.db"}) << "something was made beside the link";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnwritableStore, ::testing::ValuesIn(kUnwritable),
@@ -343,7 +409,7 @@ TEST(FullDisk, AFailedWriteIsReportedAndEverythingBeforeItStaysReadable) {
     EXPECT_TRUE(failure == expectedSet || (nextIdent == "1" && failure == expectedCreate))
         << "reported \"" << failure << "\" after " << lastGroup << " entry " << lastEntry;
     // and says why, naming the file
-    EXPECT_NE(cause.find("the disk is full"), std::string::npos) << cause;
+    EXPECT_NE(cause.find("the file would be larger than the system allows"), std::string::npos) << cause;
     EXPECT_NE(cause.find(store.file.string()), std::string::npos) << cause;
 
     // Afterwards, with room again: the file is sound and holds all of it, and saving works.
@@ -480,16 +546,6 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
     }
 }
 
-// A save of group killed once entry upTo is stored: the log it was writing stays beside file.
-void CrashedSave(const fs::path& file, const std::string& group, int upTo) {
-    ChildProcess child(RUNBOLT_STORE_WORKER, {"save", file.string(), group, "1000"});
-    std::string line;
-    while (child.ReadLine(line) && line != std::to_string(upTo)) {
-    }
-    child.Kill();
-    child.Wait();
-}
-
 // A store of 300 groups between "Games" (made first) and "Tools" (made last), so that the two lie on different pages.
 void MakeGamesAndTools(const fs::path& file, const std::string& tools) {
     SqliteKeyStore hive(file.string());
@@ -545,45 +601,63 @@ TEST(DamagedStore, ALogThatDoesNotBelongToTheFileIsRefusedNamingBothAndBothAreLe
              fs::remove(store.file.string() + "-shm");
          }},
     };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.what);
-        StoreOnDisk store;
-        row.make(store);
-        const fs::path log = store.file.string() + "-wal";
-        ASSERT_TRUE(fs::exists(log) && fs::file_size(log) > 0) << "there is no log beside the store";
-        const std::string fileBefore = FileBytes(store.file);
-        const std::string logBefore = FileBytes(log);
-        try {
-            SqliteKeyStore hive(store.file.string());
-            GroupStore groups(hive);
-            ADD_FAILURE() << "the store opened: Games " << groups.ReadEntry("Games", "1", "Error") << ", Tools "
-                          << groups.ReadEntry("Tools", "1", "Error");
-        } catch (const KeyStoreError& failure) {
-            const std::string message = failure.what();
-            EXPECT_NE(message.find("\"" + store.file.string() + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find("\"" + log.string() + "\""), std::string::npos) << message;
+    // SQLite keeps the log beside the file a link names, not beside the link: opened through one, the store checks
+    // that log, and says both names.
+    for (const bool throughLink : {false, true})
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.what);
+            SCOPED_TRACE(throughLink ? "opened through a symbolic link" : "opened by its own path");
+            StoreOnDisk store;
+            row.make(store);
+            const fs::path log = store.file.string() + "-wal";
+            ASSERT_TRUE(fs::exists(log) && fs::file_size(log) > 0) << "there is no log beside the store";
+            const fs::path link = store.dir.path() / "link.db";
+            fs::create_symlink(store.file, link);
+            const std::string fileBefore = FileBytes(store.file);
+            const std::string logBefore = FileBytes(log);
+            try {
+                SqliteKeyStore hive((throughLink ? link : store.file).string());
+                GroupStore groups(hive);
+                ADD_FAILURE() << "the store opened: Games " << groups.ReadEntry("Games", "1", "Error") << ", Tools "
+                              << groups.ReadEntry("Tools", "1", "Error");
+            } catch (const KeyStoreError& failure) {
+                const std::string message = failure.what();
+                const std::string named =
+                    throughLink ? "\"" + link.string() + "\" (a link to \"" + fs::canonical(store.file).string() + "\")"
+                                : "\"" + store.file.string() + "\"";
+                EXPECT_NE(message.find("Cannot open the group store " + named + ": "), std::string::npos) << message;
+                EXPECT_NE(message.find("\"" + (throughLink ? fs::canonical(log) : log).string() + "\""),
+                          std::string::npos)
+                    << message;
+            }
+            EXPECT_TRUE(FileBytes(store.file) == fileBefore) << "the file was changed";
+            EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
         }
-        EXPECT_TRUE(FileBytes(store.file) == fileBefore) << "the file was changed";
-        EXPECT_TRUE(FileBytes(log) == logBefore) << "the log was changed or applied";
-    }
 }
 
 TEST(DamagedStore, TheLogAStoreLeftWhenItsProgramWasKilledIsReplayed) {
-    StoreOnDisk store;
-    fs::create_directories(store.folder);
-    MakeGamesAndTools(store.file, "c:\\tools-v1.exe");
-    {
-        SqliteKeyStore hive(store.file.string());
-        GroupStore(hive).WriteEntry("Tools", "1", "c:\\tools-v2.exe");
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "the crashed save and the open through a symbolic link" : "by the store's own path");
+        StoreOnDisk store;
+        fs::create_directories(store.folder);
+        const fs::path link = store.dir.path() / "link.db";
+        fs::create_symlink(store.file, link);
+        const fs::path path = throughLink ? link : store.file;
+        MakeGamesAndTools(path, "c:\\tools-v1.exe");
+        {
+            SqliteKeyStore hive(path.string());
+            GroupStore(hive).WriteEntry("Tools", "1", "c:\\tools-v2.exe");
+        }
+        CrashedSave(path, "Games", 3);
+        ASSERT_GT(fs::file_size(store.file.string() + "-wal"), 0u);
+        SqliteKeyStore hive(path.string());
+        GroupStore groups(hive);
+        EXPECT_EQ(groups.ReadEntry("Games", "3", "Error"), EntryText("Games", 3));
+        EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\tools-v2.exe");
+        groups.WriteEntry("After", "1", "c:\\after.exe");
+        EXPECT_EQ(groups.ReadEntry("After", "1", "Error"), "c:\\after.exe");
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced by a file";
     }
-    CrashedSave(store.file, "Games", 3);
-    ASSERT_GT(fs::file_size(store.file.string() + "-wal"), 0u);
-    SqliteKeyStore hive(store.file.string());
-    GroupStore groups(hive);
-    EXPECT_EQ(groups.ReadEntry("Games", "3", "Error"), EntryText("Games", 3));
-    EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\tools-v2.exe");
-    groups.WriteEntry("After", "1", "c:\\after.exe");
-    EXPECT_EQ(groups.ReadEntry("After", "1", "Error"), "c:\\after.exe");
 }
 
 // --- One damaged page in a big store: everything works whole or fails naming the file ---

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace runbolt::test {
@@ -236,6 +239,17 @@ TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
              WriteFile(f, bytes);
          },
          "damaged"},
+        // A store is never empty: one cut to nothing is not taken for a new store, which a save or an export of
+        // nothing would then follow.
+        {"an empty file", [](const fs::path& f) { WriteFile(f, ""); }, "the file is empty (0 bytes)"},
+        {"a store whose header gives a schema format SQLite does not know",
+         [](const fs::path& f) {
+             SqliteKeyStore{f.string()};
+             std::string bytes = ReadFile(f);
+             bytes[47] = 9; // the last byte of the big-endian schema format number, 1 to 4
+             WriteFile(f, bytes);
+         },
+         "the file is damaged, or was written by a newer version of Runbolt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -365,6 +379,64 @@ TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {
 
     EXPECT_EQ(root->subkeyNames(), (Names{"held", "mine"}));
     EXPECT_EQ(root->openKey("held")->readValue("1"), Value::string("by the helper"));
+}
+
+// Copies of the program started at once where there is no store yet share one store, and no one looking at its path
+// meanwhile finds an empty file there: a new store is made beside and put in place whole.
+TEST(SqliteKeyStoreTest, CopiesStartedAtOnceWithNoStoreYetShareOneAndNoneSeesAnEmptyFile) {
+    constexpr int kCopies = 4;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempDir dir;
+        const fs::path file = dir.path() / "PLW" / "registry.db";
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char byte = 0;
+                while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+                } // returns at once when the test closes its end: all start together
+                try {
+                    SqliteKeyStore store(file.string());
+                    GroupStore(store).WriteEntry("Copy " + std::to_string(copy), "1", "c:\\copy.exe");
+                } catch (const std::exception& failure) {
+                    std::fprintf(stderr, "copy %d: %s\n", copy, failure.what());
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            copies.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        bool sawEmpty = false;
+        std::size_t ended = 0;
+        while (ended < copies.size()) {
+            struct stat status {};
+            if (::lstat(file.c_str(), &status) == 0 && status.st_size == 0)
+                sawEmpty = true;
+            for (pid_t& pid : copies) {
+                int how = 0;
+                if (pid > 0 && ::waitpid(pid, &how, WNOHANG) == pid) {
+                    EXPECT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << "a copy failed (its message is above)";
+                    pid = 0;
+                    ++ended;
+                }
+            }
+        }
+        EXPECT_FALSE(sawEmpty) << "an empty file lay at the store's path";
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            EXPECT_EQ(entry.path().filename().string().rfind(".registry.db", 0), std::string::npos)
+                << "left beside the store: " << entry.path();
+        SqliteKeyStore store(file.string());
+        std::vector<std::string> names;
+        GroupStore(store).ListGroups(names);
+        EXPECT_EQ(names, (Names{"Copy 0", "Copy 1", "Copy 2", "Copy 3"}));
+    }
 }
 
 TEST(SqliteKeyStoreTest, ASaveThatCannotHaveTheStorePastTheTimeoutFailsToCreateTheKeyAndSaysWhy) {

@@ -59,6 +59,8 @@ public:
         Check(Call::ReadAtomically, "");
         inner_.ReadAtomically(work);
     }
+    std::string File() const override { return inner_.File(); }
+    bool MadeAtOpen() const override { return inner_.MadeAtOpen(); }
 
     // Throws the first fault that hits a call of kind on name, counting it against each fault that matches.
     void Check(Call kind, const std::string& name, bool keyCreate = false) {

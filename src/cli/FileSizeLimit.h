@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A write past the system's limit on a file's size fails, as any failed write does, instead of ending the program.
+#pragma once
+
+namespace runbolt {
+
+// Where the system ends a program that writes past the limit (SIGXFSZ), it no longer does: the write fails with
+// EFBIG, so that the command can say why, remove what it began and keep what was there.
+void FailWritesPastTheFileSizeLimit();
+
+} // namespace runbolt

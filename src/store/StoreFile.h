@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The store's file as the file system has it: the file a path finally names, what lies there, whether it can be
+// written, and a new store put in place only where no file is.
+#pragma once
+
+#include <string>
+
+namespace runbolt::sqlite {
+
+// The file path finally names, every symbolic link on the way followed (a last one that names no file yet
+// included), with its folder in its canonical form; path itself, unchanged, when no link is on the way. Throws
+// KeyStoreError(IoError) when the links lead round in a circle.
+std::string FileNamedBy(const std::string& path);
+
+// What lies at a resolved store path.
+enum class FileKind {
+    Absent,  // nothing: a new store is made there
+    Regular, // a file with bytes in it, for SQLite to open
+    Empty,   // a regular file of 0 bytes: never a store
+    Folder,
+    Other, // a device, a pipe or a socket, which opening could act on
+};
+// What lies at file, with what it is in words ("a character device", ...) for kind Other.
+FileKind KindAt(const std::string& file, std::string& what);
+
+// Whether a path names a folder by its form alone ("new.db/", "x/.", ".."), whatever is there.
+bool NamesAFolder(const std::string& path);
+
+// Creates each missing folder above file (mode 0700, whatever the umask). named is the store as messages name it;
+// throws KeyStoreError(IoError) naming it and the folder that cannot be made.
+void MakeFolders(const std::string& file, const std::string& named);
+
+// A new, empty file beside file, readable and writable by its owner alone, under a name no other file has; throws
+// KeyStoreError(IoError) naming the store (named) when none can be made.
+std::string NewFileBeside(const std::string& file, const std::string& named);
+
+// Puts the finished file made at temporary in place at file unless a file is there by then (never replacing one),
+// and removes the temporary name; true when it was put there. Throws KeyStoreError(IoError) naming the store (named)
+// when it can be neither put in place nor seen to be there.
+bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, const std::string& named);
+
+// Why the existing store at file cannot be written where it lies (a read-only file or mount, an immutable file, a
+// folder where its log cannot be made), as a person reads it; "" when it can.
+std::string WhyNotWritable(const std::string& file);
+
+} // namespace runbolt::sqlite
