@@ -403,16 +403,18 @@ int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
     StoreToWrite hive(line);
     try {
         const auto outcome = ImportChanges(*hive, changes, line.replace);
-        out << "Imported " << Plural(outcome.groups.size(), "group") << " from " << TerminalText(file);
+        out << "Imported " << Plural(outcome.groups, "group") << " from " << TerminalText(file);
+        if (outcome.replaced > 0)
+            out << ", replacing " << outcome.replaced << " that " << (outcome.replaced == 1 ? "was" : "were")
+                << " there";
         if (outcome.deletesGroups)
-            out << "; deleted " << Plural(outcome.deleted.size(), "group") << " as it asks";
+            out << "; deleted " << Plural(outcome.deleted, "group") << " as it asks";
         out << '\n';
         hive.Keep();
         return kCommandDone;
     } catch (const GroupsExistError& error) {
         err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what()) << "\n"
-            << "Give --replace to replace " << (error.groups().size() == 1 ? "it" : "them")
-            << " with the file's groups.\n";
+            << "Give --replace to replace " << (error.count() == 1 ? "it" : "them") << " with the file's groups.\n";
     } catch (const RegFileError& error) {
         err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what())
             << "; nothing was imported\n";

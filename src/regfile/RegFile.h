@@ -1,6 +1,7 @@
 // Registry Editor's .reg text: the root key written out as a file, and a file read back as the changes it asks for.
 #pragma once
 
+#include "store/GroupStore.h"
 #include "store/KeyStore.h"
 #include "store/KeyTree.h"
 
@@ -53,7 +54,19 @@ std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format);
 // a bad header or encoding, malformed text, or any key outside kRegRootKey.
 std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes);
 
-// Carries out the changes beneath root in order. A key or value the file deletes but that is absent is no fault.
-void ApplyRegChanges(Key& root, const std::vector<RegChange>& changes);
+// Hands a file's changes to the store's import steps one at a time, in order: the values that follow one another
+// in one key go over together, a bounded run at a time.
+class RegChangeHandOver {
+public:
+    explicit RegChangeHandOver(ImportSteps& steps) : steps_(steps) {}
+    void Take(RegChange change);
+    // Hands over what is still held; call it after the last change.
+    void Finish();
+
+private:
+    ImportSteps& steps_;
+    std::vector<RegChange> run_; // SetValue changes of one key, not yet handed over
+    std::size_t runBytes_ = 0;
+};
 
 } // namespace runbolt

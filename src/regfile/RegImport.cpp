@@ -4,7 +4,6 @@
 #include "store/GroupStore.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace runbolt {
 
@@ -35,23 +34,13 @@ void CheckEntriesHoldNoEscapedLineBreak(const std::vector<RegChange>& changes) {
     }
 }
 
-bool Exists(Key& root, const std::string& name) {
-    try {
-        root.openKey(name);
-        return true;
-    } catch (const KeyStoreError& error) {
-        if (error.status() == KeyStatus::NotFound)
-            return false;
-        throw;
-    }
-}
-
 } // namespace
 
-GroupsExistError::GroupsExistError(std::vector<std::string> groups)
-    : RegFileError((groups.size() == 1 ? "the group " : "the groups ") + Listed(groups) +
-                   (groups.size() == 1 ? " exists" : " exist") + " already; nothing was imported"),
-      groups_(std::move(groups)) {}
+GroupsExistError::GroupsExistError(std::vector<std::string> groups, std::size_t count)
+    : RegFileError((count == 1 ? "the group " : "the groups ") + Listed(groups) +
+                   (count > groups.size() ? " and " + std::to_string(count - groups.size()) + " more" : "") +
+                   (count == 1 ? " exists" : " exist") + " already; nothing was imported"),
+      groups_(std::move(groups)), count_(count) {}
 
 std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups) {
     std::vector<std::uint8_t> file;
@@ -66,50 +55,19 @@ std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::si
     return file;
 }
 
-std::vector<std::string> GroupsWritten(const std::vector<RegChange>& changes) {
-    std::vector<std::string> groups;
-    std::unordered_set<std::string> seen; // a search of groups for each change would make big files take quadratic time
-    for (const auto& change : changes) {
-        // A bare [group] line, or one followed only by "name"=- lines, edits a group rather than bringing one in.
-        const bool writes = (change.kind == RegChange::Kind::SetValue && !change.path.empty()) ||
-                            (change.kind == RegChange::Kind::CreateKey && change.path.size() > 1);
-        if (writes && seen.insert(change.path.front()).second)
-            groups.push_back(change.path.front());
-    }
-    return groups;
-}
-
 ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace) {
     CheckEntriesHoldNoEscapedLineBreak(changes);
-    ImportOutcome outcome;
-    outcome.groups = GroupsWritten(changes);
-    outcome.deletesGroups = std::any_of(changes.begin(), changes.end(), [](const RegChange& change) {
-        return change.kind == RegChange::Kind::DeleteKey && change.path.size() <= 1;
-    });
-    hive.RunAtomically([&] {
-        outcome.deleted.clear();
-        const auto root = hive.createKey(GroupStore::kRootPath);
-        // Asking the store about each group is one lookup a group; an import of many groups into a store that has
-        // none, the usual first import, asks once instead.
-        constexpr std::size_t kAskedOneByOne = 64;
-        const bool storeHasGroups = outcome.groups.size() <= kAskedOneByOne || !root->subkeyNames().empty();
-        std::vector<std::string> existing;
-        if (storeHasGroups)
-            std::copy_if(outcome.groups.begin(), outcome.groups.end(), std::back_inserter(existing),
-                         [&root](const std::string& name) { return Exists(*root, name); });
-        if (!existing.empty() && !replace)
-            throw GroupsExistError(existing);
-        // Every group there before, in its stored case, to count the ones the file's deletions took; asked of the
-        // store afterwards, so that "[-...\\Games]" then "[...\\GAMES]" counts as replaced, not deleted.
-        const auto before = outcome.deletesGroups ? root->subkeyNames() : std::vector<std::string>();
-        for (const auto& name : existing) {
-            if (Exists(*root, name)) // "Games" and "games" in one file name one group
-                DeleteKeyTree(*root, name);
-        }
-        ApplyRegChanges(*root, changes);
-        std::copy_if(before.begin(), before.end(), std::back_inserter(outcome.deleted),
-                     [&root](const std::string& name) { return !Exists(*root, name); });
-    });
+    GroupStore groups(hive);
+    const ImportOutcome outcome = groups.Import(
+        [&changes](ImportSteps& steps) {
+            RegChangeHandOver handOver(steps);
+            for (const auto& change : changes)
+                handOver.Take(change);
+            handOver.Finish();
+        },
+        replace);
+    if (outcome.result == ImportOutcome::Result::GroupsExist)
+        throw GroupsExistError(outcome.existing, outcome.existingCount);
     return outcome;
 }
 

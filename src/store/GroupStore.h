@@ -3,7 +3,9 @@
 
 #include "store/KeyStore.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -123,6 +125,40 @@ struct DeleteOutcome {
     std::string cause;
 };
 
+// The changes of an import, handed to the store in the order the file gives them. A path is the key names below the
+// root key, empty for the root itself.
+class ImportSteps {
+public:
+    virtual ~ImportSteps() = default;
+    // The key and every missing level above it.
+    virtual void CreateKey(const std::vector<std::string>& path) = 0;
+    // The key with everything beneath it; the root itself is emptied, not removed. Absent is no fault.
+    virtual void DeleteKey(const std::vector<std::string>& path) = 0;
+    // Values of one key, made when absent.
+    virtual void SetValues(const std::vector<std::string>& path, const std::vector<ValueToWrite>& values) = 0;
+    // A value of the key, made when absent; a value that is not there is no fault.
+    virtual void DeleteValue(const std::vector<std::string>& path, const std::string& name) = 0;
+};
+
+// What an import did, counted by the store as it did it: afterwards the store holds the groups it held before, less
+// deleted and replaced, plus groups.
+struct ImportOutcome {
+    enum class Result {
+        Imported,
+        GroupsExist, // the file writes into groups that exist, and was not told to replace them: nothing was written
+    };
+    // Groups that exist, named in the refusal: the first this many.
+    static constexpr std::size_t kExistingNamed = 10;
+
+    Result result = Result::Imported;
+    std::size_t groups = 0; // groups the file wrote into and leaves in the store, each once as the store compares names
+    std::size_t replaced = 0;          // groups there before that were erased to be written as the file gives them
+    std::size_t deleted = 0;           // groups there before that the file's deletions ([-KEY]) removed
+    bool deletesGroups = false;        // the file deletes the root key or a group, whether or not one was there
+    std::vector<std::string> existing; // GroupsExist: the first kExistingNamed, as the file names them
+    std::size_t existingCount = 0;     // GroupsExist: how many, each once as the store compares names
+};
+
 // The one home of the rules about groups: the windows and runbolt-groups ask it, and put what it answers into
 // their own words. A group name holding "\" or longer than 255 characters is never passed to the hive: it is never
 // written, and reads find nothing under it, so nothing outside the root key is reached.
@@ -199,6 +235,14 @@ public:
     // the first ident that fails; texts then holds the texts of the idents before it.
     void ReadEntries(const std::string& group, const std::vector<std::string>& idents, const std::string& fallback,
                      std::vector<std::string>& texts);
+    // Imports a file's changes, which replay hands to the steps it is given, the same changes in the same order at
+    // each call: all in one atomic unit, twice over. The first time finds the groups the file writes into (it sets a
+    // value in one, or makes a subkey under it) that exist as the store compares names, and erases them: when
+    // replace is not set, any such group refuses the import whole (GroupsExist) and nothing is kept; it carries out
+    // the file's deletions of groups too. The second time writes the changes in order. Any exception from replay or
+    // the store undoes everything and goes on to the caller. A group is counted by the store's own lookup, so
+    // "Games" and "games" in one file are one group, and nothing but the store's contents need be kept in memory.
+    ImportOutcome Import(const std::function<void(ImportSteps& steps)>& replay, bool replace);
     // The raw steps under RenameGroup and DeleteGroup, for tools and tests that set a store up; they check nothing.
     // Deletes the group and everything beneath it; false when nothing was deleted. The empty name (the root itself)
     // deletes nothing.

@@ -357,7 +357,9 @@ TEST_F(GroupsCommandTest, ExportsAndImportsIntoAnotherStoreUnchanged) {
 
         const auto imported = Run({"--store", other, "import", "--replace", file});
         EXPECT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(imported.out, "Imported 2 groups from " + file + "\n");
+        // the second round writes over what the first imported
+        EXPECT_EQ(imported.out,
+                  "Imported 2 groups from " + file + (regedit4 ? ", replacing 2 that were there" : "") + "\n");
         EXPECT_EQ(Run({"--store=" + other, "list"}).out, Run({"list"}).out);
         EXPECT_EQ(Run({"--store", other, "show", "Caf\u00e9 \u00a3"}).out, "\u00e9t\u00e9.exe\n\n");
         SqliteKeyStore copy(other);

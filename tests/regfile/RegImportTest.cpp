@@ -41,9 +41,7 @@ TEST_P(RegRoundTripTest, GivesBackEveryGroupByteForByte) {
     const auto imported = ImportGroups(*target, file, false);
 
     EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
-    EXPECT_THAT(imported.groups,
-                ElementsAre(" sp ", "-dash", "a]b", "Caf\u00e9 \u00a3", "Games", "MiXeD Case", "With Sub"))
-        << "every group but the empty one, which nothing is written into";
+    EXPECT_EQ(imported.groups, Root(*source)->subkeyNames().size()) << "every group, the empty one too";
     EXPECT_EQ(ExportGroups(*target, GetParam()), file) << "a second export writes the same file";
 }
 
@@ -89,7 +87,7 @@ TEST_F(RegImportTest, EveryNameANewGroupMayHaveIsExportedAndImportedBack) {
     const auto file = ExportGroups(*source, RegFormat::Unicode);
     const auto target = NewStore("target.db");
     const auto imported = ImportGroups(*target, file, false);
-    EXPECT_EQ(imported.groups.size(), std::size(names));
+    EXPECT_EQ(imported.groups, std::size(names));
     EXPECT_EQ(Root(*target)->subkeyNames(), Root(*source)->subkeyNames());
     EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
 }
@@ -117,8 +115,9 @@ TEST_F(RegImportTest, TheGroupsCountedAreThoseTheFileHolds) {
     std::size_t counted = 0;
     const auto file = ExportGroups(hive, RegFormat::Unicode, &counted);
     EXPECT_EQ(counted, before + 1);
-    const auto groups = GroupsWritten(ReadRegFile(file));
-    EXPECT_EQ(std::count(groups.begin(), groups.end(), "Late"), 1);
+    const auto copy = NewStore("copy.db");
+    EXPECT_EQ(ImportGroups(*copy, file, false).groups, counted);
+    EXPECT_TRUE(GroupStore(*copy).GroupExists("Late"));
 }
 
 TEST_F(RegImportTest, WritesTheTextRegistryEditorWrites) {
@@ -323,6 +322,7 @@ TEST_F(RegImportTest, NamesTheGroupsThatExistAndWritesNothingUnlessToldToReplace
         ADD_FAILURE() << "the groups were replaced";
     } catch (const GroupsExistError& error) {
         EXPECT_THAT(error.groups(), ElementsAre("games", "TOOLS"));
+        EXPECT_EQ(error.count(), 2u);
         EXPECT_STREQ(error.what(), "the groups \"games\", \"TOOLS\" exist already; nothing was imported");
     }
     EXPECT_EQ(Dump(*Root(*store)), before) << "not even the new group is written";
@@ -347,8 +347,8 @@ TEST_F(RegImportTest, ImportsAFileWrittenByHand) {
         root->createKey("Kept")->writeValue("1", Value::string("kept"));
     }
     const auto outcome = ImportGroups(*store, Utf16File(test::kHandWrittenFile), false);
-    EXPECT_THAT(outcome.groups, ElementsAre("Games"));
-    EXPECT_THAT(outcome.deleted, ElementsAre("Stale"));
+    EXPECT_EQ(outcome.groups, 1u);
+    EXPECT_EQ(outcome.deleted, 1u);
     const test::TreeDump expected = {
         {"", {}},
         {"\\Games",
@@ -386,27 +386,160 @@ TEST_F(RegImportTest, CarriesOutTheDeletionsAFileAsks) {
     EXPECT_EQ(after.count("\\Stale"), 0u);
     EXPECT_EQ(after.count("\\Stale\\Sub"), 0u);
     EXPECT_EQ(after.count("\\Kept"), 1u);
-    EXPECT_TRUE(edited.groups.empty());
+    EXPECT_EQ(edited.groups, 0u);
     EXPECT_TRUE(edited.deletesGroups);
-    EXPECT_THAT(edited.deleted, ElementsAre("Stale")) << "the group that was not there is not counted";
+    EXPECT_EQ(edited.deleted, 1u) << "the group that was not there is not counted";
 
     // Deleting the root key empties it; the root itself stays, as the store needs it.
     const auto emptied = ImportGroups(*store, ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"), false);
     EXPECT_EQ(Dump(*Root(*store)), (test::TreeDump{{"", {}}}));
-    EXPECT_THAT(emptied.deleted, ElementsAre("Games", "Kept"));
+    EXPECT_EQ(emptied.deleted, 2u);
 
-    // A group deleted and then written again under another spelling was replaced, not deleted.
+    // A group deleted and then written again is deleted, and imported afresh: the counts add up to the store.
     Root(*store)->createKey("Games")->writeValue("1", Value::string("doom"));
     Root(*store)->createKey("Other")->writeValue("1", Value::string("x"));
     const auto rewritten = ImportGroups(*store,
                                         ByteFile("REGEDIT4\r\n[-HKEY_CURRENT_USER\\Software\\PLW]\r\n"
                                                  "[HKEY_CURRENT_USER\\Software\\PLW\\GAMES]\r\n\"1\"=\"quake\"\r\n"),
                                         true);
-    EXPECT_THAT(rewritten.groups, ElementsAre("GAMES"));
-    EXPECT_THAT(rewritten.deleted, ElementsAre("Other"));
+    EXPECT_EQ(rewritten.groups, 1u);
+    EXPECT_EQ(rewritten.deleted, 2u);
+    EXPECT_EQ(rewritten.replaced, 0u);
     EXPECT_FALSE(
         ImportGroups(*store, ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n"), false).deletesGroups)
         << "a file without [-group] lines deletes no group";
+}
+
+// Names compare as the store compares them: "Games" and "games" in one file are one group, written once, counted
+// once, replaced once. Whatever a file does, the store afterwards holds what it held before, less the groups deleted
+// and replaced, plus the groups imported.
+TEST_F(RegImportTest, TheCountsAlwaysMatchTheStore) {
+    const std::string head = "REGEDIT4\r\n";
+    const auto section = [](const std::string& name) { return "[HKEY_CURRENT_USER\\Software\\PLW\\" + name + "]\r\n"; };
+    const auto deletion = [](const std::string& name) {
+        return "[-HKEY_CURRENT_USER\\Software\\PLW" + (name.empty() ? "" : "\\" + name) + "]\r\n";
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> before; // the groups in the store
+        std::string file;
+        bool replace;
+        std::size_t groups, replaced, deleted;
+        std::vector<std::string> after;
+    } rows[] = {
+        {"one group in two cases",
+         {},
+         section("Games") + "\"1\"=\"a\"\r\n" + section("games") + "\"2\"=\"b\"\r\n",
+         false,
+         1,
+         0,
+         0,
+         {"Games"}},
+        {"three cases, apart",
+         {"Tools"},
+         section("Games") + "\"1\"=\"a\"\r\n" + section("Other") + "\"1\"=\"o\"\r\n" + section("GAMES\\Sub") +
+             section("gAMES") + "\"2\"=\"b\"\r\n",
+         false,
+         2,
+         0,
+         0,
+         {"Games", "Other", "Tools"}},
+        {"a group there, in two cases",
+         {"GAMES", "Tools"},
+         section("Games") + "\"1\"=\"a\"\r\n" + section("games") + "\"2\"=\"b\"\r\n",
+         true,
+         1,
+         1,
+         0,
+         {"Games", "Tools"}},
+        {"a bare section makes a group", {}, section("Empty"), false, 1, 0, 0, {"Empty"}},
+        {"a bare section of a group there edits it",
+         {"Games"},
+         section("games") + "\"x\"=-\r\n",
+         false,
+         0,
+         0,
+         0,
+         {"Games"}},
+        {"written, then deleted", {}, section("Games") + "\"1\"=\"a\"\r\n" + deletion("games"), false, 0, 0, 0, {}},
+        {"deleted, then written",
+         {"Games"},
+         deletion("Games") + section("GAMES") + "\"1\"=\"a\"\r\n",
+         false,
+         1,
+         0,
+         1,
+         {"GAMES"}},
+        {"written, deleted, written again",
+         {},
+         section("Games") + "\"1\"=\"a\"\r\n" + deletion("Games") + section("games") + "\"1\"=\"b\"\r\n",
+         false,
+         1,
+         0,
+         0,
+         {"games"}},
+        {"the root emptied half-way",
+         {"Old", "Older"},
+         section("First") + "\"1\"=\"a\"\r\n" + deletion("") + section("Second") + "\"1\"=\"b\"\r\n",
+         false,
+         1,
+         0,
+         2,
+         {"Second"}},
+        {"replaced, then deleted",
+         {"Games"},
+         section("Games") + "\"1\"=\"a\"\r\n" + deletion("Games"),
+         true,
+         0,
+         1,
+         0,
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto store = NewStore(std::string(row.what) + ".db");
+        for (const auto& name : row.before)
+            Root(*store)->createKey(name)->writeValue("1", Value::string("old"));
+        const ImportOutcome outcome = ImportGroups(*store, ByteFile(head + row.file), row.replace);
+        EXPECT_EQ(outcome.groups, row.groups);
+        EXPECT_EQ(outcome.replaced, row.replaced);
+        EXPECT_EQ(outcome.deleted, row.deleted);
+        const auto after = Root(*store)->subkeyNames();
+        EXPECT_EQ(after, row.after);
+        EXPECT_EQ(after.size(), row.before.size() - outcome.deleted - outcome.replaced + outcome.groups);
+    }
+
+    // Without --replace, a group there is named once, however many cases the file writes it in.
+    const auto store = NewStore("store.db");
+    Root(*store)->createKey("GAMES")->writeValue("1", Value::string("old"));
+    try {
+        ImportGroups(*store,
+                     ByteFile(head + section("Games") + "\"1\"=\"a\"\r\n" + section("games") + "\"2\"=\"b\"\r\n"),
+                     false);
+        ADD_FAILURE() << "imported";
+    } catch (const GroupsExistError& error) {
+        EXPECT_STREQ(error.what(), "the group \"Games\" exists already; nothing was imported");
+    }
+    EXPECT_EQ(Root(*store)->openKey("Games")->readValue("1"), Value::string("old"));
+}
+
+// A refusal names the first groups that exist, and how many more.
+TEST_F(RegImportTest, ARefusalOfManyGroupsNamesTheFirstTenAndCountsTheRest) {
+    const auto store = NewStore("store.db");
+    std::string file = "REGEDIT4\r\n";
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "G" + std::to_string(100 + i);
+        Root(*store)->createKey(name)->writeValue("1", Value::string("old"));
+        file += "[HKEY_CURRENT_USER\\Software\\PLW\\" + name + "]\r\n\"1\"=\"new\"\r\n";
+    }
+    try {
+        ImportGroups(*store, ByteFile(file), false);
+        ADD_FAILURE() << "imported";
+    } catch (const GroupsExistError& error) {
+        EXPECT_EQ(error.count(), 25u);
+        EXPECT_EQ(error.groups().size(), 10u);
+        EXPECT_THAT(error.what(), HasSubstr("\"G108\", \"G109\" and 15 more exist already; nothing was imported"));
+    }
 }
 
 TEST_F(RegImportTest, AStoreFailurePartWayUndoesTheWholeImport) {
