@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 #include <stdexcept>
 
 namespace runbolt {
@@ -304,7 +306,12 @@ bool QtDialogs::Print(QWidget* owner, QPrinter& printer) {
     // Otherwise the dialog would end at once and the print would be taken for cancelled, silently.
     if (const QString reason = WhyPrintingCannotStart(); !reason.isEmpty())
         throw std::runtime_error(tr("Printing cannot start: %1").arg(reason).toStdString());
+    // Pages count from 1: left unset, Windows' dialog offers "from 0". What is printed is one page unless the
+    // printer was told of more.
+    const int last = std::max(1, printer.toPage());
+    printer.setFromTo(1, last);
     QPrintDialog dialog(&printer, OwningWindow(owner));
+    dialog.setMinMax(1, last);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,8 +278,18 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
         QPrinter printer;
         printer.setOutputFileName(folder.filePath("order.pdf"));
         bool wasPrintDialog = false;
+        QString pages;
         ModalDriver driver([&](QDialog& dialog) {
             wasPrintDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+            // Pages count from 1, and the form is one page.
+            const auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+            const auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+            if (from && to)
+                pages = QStringLiteral("%1-%2 of %3-%4")
+                            .arg(from->value())
+                            .arg(to->value())
+                            .arg(from->minimum())
+                            .arg(to->maximum());
             if (accept)
                 dialog.accept();
             else
@@ -287,6 +298,7 @@ TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
         EXPECT_EQ(dialogs.Print(nullptr, printer), accept);
         ASSERT_TRUE(driver.Acted());
         EXPECT_TRUE(wasPrintDialog);
+        EXPECT_EQ(pages.toStdString(), "1-1 of 1-1");
     }
 }
 

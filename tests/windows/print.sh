@@ -130,6 +130,13 @@ dialog=$(window Print)
 sleep 2
 shot print-dialog
 owned_by "$dialog" "$order" "the print dialog"
+step "the print dialog's pages count from 1: its from box shows what its to box shows, the form's one page"
+# The two boxes of "Pages from: [ ] to: [ ]" are the same size, 70 pixels apart, in the dialog's own picture.
+import -window "$dialog" "$work/dialog.png"
+convert "$work/dialog.png" -crop 36x14+112+185 +repage "$work/from.png"
+convert "$work/dialog.png" -crop 36x14+182+185 +repage "$work/to.png"
+differing=$(compare -metric AE "$work/from.png" "$work/to.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the print dialog's pages do not run from 1 to 1 ($differing pixels differ; see print-dialog.png)"
 keys "$dialog" Return
 gone Print
 box=$(window Runbolt)
