@@ -64,7 +64,7 @@ could carry it. A group stored under such a name before can still be shown,
 renamed and deleted. Put -- before a name that begins with "-".
 
 list, show and every message print a control character in a name or path as
-an escape, so that none reaches the terminal: \x1b for ESC, \x0a for a line
+an escape, so that none reaches the console: \x1b for ESC, \x0a for a line
 break, \u009b for a C1 control, \u202e for a direction control (U+061C,
 U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), which would reorder the
 rest of the line, and \xHH for a byte that is not UTF-8.
@@ -143,6 +143,9 @@ std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
     const auto file = StoreFile(line);
     if (file && file->empty())
         throw CommandError("cannot find your configuration folder (HOME is not set); name a store with --store FILE");
+    // Where --store is not available it is refused in one way, whether its file is there or not.
+    if (line.store && !OpensStoreFiles())
+        return OpenStoreFile(*file);
     std::error_code ignored;
     if (line.store && readOnly && !std::filesystem::exists(std::filesystem::u8path(*file), ignored))
         throw CommandError("there is no group store at " + *file);

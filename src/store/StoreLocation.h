@@ -16,4 +16,7 @@ std::optional<std::string> OwnStoreFile();
 // The store in a file other than the user's own. Windows builds keep groups in the registry only, and refuse it.
 std::unique_ptr<KeyStore> OpenStoreFile(const std::string& file);
 
+// Whether OpenStoreFile opens files at all: where it does not, --store is refused before its file is looked at.
+bool OpensStoreFiles();
+
 } // namespace runbolt

@@ -13,4 +13,8 @@ std::unique_ptr<KeyStore> OpenStoreFile(const std::string& file) {
     return std::make_unique<SqliteKeyStore>(file);
 }
 
+bool OpensStoreFiles() {
+    return true;
+}
+
 } // namespace runbolt

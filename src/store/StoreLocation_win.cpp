@@ -14,4 +14,8 @@ std::unique_ptr<KeyStore> OpenStoreFile(const std::string& file) {
                              ": on Windows the groups are in the registry, and --store is not available");
 }
 
+bool OpensStoreFiles() {
+    return false;
+}
+
 } // namespace runbolt

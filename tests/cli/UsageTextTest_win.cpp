@@ -2,6 +2,8 @@
 // it, and no word of a store file or --store.
 #include "cli/GroupsCommand.h"
 
+#include <cstdio>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,6 +32,28 @@ TEST(UsageText, SpeaksOfTheRegistryKeyABackupToDocumentsAndRegedit) {
         EXPECT_THAT(help, HasSubstr(own));
     for (const char* foreign : {"--store", "XDG_CONFIG_HOME", "registry.db", "~/"})
         EXPECT_THAT(help, Not(HasSubstr(foreign)));
+}
+
+TEST(UsageText, StoreIsRefusedAsNotAvailableWhetherItsFileIsThereOrNot) {
+    const std::string there = "runbolt-usage-test-store.db";
+    std::ofstream(there, std::ios::binary) << "x";
+    for (const std::string& file : {there, std::string("runbolt-usage-test-absent.db")}) {
+        SCOPED_TRACE(file);
+        for (const std::vector<std::string>& args :
+             std::vector<std::vector<std::string>>{{"--store", file, "list"},
+                                                   {"--store=" + file, "show", "Games"},
+                                                   {"--store", file, "delete", "Games"}}) {
+            SCOPED_TRACE(args[1]);
+            std::ostringstream out, err;
+            EXPECT_EQ(RunGroupsCommand(args, out, err), 1);
+            EXPECT_EQ(out.str(), "");
+            EXPECT_EQ(err.str(), "runbolt-groups: cannot open " + file +
+                                     ": on Windows the groups are in the registry, and --store is not available\n");
+        }
+    }
+    std::remove(there.c_str());
+    std::ifstream absent("runbolt-usage-test-absent.db");
+    EXPECT_FALSE(absent) << "a refused --store made its file";
 }
 
 TEST(UsageText, SlashQuestionMarkShowsTheHelpWhereverItStands) {
