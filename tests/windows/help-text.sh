@@ -28,7 +28,7 @@ check() {
     done
 }
 
-linux=(XDG_CONFIG_HOME registry.db '~/' .config --store /usr/ share/runbolt)
+linux=(XDG_CONFIG_HOME registry.db '~/' .config --store /usr/ share/runbolt SQLite terminal)
 
 # The document as a reader meets it: the word joiners that keep paths whole taken out.
 sed 's/&#8288;//g' "$package/rbt95.html" >"$work/help.html"
