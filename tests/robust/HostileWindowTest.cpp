@@ -254,6 +254,36 @@ TEST_F(HostileGroups, AStoreThatCannotBeWrittenIsShownAndADeleteSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
 }
 
+// People who keep their configuration in a repository link the store's path to it: the window works on the file the
+// link names, made there at the first start, and a delete through it changes that file and leaves the link a link.
+TEST_F(HostileGroups, AStoreReachedThroughALinkIsShownAndChangedInTheFileItNames) {
+    TempDir dir;
+    const std::filesystem::path real = dir.path() / "repository" / "registry.db";
+    const std::filesystem::path link = dir.path() / "registry.db";
+    std::filesystem::create_directories(real.parent_path());
+    std::filesystem::create_symlink(real, link); // names no file yet
+    {
+        SqliteKeyStore made(link.string());
+        GroupStore groups(made);
+        groups.CreateGroup("Games", {"c:\\games\\chess.exe", "c:\\games\\go.exe"});
+        groups.CreateGroup("Tools", {"c:\\tools\\edit.exe", "c:\\tools\\diff.exe"});
+    }
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(real)));
+    SqliteKeyStore hive(link.string());
+    Open(&hive);
+    EXPECT_EQ(Items(), QStringList({"Games", "Tools"}));
+    ClickGroup("Games");
+    dialogs.Clear();
+    dialogs.confirmations = {Answer::Yes};
+    Press("DeleteGroup");
+    EXPECT_EQ(Items(), QStringList({"Tools"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link was replaced by a file";
+    SqliteKeyStore file(real.string());
+    std::vector<std::string> names;
+    GroupStore(file).ListGroups(names);
+    EXPECT_EQ(names, std::vector<std::string>{"Tools"});
+}
+
 // --- The Groups window over a big store with one damaged page ---
 
 namespace {
