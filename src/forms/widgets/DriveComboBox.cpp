@@ -7,10 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QStyle>
 #include <algorithm>
 
@@ -157,39 +155,12 @@ QList<Volume> DriveComboBox::Browsable(const QList<Volume>& mounts, const QStrin
 }
 
 QString DriveComboBox::Caption(const Volume& volume) {
-    QString root = QDir::toNativeSeparators(volume.root);
-#ifdef Q_OS_WIN
-    root = root.left(2).toLower(); // "c:", as drive letters are shown
-#endif
+    const QString root = RootCaption(volume.root);
     return volume.label.isEmpty() ? root : QStringLiteral("%1 [%2]").arg(root, volume.label);
 }
 
-QList<Volume> DriveComboBox::Mounted() {
-    QList<Volume> volumes;
-#ifdef Q_OS_WIN
-    // Every drive letter, also those without a disc in them; only a ready drive can say its label.
-    for (const QFileInfo& drive : QDir::drives()) {
-        const QStorageInfo storage(drive.absoluteFilePath());
-        volumes << Volume{CleanFolder(drive.absoluteFilePath()), storage.fileSystemType(), storage.device(),
-                          storage.isReady() ? storage.name() : QString()};
-    }
-#else
-    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-        const QString root = CleanFolder(storage.rootPath());
-        if (!storage.isValid() || !QFileInfo(root).isDir()) // single files bound into place are no drives
-            continue;
-        volumes << Volume{root, storage.fileSystemType(), storage.device(), storage.name()};
-    }
-#endif
-    return volumes;
-}
-
 void DriveComboBox::Refresh(const QString& folder) {
-#ifdef Q_OS_WIN
-    List(Mounted(), folder);
-#else
-    List(Browsable(Mounted(), QDir::homePath(), folder), folder);
-#endif
+    List(Offered(folder), folder);
 }
 
 void DriveComboBox::List(const QList<Volume>& volumes, const QString& folder) {

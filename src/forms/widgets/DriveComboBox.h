@@ -40,7 +40,8 @@ public:
     static QList<Volume> Browsable(const QList<Volume>& mounts, const QString& home, const QString& current);
     // The text a drive is shown by: its root, then its label in brackets when it has one.
     static QString Caption(const Volume& volume);
-    // What the system has mounted now.
+    // What the system has mounted now: every drive letter on Windows, elsewhere every mounted file system
+    // (DriveComboBox_win.cpp, DriveComboBox_posix.cpp).
     static QList<Volume> Mounted();
 
     // Lists the drives again before opening, so media plugged in since show up.
@@ -51,6 +52,11 @@ signals:
     void Changed();
 
 private:
+    // The drives offered while folder is open: on Windows every drive letter, elsewhere the Browsable() mounts.
+    static QList<Volume> Offered(const QString& folder);
+    // A drive's root as its caption shows it: "c:" on Windows, the mount point elsewhere.
+    static QString RootCaption(const QString& root);
+
     QList<Volume> volumes_;
     QString chosen_; // the root chosen last, by the program or the user
 };

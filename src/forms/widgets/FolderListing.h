@@ -18,4 +18,9 @@ struct FolderListing {
 // cannot be read, or is gone, lists nothing.
 FolderListing ReadFolder(const QString& folder, const QString& mask);
 
+class FileMask;
+// Adds folder's subfolders and the files mask offers to listing, unsorted, read as this system reads a folder
+// fastest (FolderListing_win.cpp, FolderListing_posix.cpp).
+void ReadHostEntries(FolderListing& listing, const FileMask& mask);
+
 } // namespace runbolt

@@ -1,6 +1,8 @@
 // Folder paths as the file-system controls compare them: "/" separated, cleaned, case as the system sees it.
 #pragma once
 
+#include "forms/widgets/PickedPath.h"
+
 #include <QDir>
 #include <QString>
 
@@ -12,11 +14,7 @@ inline QString CleanFolder(const QString& path) {
 
 // Whether folder is root or lies beneath it; both cleaned.
 inline bool IsUnder(const QString& root, const QString& folder) {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
+    const Qt::CaseSensitivity cs = HostPathCase() == PathCase::Insensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (folder.compare(root, cs) == 0)
         return true;
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');

@@ -5,14 +5,6 @@
 
 namespace runbolt {
 
-PathCase HostPathCase() {
-#ifdef Q_OS_WIN
-    return PathCase::Insensitive;
-#else
-    return PathCase::Sensitive;
-#endif
-}
-
 QString PickedPath(const QString& folder, const QString& fileName, PathCase pathCase, const QLocale& locale) {
     if (pathCase == PathCase::Insensitive) {
         QString path = folder;

@@ -9,7 +9,8 @@ namespace runbolt {
 // Whether the file system tells file names apart by case.
 enum class PathCase { Insensitive, Sensitive };
 
-// The rule of the system the program runs on: Windows ignores case, the rest of the supported systems do not.
+// The rule of the system the program runs on: Windows ignores case, the rest of the supported systems do not
+// (PickedPath_win.cpp, PickedPath_posix.cpp).
 PathCase HostPathCase();
 
 // Where names ignore case: folder and name joined by "\" and lower-cased by locale's rules, the form of a stored

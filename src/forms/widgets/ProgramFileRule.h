@@ -11,7 +11,7 @@ enum class ProgramMark {
     ExecutePermission // Linux and other Unix systems: program files carry no ending, only the right to run them
 };
 
-// The mark of the system the program runs on.
+// The mark of the system the program runs on (ProgramFileRule_win.cpp, ProgramFileRule_posix.cpp).
 ProgramMark HostProgramMark();
 
 // Whether the file list shows a regular file whose name matchesMask. Where programs are marked by permission it

@@ -1,0 +1,10 @@
+// Windows tells file names apart without regard to case.
+#include "forms/widgets/PickedPath.h"
+
+namespace runbolt {
+
+PathCase HostPathCase() {
+    return PathCase::Insensitive;
+}
+
+} // namespace runbolt

@@ -1,0 +1,10 @@
+// Windows marks a program by its name's ending.
+#include "forms/widgets/ProgramFileRule.h"
+
+namespace runbolt {
+
+ProgramMark HostProgramMark() {
+    return ProgramMark::Ending;
+}
+
+} // namespace runbolt
