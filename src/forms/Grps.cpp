@@ -275,6 +275,7 @@ void TForm2::DeleteGroupClick() {
             services_.dialogs.Error(this, GoneText(shown));
             break;
         case DeleteOutcome::Result::Deleted:
+            // "sucessfully" is Runbolt's own spelling, kept on purpose: do not correct it.
             services_.dialogs.Information(this, tr("%1 has been deleted sucessfully").arg(shown));
             break;
         }

@@ -304,6 +304,7 @@ void TForm1::SaveClick() {
         ui_->Edit1->clear();
         return;
     }
+    // "sucsseful" is Runbolt's own spelling, kept on purpose: do not correct it.
     services_.dialogs.Plain(this, tr("%1 save sucsseful").arg(ShownName(name)));
     ui_->Files->clear();
     ui_->Edit1->clear();
