@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "app/StoreAtStart.h"
 #include "app/Translations.h"
+#include "forms/GroupWindows.h"
 #include "forms/Grps.h"
 #include "forms/ProgramIcon.h"
 #include "forms/about.h"
@@ -73,11 +74,9 @@ int main(int argc, char* argv[]) {
     TAboutBox AboutBox(services, &Form2);
     TOrder Order(services, &Form2);
 
-    // Add Group only makes the Create Group window visible; one already open is not brought forward.
-    QObject::connect(&Form2, &TForm2::AddGroupRequested, &Form1, [&] { Form1.show(); });
+    ConnectGroupWindows(Form2, Form1, errors);
     QObject::connect(&Form2, &TForm2::AboutRequested, &AboutBox, errors.Guarded(&Form2, [&] { AboutBox.ShowModal(); }));
     QObject::connect(&Form2, &TForm2::OrderRequested, &Order, [&] { Order.ShowForm(); });
-    QObject::connect(&Form1, &TForm1::GroupSaved, &Form2, errors.Guarded(&Form1, [&] { Form2.GetKeys(); }));
 
     Form2.show();
     // Its first showing loads the group list; activating it also gives it the keyboard where no window manager does.

@@ -28,7 +28,7 @@ public:
     // The program-wide error report: title "Runbolt", error icon, OK; details, when there are any, are what went
     // wrong underneath, behind the box's details button.
     virtual void Report(QWidget* owner, const QString& text, const QString& details = QString()) = 0;
-    // One-line entry of at most 255 characters, pre-filled with text and all of it selected;
+    // One-line entry of any length, pre-filled with text and all of it selected;
     // the edited text when OK is pressed, nothing otherwise.
     virtual std::optional<QString> InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
                                               const QString& text) = 0;

@@ -33,7 +33,6 @@ namespace runbolt {
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("Runbolt");
-constexpr int kInputMaxLength = 255;
 
 // The window that owns a box: the top-level window of the widget it was opened for.
 QWidget* OwningWindow(QWidget* owner) {
@@ -212,7 +211,7 @@ void ShowOk(QWidget* owner, QMessageBox::Icon icon, const QString& title, const 
     box.exec();
 }
 
-// The text-entry dialog: caption, prompt, and one edit of bounded length with OK and Cancel.
+// The text-entry dialog: caption, prompt, and one edit with OK and Cancel.
 class InputDialog : public QDialog {
 public:
     InputDialog(QWidget* owner, const QString& caption, const QString& prompt, const QString& text)
@@ -225,7 +224,8 @@ public:
         edit_ = new QLineEdit(this);
         edit_->setObjectName(QStringLiteral("InputEdit"));
         edit_->setAccessibleName(prompt);
-        LimitToWholeCharacters(*edit_, kInputMaxLength);
+        // The text is taken whole: what it is used for checks its length and says so.
+        KeepWholeCharacters(*edit_);
         edit_->setText(text);
         edit_->selectAll();
 

@@ -1,15 +1,15 @@
-// The limit of a name box in whole characters.
+// A name box of whole characters, with no limit of its own.
 #include "app/WholeCharacters.h"
 
 #include <QLineEdit>
 #include <QValidator>
+#include <limits>
 
 namespace runbolt {
 
 namespace {
 
-// The box's own length limit cuts by units; this takes away a half pair that cut leaves, and any other unpaired
-// surrogate, which no name can be stored with.
+// Takes away an unpaired surrogate, which no name can be stored with.
 class WholeCharactersValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -33,8 +33,9 @@ public:
 
 } // namespace
 
-void LimitToWholeCharacters(QLineEdit& box, int units) {
-    box.setMaxLength(units);
+void KeepWholeCharacters(QLineEdit& box) {
+    // A box's own limit (32767 units unless set) would cut a long paste without a word.
+    box.setMaxLength(std::numeric_limits<int>::max());
     box.setValidator(new WholeCharactersValidator(&box));
 }
 

@@ -1,13 +1,13 @@
-// A text box that holds at most so many UTF-16 units (the unit the store's name limit counts in) and never cuts a
-// character in two to get there.
+// A name box that takes a name whole, however long, and keeps only whole characters: the store checks the length
+// and says so, rather than the box cutting a name without a word.
 #pragma once
 
 class QLineEdit;
 
 namespace runbolt {
 
-// Limits box to units UTF-16 units. A paste or a typed character that does not fit is cut at a character boundary:
-// half of a surrogate pair is never kept (it would be stored as "?").
-void LimitToWholeCharacters(QLineEdit& box, int units);
+// box takes what is typed or pasted, of any length; half of a surrogate pair, which no name can be stored with (it
+// would be stored as "?"), is taken out.
+void KeepWholeCharacters(QLineEdit& box);
 
 } // namespace runbolt

@@ -1,4 +1,4 @@
-// The name messages of the Groups and Create Group windows.
+// The group messages the Groups and Create Group windows share.
 #include "forms/GroupNameText.h"
 
 #include "store/KeyStore.h"
@@ -31,6 +31,12 @@ QString NameRefusalText(NameCheck check) {
         break;
     }
     return QString();
+}
+
+QString GroupGoneText(const QString& shown) {
+    return QCoreApplication::translate("GroupName", "The group %1 no longer exists: another copy of Runbolt or "
+                                                    "runbolt-groups has deleted or renamed it")
+        .arg(shown);
 }
 
 } // namespace runbolt

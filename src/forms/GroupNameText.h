@@ -1,4 +1,5 @@
-// What the windows say when GroupStore refuses a group name: one text for each problem, the same in every window.
+// What the windows say when GroupStore refuses a group name or finds a group gone: one text for each problem, the
+// same in every window.
 #pragma once
 
 #include "store/GroupStore.h"
@@ -9,5 +10,8 @@ namespace runbolt {
 
 // The message for check; empty for NameCheck::Fine.
 QString NameRefusalText(NameCheck check);
+
+// What a window says when another program has deleted or renamed the group (shown as the window shows its name).
+QString GroupGoneText(const QString& shown);
 
 } // namespace runbolt

@@ -21,9 +21,11 @@
 #include "store/KeyStore.h"
 #include "text/GroupOrder.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTextDocument>
@@ -47,11 +49,11 @@ QString FileNamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
-// What the window says when another program has deleted or renamed the group it acts on.
-QString GoneText(const QString& shown) {
-    return TForm2::tr("The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or "
-                      "renamed it")
-        .arg(shown);
+// What the window says of a group whose stored name the store cannot use.
+QString BadNameText(const QString& shown) {
+    return TForm2::tr("The group %1 cannot be read: its name, written by another program, holds a NUL character or is "
+                      "longer than %2 characters, which the store cannot use")
+        .arg(shown, QString::number(kMaxKeyNameLength));
 }
 
 std::string ToStd(const QString& text) {
@@ -85,8 +87,7 @@ TForm2::TForm2(Services& services, QWidget* parent)
     services_.activation.Track(this, errors.Guarded(this, [this] { FormActivate(); }));
     // The keys people reach for, each doing what its button or menu item does.
     RunOnKey(*this, QKeySequence(Qt::Key_F1), errors.Guarded(this, [this] { Contents1Click(); }));
-    PressOnKey(*this, QKeySequence(Qt::Key_Delete), *ui->DeleteGroup);
-    PressOnKey(*this, QKeySequence(Qt::Key_F2), *ui->rename);
+    AddGroupActions();
     RunOnKey(*this, QKeySequence(Qt::Key_F5), errors.Guarded(this, [this] { GetKeys(); }));
     PressOnKey(*this, QKeySequence(Qt::CTRL | Qt::Key_Q), *ui->Button1);
     // Each program file's line shows its full path: file names alone cannot tell two programs apart.
@@ -99,6 +100,39 @@ TForm2::TForm2(Services& services, QWidget* parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::AddGroupActions() {
+    ErrorReport& errors = services_.errors;
+    // Window-wide keys, shown beside the items of the list's context menu.
+    const auto action = [this](const QString& text, const QKeySequence& key) {
+        auto* item = new QAction(text, this);
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WindowShortcut);
+        item->setShortcutVisibleInContextMenu(true);
+        addAction(item);
+        return item;
+    };
+    QAction* edit = action(tr("&Edit Group\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* rename = action(tr("&Rename Group\u2026"), QKeySequence(Qt::Key_F2));
+    QAction* erase = action(tr("&Delete Group\u2026"), QKeySequence(Qt::Key_Delete));
+    edit->setObjectName(QStringLiteral("EditGroupAction"));
+    rename->setObjectName(QStringLiteral("RenameGroupAction"));
+    erase->setObjectName(QStringLiteral("DeleteGroupAction"));
+    connect(edit, &QAction::triggered, this, errors.Guarded(this, [this] { EditGroupClick(); }));
+    // What the buttons do, as the buttons do it.
+    connect(rename, &QAction::triggered, ui->rename, &QPushButton::click);
+    connect(erase, &QAction::triggered, ui->DeleteGroup, &QPushButton::click);
+    connect(ui->ListBox1, &QAbstractItemView::doubleClicked, this, errors.Guarded(this, [this] { EditGroupClick(); }));
+
+    ui->ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->ListBox1, &QWidget::customContextMenuRequested, this, [this, edit, rename, erase](const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("ListBox1Menu"));
+        menu.setFont(FormFont());
+        menu.addActions({edit, rename, erase});
+        menu.exec(ui->ListBox1->viewport()->mapToGlobal(at));
+    });
+}
 
 void TForm2::ApplyLook() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -223,13 +257,10 @@ void TForm2::ShowValues() {
 
     switch (contents.state) {
     case GroupContents::State::Gone:
-        services_.dialogs.Error(this, GoneText(shown));
+        services_.dialogs.Error(this, GroupGoneText(shown));
         return;
     case GroupContents::State::BadName:
-        services_.dialogs.Error(
-            this, tr("The group %1 cannot be read: its name, written by another program, holds a NUL character or is "
-                     "longer than %2 characters, which the store cannot use")
-                      .arg(shown, QString::number(kMaxKeyNameLength)));
+        services_.dialogs.Error(this, BadNameText(shown));
         return;
     case GroupContents::State::Read:
         break;
@@ -253,6 +284,48 @@ void TForm2::AddGroupClick() {
     emit AddGroupRequested();
 }
 
+void TForm2::EditGroupClick() {
+    const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        services_.dialogs.Information(this, tr("You must select a Group to edit"));
+        return;
+    }
+    const int row = selected.front().row();
+    const QString shown = ShownName(GroupAt(row));
+    GroupToEdit group;
+    Groups().ReadGroupToEdit(StoredAt(row), group);
+    switch (group.contents.state) {
+    case GroupContents::State::Gone:
+        services_.dialogs.Error(this, GroupGoneText(shown));
+        return;
+    case GroupContents::State::BadName:
+        services_.dialogs.Error(this, BadNameText(shown));
+        return;
+    case GroupContents::State::Read:
+        break;
+    }
+    // Saved back, the entries never read would be lost.
+    if (group.contents.cut) {
+        services_.dialogs.Error(
+            this, tr("The group %1 says it holds %2 entries, more than the %3 that "
+                     "can be edited")
+                      .arg(shown, QString::number(group.contents.count), QString::number(kMaxGroupLines)));
+        return;
+    }
+    emit EditGroupRequested(group);
+}
+
+void TForm2::ShowSaved(const std::string& stored) {
+    GetKeys();
+    const auto found = std::find(stored_.begin(), stored_.end(), stored);
+    if (found == stored_.end())
+        return;
+    const QModelIndex index = groups_->index(static_cast<int>(found - stored_.begin()));
+    ui->ListBox1->scrollTo(index);
+    // The reload left nothing selected: selecting it shows its files as they are now.
+    ui->ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
 void TForm2::DeleteGroupClick() {
     bool found = false;
     const int count = GroupCount();
@@ -272,7 +345,7 @@ void TForm2::DeleteGroupClick() {
             // The group is kept whole and stays listed.
             throw StoreError(ToStd(tr("The group %1 could not be deleted").arg(shown)), outcome.cause);
         case DeleteOutcome::Result::NotThere:
-            services_.dialogs.Error(this, GoneText(shown));
+            services_.dialogs.Error(this, GroupGoneText(shown));
             break;
         case DeleteOutcome::Result::Deleted:
             // "sucessfully" is Runbolt's own spelling, kept on purpose: do not correct it.
@@ -336,7 +409,7 @@ bool TForm2::RenameGoesAhead(const RenameOutcome& outcome, const QString& old) {
         services_.dialogs.Error(this, tr("You may not have 2 Groups with the same name !"));
         break;
     case RenameOutcome::Result::GroupGone:
-        services_.dialogs.Error(this, GoneText(ShownName(old)));
+        services_.dialogs.Error(this, GroupGoneText(ShownName(old)));
         break;
     case RenameOutcome::Result::Refused:
         throw StoreError(ToStd(tr("The group %1 could not be renamed").arg(ShownName(old))), outcome.cause);

@@ -17,6 +17,7 @@ namespace runbolt {
 
 struct Services;
 class GroupStore;
+struct GroupToEdit;
 struct RenameOutcome;
 class LineToolTips;
 
@@ -28,10 +29,14 @@ public:
 
     void FormActivate();
     void GetKeys();
+    // Reloads the list and selects the group stored as stored, showing its files as they are now.
+    void ShowSaved(const std::string& stored);
 
 signals:
     // The program answers these by showing the other windows.
     void AddGroupRequested();
+    // The group was read to be edited in the Create Group window.
+    void EditGroupRequested(const runbolt::GroupToEdit& group);
     void AboutRequested();
     void OrderRequested();
 
@@ -44,6 +49,7 @@ private:
     void ListBox1Click();
     void ShowValues();
     void AddGroupClick();
+    void EditGroupClick();
     void DeleteGroupClick();
     void renameClick();
     void Button1Click();
@@ -57,6 +63,8 @@ private:
     // True when outcome lets the rename of the group listed as old go ahead; otherwise says why not and is false.
     bool RenameGoesAhead(const RenameOutcome& outcome, const QString& old);
     void ApplyLook();
+    // Ctrl+E, Del and F2, and the list's context menu that offers them.
+    void AddGroupActions();
     // ListBox1's items: the group names in the order shown.
     void SetGroups(const QStringList& names);
     int GroupCount() const;

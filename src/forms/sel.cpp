@@ -18,6 +18,8 @@
 #include "store/GroupStore.h"
 #include "ui_sel.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,6 +41,24 @@ constexpr int kCloseButtonHeight = 20;     // BitBtn2 as designed; taller means 
 constexpr QSize kLargeScaleSize{422, 466}; // the outer size the window takes then
 
 const QColor kNavy(0x00, 0x00, 0x80);
+
+// The window's caption for a new group, as its layout gives it.
+QString CreateCaption() {
+    return QCoreApplication::translate("TForm1", "RBT............Create Group");
+}
+
+// What Save Group says of a list that cannot be a group; empty for EntriesCheck::Fine.
+QString EntriesRefusal(EntriesCheck check) {
+    switch (check) {
+    case EntriesCheck::Empty:
+        return TForm1::tr("You cannot have an empty Group !");
+    case EntriesCheck::OnlyOne:
+        return TForm1::tr("Sorry - you cannot have a 1 program Group");
+    case EntriesCheck::Fine:
+        break;
+    }
+    return QString();
+}
 
 // The text of Files with every line break as "\n", one character per document position.
 QString RawText(const QTextDocument& document) {
@@ -79,9 +99,10 @@ TForm1::TForm1(Services& services, QWidget* parent)
     for (QPushButton* button : {ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->Save})
         button->setAutoDefault(true);
     ui_->Files->viewport()->installEventFilter(this);
+    ui_->Files->installEventFilter(this);
     FollowTheEdges();
-    // A pasted name longer than the store takes is cut where a character ends, never inside one.
-    LimitToWholeCharacters(*ui_->Edit1, static_cast<int>(kMaxKeyNameLength));
+    // A name of any length is taken as typed: Save says when it is longer than the store takes.
+    KeepWholeCharacters(*ui_->Edit1);
 
     services_.errors.Guard(this, [this] { FormCreate(); });
     Wire();
@@ -168,8 +189,11 @@ void TForm1::FormActivate() {
         resize(width(), kLargeScaleSize.height() - frame.height());
         resize(kLargeScaleSize.width() - frame.width(), height());
     }
-    ui_->Files->clear();
-    ui_->Edit1->clear();
+    // An edit is kept while the person looks something up in another window; a new group starts afresh.
+    if (!editing_) {
+        ui_->Files->clear();
+        ui_->Edit1->clear();
+    }
     // Programs may have been added or removed while the person was in another window. One read of the folder
     // fills both lists: its Changed brings the file list along.
     const QString shown = ui_->DirectoryListBox1->Directory();
@@ -205,7 +229,55 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
+    DropEdit();
     hide();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    DropEdit();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::AddGroup() {
+    // A new group, whatever the window held; one already shown is not brought forward.
+    DropEdit();
+    show();
+}
+
+void TForm1::DropEdit() {
+    if (!editing_)
+        return;
+    editing_.reset();
+    storedAs_.clear();
+    ui_->Files->clear();
+    ui_->Edit1->clear();
+    setWindowTitle(CreateCaption());
+}
+
+void TForm1::EditGroup(const GroupToEdit& group) {
+    editing_ = std::make_unique<GroupToEdit>(group);
+    storedAs_.clear();
+    const auto shown = [this](const std::string& stored) {
+        const QString text = QString::fromStdString(stored);
+        if (text.toStdString() != stored)
+            storedAs_.insert(text, stored);
+        return text;
+    };
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(group.lines.size()));
+    for (const std::string& line : group.lines)
+        lines << shown(line);
+    // Each line ends in a line break, as a picked one does, so a last line that is empty is kept as a line.
+    ui_->Files->setPlainText(lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    ui_->Files->moveCursor(QTextCursor::Start);
+    // Its own undo history: Ctrl+Z does not bring back a list from before the edit.
+    ui_->Files->document()->clearUndoRedoStacks();
+    const QString name = shown(group.stored);
+    ui_->Edit1->setText(name);
+    setWindowTitle(tr("RBT............Edit Group %1").arg(ShownName(name)));
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm1::BitBtn3Click() {
@@ -235,23 +307,19 @@ void TForm1::AppendLine(const QString& text) {
 
 std::vector<std::string> TForm1::Entries() const {
     std::vector<std::string> entries;
-    for (const QString& line : Lines())
-        entries.push_back(line.toStdString());
+    for (const QString& line : Lines()) {
+        const auto stored = storedAs_.constFind(line);
+        entries.push_back(stored != storedAs_.constEnd() ? *stored : line.toStdString());
+    }
     return entries;
 }
 
 bool TForm1::CheckMemo() {
-    switch (GroupStore::CheckEntries(Entries())) {
-    case EntriesCheck::Empty:
-        services_.dialogs.Plain(this, tr("You cannot have an empty Group !"));
-        return true;
-    case EntriesCheck::OnlyOne:
-        services_.dialogs.Plain(this, tr("Sorry - you cannot have a 1 program Group"));
-        return true;
-    case EntriesCheck::Fine:
-        break;
-    }
-    return false;
+    const EntriesCheck check = GroupStore::CheckEntries(Entries());
+    if (check == EntriesCheck::Fine)
+        return false;
+    services_.dialogs.Plain(this, EntriesRefusal(check));
+    return true;
 }
 
 bool TForm1::NoName() {
@@ -289,7 +357,15 @@ void TForm1::SaveClick() {
     }
     if (NoName())
         return;
-    if (BadName() || SameName()) {
+    if (BadName()) {
+        ui_->Edit1->clear();
+        return;
+    }
+    if (editing_) {
+        SaveEdit();
+        return;
+    }
+    if (SameName()) {
         ui_->Edit1->clear();
         return;
     }
@@ -311,6 +387,84 @@ void TForm1::SaveClick() {
     emit GroupSaved();
 }
 
+void TForm1::SaveEdit() {
+    const QString text = ui_->Edit1->text();
+    const auto stored = storedAs_.constFind(text);
+    const std::string name = stored != storedAs_.constEnd() ? *stored : text.toStdString();
+    const std::vector<std::string> entries = Entries();
+    // The store's checks first: the name another group has, and the group gone or changed since it was opened.
+    if (!ReplaceGoesAhead(Store().CheckReplace(*editing_, name, entries)))
+        return;
+    if (services_.dialogs.Confirmation(this, tr("Are you happy with these settings ?")) == Answer::No)
+        return;
+    // The store checks again as it replaces: another program may have acted while the confirmation was open.
+    if (!ReplaceGoesAhead(Store().ReplaceGroup(*editing_, name, entries)))
+        return;
+    services_.dialogs.Plain(this, tr("%1 save sucsseful").arg(ShownName(text)));
+    DropEdit();
+    emit GroupReplaced(name);
+}
+
+bool TForm1::ReplaceGoesAhead(const ReplaceOutcome& outcome) {
+    const QString shown = ShownName(QString::fromStdString(editing_->stored));
+    switch (outcome.result) {
+    case ReplaceOutcome::Result::Replaced:
+        return true;
+    case ReplaceOutcome::Result::BadEntries:
+        services_.dialogs.Plain(this, EntriesRefusal(outcome.entries));
+        ui_->Files->clear();
+        break;
+    case ReplaceOutcome::Result::BadName:
+        services_.dialogs.Plain(this, NameRefusalText(outcome.name));
+        ui_->Edit1->clear();
+        break;
+    case ReplaceOutcome::Result::NameTaken:
+        ShowNameTaken();
+        ui_->Edit1->clear();
+        break;
+    case ReplaceOutcome::Result::GroupGone:
+        services_.dialogs.Error(this, GroupGoneText(shown));
+        break;
+    case ReplaceOutcome::Result::Changed:
+        services_.dialogs.Error(
+            this, tr("The group %1 has been changed by another copy of Runbolt or runbolt-groups since you "
+                     "opened it here: nothing was saved. Close this window and edit the group again to "
+                     "start from what it holds now")
+                      .arg(shown));
+        break;
+    case ReplaceOutcome::Result::Refused:
+        // The group is as it was; the lines and the name stay here to be saved again once the cause is mended.
+        throw StoreError(tr("The group %1 could not be saved").arg(shown).toStdString(), outcome.cause);
+    }
+    return false;
+}
+
+void TForm1::MoveLine(bool up) {
+    QTextDocument& document = *ui_->Files->document();
+    QTextCursor cursor = ui_->Files->textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextBlock other = up ? block.previous() : block.next();
+    // The empty block after a final line break is no line of the list: nothing moves into it or out of it.
+    const auto isEnd = [&document](const QTextBlock& b) { return b == document.lastBlock() && b.text().isEmpty(); };
+    if (!other.isValid() || isEnd(block) || isEnd(other))
+        return;
+    const QTextBlock first = up ? other : block;
+    const QTextBlock second = up ? block : other;
+    const QString firstText = first.text();
+    const QString secondText = second.text();
+    const int start = first.position();
+    const int column = cursor.positionInBlock();
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    edit.setPosition(start);
+    edit.setPosition(second.position() + second.length() - 1, QTextCursor::KeepAnchor);
+    edit.insertText(secondText + QLatin1Char('\n') + firstText);
+    edit.endEditBlock();
+    // The cursor goes along with its line, at the same place in it.
+    cursor.setPosition(up ? start + column : start + static_cast<int>(secondText.size()) + 1 + column);
+    ui_->Files->setTextCursor(cursor);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Save is the window's default button: Enter that no control used for itself saves.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -322,6 +476,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Files && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+            MoveLine(key->key() == Qt::Key_Up);
+            return true;
+        }
+    }
     if (watched == ui_->Files->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:

@@ -180,10 +180,9 @@ TEST(QtDialogs, MessagesShowMarkupAsTypedAndSitInTheMiddleOfTheScreen) {
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4) << centre.x() << "," << centre.y();
 }
 
-TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
+TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndTakesWhatIsTyped) {
     QtDialogs dialogs;
     QString title, prompt, prefilled, selected;
-    int maxLength = 0;
     bool okIsDefault = false;
     ModalDriver driver([&](QDialog& dialog) {
         title = dialog.windowTitle();
@@ -193,7 +192,6 @@ TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
         ASSERT_NE(edit, nullptr);
         prefilled = edit->text();
         selected = edit->selectedText();
-        maxLength = edit->maxLength();
         QPushButton* ok = ButtonCaptioned(dialog, "OK");
         okIsDefault = ok && ok->isDefault();
         ASSERT_EQ(dialog.focusWidget(), edit);
@@ -208,27 +206,28 @@ TEST(QtDialogs, InputQueryIsPrefilledAllSelectedAndBoundedTo255Characters) {
     EXPECT_EQ(prompt, "New Name");
     EXPECT_EQ(prefilled, "Games");
     EXPECT_EQ(selected, "Games");
-    EXPECT_EQ(maxLength, 255);
     EXPECT_TRUE(okIsDefault);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(*answer, "Games" + QString(250, QLatin1Char('x')));
+    // Whole: the rename that takes it says when it is too long, rather than the box cutting it.
+    EXPECT_EQ(*answer, "Games" + QString(300, QLatin1Char('x')));
 }
 
-TEST(QtDialogs, InputQueryCutsAPastedNameWhereACharacterEnds) {
+TEST(QtDialogs, InputQueryTakesAPastedNameWholeAndOnlyWholeCharacters) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
     QtDialogs dialogs;
     ModalDriver driver([&](QDialog& dialog) {
         auto* edit = dialog.findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->selectAll();
-        edit->insert(smile.repeated(128)); // as a paste over the selection: 256 units
+        // As a paste over the selection: 40000 units, over a box's usual limit, and half of a pair at the end.
+        edit->insert(smile.repeated(20000) + smile.at(0));
         Press(dialog, Qt::Key_Return);
     });
     const auto answer =
         dialogs.InputQuery(nullptr, QStringLiteral("Rename Group"), QStringLiteral("New Name"), "Games");
     ASSERT_TRUE(driver.Acted());
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(*answer, smile.repeated(127)) << "half of the last character was kept";
+    EXPECT_EQ(*answer, smile.repeated(20000));
 }
 
 TEST(QtDialogs, InputQueryGivesTheTextOnlyWhenOkIsPressed) {

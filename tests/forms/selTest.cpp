@@ -12,6 +12,7 @@
 #include "app/ErrorReport.h"
 #include "app/HelpViewer.h"
 #include "app/Services.h"
+#include "app/ShownName.h"
 #include "forms/Grps.h"
 #include "forms/widgets/DirectoryListBox.h"
 #include "forms/widgets/DriveComboBox.h"
@@ -465,28 +466,51 @@ TEST_F(CreateGroup, EachCheckShowsItsMessageAndWritesNothing) {
     EXPECT_EQ(names, std::vector<std::string>({"Games"}));
 }
 
-TEST_F(CreateGroup, TheNameBoxCutsAPastedNameWhereACharacterEndsAndTheGroupIsSavedUnderIt) {
+TEST_F(CreateGroup, TheNameBoxTakesANameWholeAndSaveRefusesOneLongerThanTheStoreTakes) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
-    Edit1()->setText(QString(300, 'n'));
-    EXPECT_EQ(Edit1()->text(), QString(255, 'n'));
+    const QString tooLong = "A group name cannot be longer than 255 characters - please choose another name";
+    const struct {
+        const char* what;
+        QString typed;
+        bool saved;
+    } rows[] = {
+        {"300 letters", QString(300, 'n'), false},
+        {"128 emoji: 256 units", smile.repeated(128), false},
+        {"127 emoji and a letter: 255 units", smile.repeated(127) + "x", true},
+        {"255 letters", QString(255, 'n'), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs.Clear();
+        Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
+        Edit1()->clear();
+        Edit1()->setFocus();
+        Edit1()->insert(row.typed); // as a paste inserts it
+        EXPECT_EQ(Edit1()->text(), row.typed) << "taken whole";
+        if (row.saved)
+            dialogs.confirmations = {Answer::Yes};
+        Click("Save");
+        const std::string name = row.typed.toStdString();
+        if (row.saved) {
+            EXPECT_EQ(dialogs.Texts(),
+                      QStringList({"Are you happy with these settings ?", ShownName(row.typed) + " save sucsseful"}));
+            EXPECT_EQ(Entry(name, "Nos"), "2");
+            groups.EraseGroup(name);
+        } else {
+            EXPECT_EQ(dialogs.Texts(), QStringList({tooLong}));
+            EXPECT_TRUE(Edit1()->text().isEmpty()) << "the name is cleared for another";
+            EXPECT_EQ(Files()->toPlainText(), "/bin/a.exe\n/bin/b.exe\n");
+        }
+        std::vector<std::string> names;
+        groups.ListGroups(names);
+        EXPECT_TRUE(names.empty()) << "nothing saved under a cut name";
+    }
 
-    Edit1()->clear();
-    Edit1()->insert(smile.repeated(128)); // as a paste inserts it: 256 units
-    EXPECT_EQ(Edit1()->text(), smile.repeated(127)) << "half of the last character was kept";
-
-    Edit1()->setText(QString(254, 'n'));
+    // Half of a pair, which no name can be stored with, is taken out.
+    Edit1()->setText("ab");
     Edit1()->end(false);
-    Edit1()->insert(smile);
-    EXPECT_EQ(Edit1()->text(), QString(254, 'n'));
-
-    Files()->setPlainText("/bin/a.exe\n/bin/b.exe\n");
-    Edit1()->setText(smile.repeated(127));
-    dialogs.confirmations = {Answer::Yes};
-    Click("Save");
-    EXPECT_EQ(Entry(smile.repeated(127).toStdString(), "Nos"), "2");
-    std::vector<std::string> names;
-    groups.ListGroups(names);
-    EXPECT_EQ(names, std::vector<std::string>({smile.repeated(127).toStdString()}));
+    Edit1()->insert(QString(smile.at(0)));
+    EXPECT_EQ(Edit1()->text(), "ab");
 }
 
 TEST_F(CreateGroup, SaveWritesEachEntryAndTheCountAfterEachThenTellsTheGroupsWindow) {
