@@ -4,6 +4,7 @@
 #include "WindowTest.h"
 #include "WriteGroup.h"
 #include "app/QtDialogs.h"
+#include "forms/GroupWindows.h"
 #include "forms/Grps.h"
 #include "forms/about.h"
 #include "forms/odr.h"
@@ -362,6 +363,39 @@ TEST_F(Keys, EveryKeyTheHelpListsDoesWhatItSaysInTheWindowItNames) {
              EXPECT_TRUE(GroupStore(*store.hive).GroupExists("Utilities"));
              EXPECT_EQ(GroupStore(*store.hive).RenameGroup("Utilities", "Tools").result,
                        RenameOutcome::Result::Renamed);
+         }},
+        {"Ctrl+E", "Ctrl+E, or a double-click on a group, opens the group selected in the Create Group window",
+         [&] {
+             TForm2 groups(services);
+             TForm1 create(services, &groups);
+             ConnectGroupWindows(groups, create, errors);
+             selectTools(groups);
+             Press(groups, Qt::Key_E, Qt::ControlModifier);
+             EXPECT_TRUE(create.isVisible());
+             EXPECT_TRUE(create.Editing());
+             EXPECT_EQ(create.Lines(), QStringList({"/usr/bin/gm", "/usr/local/bin/gm", "/opt/<b>bold</b>/x"}));
+         }},
+        {"Alt+Up", "Alt+Up and Alt+Down move the line with the cursor in Group Files up or down",
+         [&] {
+             TForm1 create(services);
+             Show(create);
+             auto* files = Control<QPlainTextEdit>(create, "Files");
+             files->setFocus();
+             files->setPlainText(QStringLiteral("a\nb\nc"));
+             files->moveCursor(QTextCursor::End);
+             Press(create, Qt::Key_Up, Qt::AltModifier);
+             EXPECT_EQ(create.Lines(), QStringList({"a", "c", "b"}));
+         }},
+        {"Alt+Down", "Alt+Up and Alt+Down move the line with the cursor in Group Files up or down",
+         [&] {
+             TForm1 create(services);
+             Show(create);
+             auto* files = Control<QPlainTextEdit>(create, "Files");
+             files->setFocus();
+             files->setPlainText(QStringLiteral("a\nb\nc"));
+             files->moveCursor(QTextCursor::Start);
+             Press(create, Qt::Key_Down, Qt::AltModifier);
+             EXPECT_EQ(create.Lines(), QStringList({"b", "a", "c"}));
          }},
         {"F5", "F5 reads the list of groups again",
          [&] {
