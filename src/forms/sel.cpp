@@ -357,12 +357,13 @@ void TForm1::SaveClick() {
     }
     if (NoName())
         return;
-    if (BadName()) {
-        ui_->Edit1->clear();
-        return;
-    }
+    // The store judges an edited group's name: the group may keep a stored name a new group could not have.
     if (editing_) {
         SaveEdit();
+        return;
+    }
+    if (BadName()) {
+        ui_->Edit1->clear();
         return;
     }
     if (SameName()) {

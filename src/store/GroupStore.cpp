@@ -478,7 +478,9 @@ ReplaceOutcome GroupStore::JudgeReplace(const GroupToEdit& group, const std::str
     using R = ReplaceOutcome::Result;
     if (const EntriesCheck check = CheckEntries(entries); check != EntriesCheck::Fine)
         return ReplaceOutcome{R::BadEntries, check, NameCheck::Fine, {}};
-    if (const NameCheck check = CheckName(name); check != NameCheck::Fine)
+    // The group may keep a stored name that a new group could not have; another name is a new one.
+    if (const NameCheck check = name == group.stored ? CheckStoredName(name) : CheckName(name);
+        check != NameCheck::Fine)
         return ReplaceOutcome{R::BadName, EntriesCheck::Fine, check, {}};
     if (const NameCheck check = CheckStoredName(group.stored); check != NameCheck::Fine)
         return ReplaceOutcome{R::Refused, EntriesCheck::Fine, NameCheck::Fine, NameProblem(check)};

@@ -539,6 +539,19 @@ TEST_P(GroupRules, ReadGroupToEditReadsAMissingEntryAsAnEmptyLineAndTheNameAsSto
     EXPECT_EQ(groups_->ReplaceGroup(group, "Games", group.lines).result, ReplaceOutcome::Result::Replaced);
     EXPECT_EQ(groups_->ReadEntry("Games", "2", "Error"), "") << "the missing entry, saved as the empty line it showed";
 
+    // A stored name a new group could not have (another program wrote it) is kept; another such name is refused.
+    const std::string twoLines = "Two\nlines";
+    Root()->createKey(twoLines)->writeValue("Nos", Value::string("0"));
+    groups_->ReadGroupToEdit(twoLines, group);
+    EXPECT_EQ(groups_->ReplaceGroup(group, twoLines, {"c:\\x.exe", "c:\\y.exe"}).result,
+              ReplaceOutcome::Result::Replaced);
+    groups_->ReadGroupToEdit(twoLines, group);
+    const ReplaceOutcome outcome = groups_->ReplaceGroup(group, "Three\nlines", {"c:\\x.exe", "c:\\y.exe"});
+    EXPECT_EQ(outcome.result, ReplaceOutcome::Result::BadName);
+    EXPECT_EQ(outcome.name, GroupStore::CheckName("Three\nlines"));
+    EXPECT_EQ(groups_->ReadEntry(twoLines, "2", "Error"), "c:\\y.exe");
+    groups_->EraseGroup(twoLines);
+
     groups_->ReadGroupToEdit("Missing", group);
     EXPECT_EQ(group.contents.state, GroupContents::State::Gone);
     EXPECT_TRUE(group.lines.empty());
