@@ -112,9 +112,13 @@ void TForm2::AddGroupActions() {
         addAction(item);
         return item;
     };
-    QAction* edit = action(tr("&Edit Group\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* rename = action(tr("&Rename Group\u2026"), QKeySequence(Qt::Key_F2));
-    QAction* erase = action(tr("&Delete Group\u2026"), QKeySequence(Qt::Key_Delete));
+    // The menu's access keys are its own, apart from the window's buttons'.
+    QAction* edit =
+        action(QCoreApplication::translate("GroupsListMenu", "&Edit Group\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* rename =
+        action(QCoreApplication::translate("GroupsListMenu", "&Rename Group\u2026"), QKeySequence(Qt::Key_F2));
+    QAction* erase =
+        action(QCoreApplication::translate("GroupsListMenu", "&Delete Group\u2026"), QKeySequence(Qt::Key_Delete));
     edit->setObjectName(QStringLiteral("EditGroupAction"));
     rename->setObjectName(QStringLiteral("RenameGroupAction"));
     erase->setObjectName(QStringLiteral("DeleteGroupAction"));

@@ -19,6 +19,25 @@
         <source>A group name cannot be longer than %1 characters - please choose another name</source>
         <translation>Ein Gruppenname darf nicht länger als %1 Zeichen sein - bitte wählen Sie einen anderen Namen</translation>
     </message>
+    <message>
+        <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
+        <translation>Die Gruppe %1 gibt es nicht mehr: Ein anderes Runbolt oder runbolt-groups hat sie gelöscht oder umbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsListMenu</name>
+    <message>
+        <source>&amp;Edit Group…</source>
+        <translation>&amp;Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group…</source>
+        <translation>&amp;Löschen…</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -406,13 +425,21 @@ Sampletown, Nowhereshire</translation>
         <source>%1 save sucsseful</source>
         <translation>%1 wurde gespeichert</translation>
     </message>
+    <message>
+        <source>RBT............Edit Group %1</source>
+        <translation>RBT............Gruppe %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>The group %1 has been changed by another copy of Runbolt or runbolt-groups since you opened it here: nothing was saved. Close this window and edit the group again to start from what it holds now</source>
+        <translation>Die Gruppe %1 wurde von einem anderen Runbolt oder runbolt-groups geändert, seit Sie sie hier geöffnet haben: Es wurde nichts gespeichert. Schließen Sie dieses Fenster und bearbeiten Sie die Gruppe erneut, um von ihrem jetzigen Inhalt auszugehen</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be saved</source>
+        <translation>Die Gruppe %1 konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>runbolt::TForm2</name>
-    <message>
-        <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
-        <translation>Die Gruppe %1 gibt es nicht mehr: Ein anderes Runbolt oder runbolt-groups hat sie gelöscht oder umbenannt</translation>
-    </message>
     <message>
         <source>The group store is not open</source>
         <translation>Der Gruppenspeicher ist nicht geöffnet</translation>
@@ -491,6 +518,14 @@ Sampletown, Nowhereshire</translation>
     <message>
         <source>The group %1 could not be renamed</source>
         <translation>Die Gruppe %1 konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>You must select a Group to edit</source>
+        <translation>Wählen Sie bitte die Gruppe aus, die bearbeitet werden soll</translation>
+    </message>
+    <message>
+        <source>The group %1 says it holds %2 entries, more than the %3 that can be edited</source>
+        <translation>Die Gruppe %1 gibt an, %2 Einträge zu enthalten, mehr als die %3, die bearbeitet werden können</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,25 @@
         <source>A group name cannot be longer than %1 characters - please choose another name</source>
         <translation>Un nom de groupe ne peut pas dépasser %1 caractères - veuillez choisir un autre nom</translation>
     </message>
+    <message>
+        <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
+        <translation>Le groupe %1 n&apos;existe plus : une autre copie de Runbolt ou runbolt-groups l&apos;a supprimé ou renommé</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsListMenu</name>
+    <message>
+        <source>&amp;Edit Group…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group…</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group…</source>
+        <translation>&amp;Supprimer…</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -406,13 +425,21 @@ Sampletown, Nowhereshire</translation>
         <source>%1 save sucsseful</source>
         <translation>%1 a été enregistré</translation>
     </message>
+    <message>
+        <source>RBT............Edit Group %1</source>
+        <translation>RBT............Modifier le groupe %1</translation>
+    </message>
+    <message>
+        <source>The group %1 has been changed by another copy of Runbolt or runbolt-groups since you opened it here: nothing was saved. Close this window and edit the group again to start from what it holds now</source>
+        <translation>Le groupe %1 a été modifié par un autre Runbolt ou par runbolt-groups depuis que vous l&apos;avez ouvert ici : rien n&apos;a été enregistré. Fermez cette fenêtre et modifiez de nouveau le groupe pour repartir de ce qu&apos;il contient maintenant</translation>
+    </message>
+    <message>
+        <source>The group %1 could not be saved</source>
+        <translation>Le groupe %1 n&apos;a pas pu être enregistré</translation>
+    </message>
 </context>
 <context>
     <name>runbolt::TForm2</name>
-    <message>
-        <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
-        <translation>Le groupe %1 n&apos;existe plus : une autre copie de Runbolt ou runbolt-groups l&apos;a supprimé ou renommé</translation>
-    </message>
     <message>
         <source>The group store is not open</source>
         <translation>Le stockage des groupes n&apos;est pas ouvert</translation>
@@ -491,6 +518,14 @@ Sampletown, Nowhereshire</translation>
     <message>
         <source>The group %1 could not be renamed</source>
         <translation>Le groupe %1 n&apos;a pas pu être renommé</translation>
+    </message>
+    <message>
+        <source>You must select a Group to edit</source>
+        <translation>Sélectionnez le groupe à modifier</translation>
+    </message>
+    <message>
+        <source>The group %1 says it holds %2 entries, more than the %3 that can be edited</source>
+        <translation>Le groupe %1 indique contenir %2 entrées, plus que les %3 qui peuvent être modifiées</translation>
     </message>
 </context>
 <context>
