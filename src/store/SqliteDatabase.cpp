@@ -9,6 +9,9 @@ namespace runbolt::sqlite {
 
 void Database::Fail(int code, const std::string& doing) const {
     lastFailureForNoRoom_ = NoRoom(connection.get(), code);
+    if (code == SQLITE_IOERR_DATA)
+        if (const auto page = TakeChecksumMismatch())
+            Throw(KeyStatus::IoError, DamagedPage(Named(), file, *page));
     const std::string reason =
         !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY ? readOnlyBecause : Reason(connection.get(), code);
     const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;

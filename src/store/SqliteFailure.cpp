@@ -15,6 +15,12 @@ void FailOpen(const std::string& file, const std::string& reason) {
     Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason);
 }
 
+std::string DamagedPage(const std::string& named, const std::string& file, const ChecksumMismatch& page,
+                        const std::string& what) {
+    return "The group store " + named + " is damaged: page " + std::to_string(page.page) +
+           (page.inLog ? " in its log \"" + file + "-wal\" " : " ") + what;
+}
+
 namespace {
 
 // The system's error behind a failure for want of room (ENOSPC, EDQUOT, EFBIG), 0 when code is no such failure.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/KeyStore.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <sqlite3.h>
 
@@ -15,6 +16,12 @@ constexpr int kBusyTimeoutMs = 5000;
 [[noreturn]] void Throw(KeyStatus status, const std::string& what);
 // KeyStoreError(IoError): the store at file cannot be opened, for reason.
 [[noreturn]] void FailOpen(const std::string& file, const std::string& reason);
+
+// What a person reads of a page of the store at file (named, quoted, as messages name it) that does not hold what
+// was written there: "The group store "FILE" is damaged: page N does not match its checksum", naming the log when
+// the page was read from it.
+std::string DamagedPage(const std::string& named, const std::string& file, const ChecksumMismatch& page,
+                        const std::string& what = "does not match its checksum");
 
 // Whether code says that a file could not grow: the disk (or the user's quota, or the file size limit) is full.
 bool NoRoom(sqlite3* connection, int code);

@@ -68,11 +68,29 @@ void FoldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
+// Gives every page of an older store its checksum: SQLite's VACUUM rewrites the whole file in place, through the
+// log and under SQLite's locks, with the reserved bytes asked for, in one transaction. Another copy of Runbolt that
+// has the store open goes on with the same file and reads the rewritten pages as its next read begins; a rewrite
+// that fails leaves the file as it was.
+void AddChecksums(Database& db) {
+    sqlite3* connection = db.connection.get();
+    if (ChecksPages(connection))
+        return;
+    WriteChecksums(connection);
+    try {
+        db.Execute("VACUUM", "upgrade");
+    } catch (...) {
+        WriteChecksums(connection, false); // the pages keep no room for one
+        throw;
+    }
+}
+
 // Brings a store of an older format up to this one, once. Refolding only splits names the older fold took for one,
 // so no two names under one key can collide.
 void UpgradeFormat(Database& db) {
     if (PragmaNumber(db, "PRAGMA user_version") >= kFormatVersion)
         return;
+    AddChecksums(db);
     Transaction transaction(db, Transaction::Write);
     if (PragmaNumber(db, "PRAGMA user_version") < 2) {
         db.Check(sqlite3_create_function_v2(db.connection.get(), "runbolt_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
@@ -90,6 +108,11 @@ void UpgradeFormat(Database& db) {
     if (PragmaNumber(db, "PRAGMA user_version") < 4) {
         db.Execute(kLogbook, "upgrade");
         db.Execute("PRAGMA user_version = 4", "upgrade");
+    }
+    if (PragmaNumber(db, "PRAGMA user_version") < 5) {
+        if (PragmaNumber(db, "SELECT count(*) FROM pragma_table_info('logbook') WHERE name = 'writes'") == 0)
+            db.Execute(kLogbookWrites, "upgrade");
+        db.Execute("PRAGMA user_version = 5", "upgrade");
     }
     transaction.Commit();
 }
@@ -149,7 +172,7 @@ void Connect(Database& db, const std::string& readOnlyBecause, bool keepLog) {
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE);
     const std::string name = readOnly ? UnchangingUri(db.file) : db.file;
-    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, readOnly ? nullptr : FrameVfsName());
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, FrameVfsName());
     db.connection.reset(raw);
     if (code != SQLITE_OK)
         db.Fail(code, "open");
@@ -206,7 +229,7 @@ void CheckLogBelongs(Database& db) {
     const auto seen = ReadLogbook(db.connection.get());
     sqlite3* raw = nullptr;
     const int opened =
-        sqlite3_open_v2(UnchangingUri(db.file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(UnchangingUri(db.file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, FrameVfsName());
     const Connection fileAlone(raw);
     if (opened != SQLITE_OK)
         return;
@@ -238,8 +261,15 @@ void CheckStructure(Database& db) {
     const Statement statement(raw);
     if (code == SQLITE_OK)
         code = sqlite3_step(raw);
+    if (code == SQLITE_IOERR_DATA)
+        db.Fail(code, "open"); // a page that does not match its checksum, named
     if (code != SQLITE_ROW)
         db.FailOpen("the database is damaged (" + Reason(db.connection.get(), code) + ")");
+    // A store of a format that carries checksums whose first page says it keeps no room for them: that page is
+    // damaged, and no page could be checked.
+    if (PragmaNumber(db, "PRAGMA user_version") >= 5 && !ChecksPages(db.connection.get()))
+        Throw(KeyStatus::IoError,
+              DamagedPage(db.Named(), db.file, {1, false}, "says that the pages keep no checksums"));
 }
 
 // Everything a connection for writing needs before the first write: the log, and the schema in its current format.
@@ -247,6 +277,11 @@ void SetUpForWriting(Database& db) {
     if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
         db.FailOpen("it or its folder cannot be written");
     PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
+    // Room for each page's checksum: a new file's pages get it at once, an older store's when it is rewritten.
+    int reserve = kChecksumBytes;
+    sqlite3_file_control(db.connection.get(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserve);
+    if (PragmaNumber(db, "PRAGMA page_count") == 0)
+        WriteChecksums(db.connection.get());
     if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
         db.FailOpen("its folder does not allow the write-ahead log beside it");
     PragmaNumber(db, "PRAGMA synchronous = NORMAL");

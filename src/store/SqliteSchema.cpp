@@ -30,12 +30,15 @@ INSERT INTO keys(id, parent, name, fold) VALUES (1, NULL, '', '');
 // file takes the row when the log is folded into it, and a copy of the file carries it along.
 const char* const kLogbook = R"sql(
 CREATE TABLE IF NOT EXISTS logbook (
-    id   INTEGER PRIMARY KEY CHECK (id = 1),
-    base BLOB,
-    self BLOB NOT NULL
+    id     INTEGER PRIMARY KEY CHECK (id = 1),
+    base   BLOB,
+    self   BLOB NOT NULL,
+    writes INTEGER NOT NULL DEFAULT 0
 );
 INSERT OR IGNORE INTO logbook(id, base, self) VALUES (1, NULL, randomblob(16));
 )sql";
+
+const char* const kLogbookWrites = "ALTER TABLE logbook ADD COLUMN writes INTEGER NOT NULL DEFAULT 0";
 
 namespace {
 

@@ -34,6 +34,7 @@ const struct {
     {"key deleted:", "a store's detail under Show Details..., beneath a quoted message"},
     {"SELECT ", "an SQL statement of the store, never shown"},
     {"unsupported file format", "SQLite's own words, compared to tell a header of an unknown format, never shown"},
+    {"SQLite format 3", "the bytes that begin every SQLite database, which the store's VFS looks for, never shown"},
     // Why the group rules refused to delete or rename a stored name no key can have: the detail of "The group NAME
     // could not be deleted." and "... renamed.", which the help explains.
     {"the name is empty", "the detail of a refused delete or rename"},

@@ -538,7 +538,7 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
 
         // the store then holds it, in the current format
         EXPECT_EQ(IntegrityCheck(store.file.string()), "ok");
-        EXPECT_EQ(RunSql(store.file.string(), "PRAGMA user_version"), "4");
+        EXPECT_EQ(RunSql(store.file.string(), "PRAGMA user_version"), "5");
         EXPECT_EQ(RunSql(store.file.string(), "SELECT count(*) FROM sqlite_schema WHERE name = 'keys_listed'"), "1");
         SqliteKeyStore hive(store.file.string());
         GroupStore groups(hive);

@@ -2,6 +2,7 @@
 // already hold (written by another tool) is renamed and deleted without exhausting the stack.
 #include "TempStore.h"
 #include "store/GroupStore.h"
+#include "store/SqliteFrameVfs.h"
 #include "store/SqliteKeyStore.h"
 
 #include <exception>
@@ -66,7 +67,7 @@ std::exception_ptr OnSmallStack(const std::function<void()>& work) {
 // writing the file directly could.
 void HangChain(const std::string& file, const std::string& group, int levels) {
     sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, FrameVfsName()), SQLITE_OK);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
     const std::string sql =
         "BEGIN;"

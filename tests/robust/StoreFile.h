@@ -1,6 +1,7 @@
 // Looks at a store file from outside the store: SQLite's own integrity check and the file's exact bytes.
 #pragma once
 
+#include "store/SqliteFrameVfs.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,10 +17,11 @@
 
 namespace runbolt::test {
 
-// Runs sql on file through a connection of its own; the first column of each row it returns, one a line.
+// Runs sql on file through a connection of its own (and the store's VFS, so that every page written keeps its
+// checksum); the first column of each row it returns, one a line.
 inline std::string RunSql(const std::string& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, FrameVfsName());
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
     if (opened != SQLITE_OK)
         return std::string("cannot open: ") + sqlite3_errstr(opened);

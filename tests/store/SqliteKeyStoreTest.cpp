@@ -3,8 +3,10 @@
 #include "store/SqliteKeyStore.h"
 #include "ChildProcess.h"
 #include "KeyStoreConformance.h"
+#include "OlderStore.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -67,10 +69,11 @@ unsigned Mode(const fs::path& path) {
     return info.st_mode & 07777;
 }
 
-// Runs SQL on the file through a connection of its own, as the sqlite3 shell would.
+// Runs SQL on the file through a connection of its own, as the sqlite3 shell would, but through the store's VFS, so
+// that every page keeps its checksum.
 void Sql(const fs::path& file, const std::string& sql) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &raw);
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FrameVfsName());
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
     char* message = nullptr;
     if (opened != SQLITE_OK || sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
@@ -189,7 +192,7 @@ TEST(SqliteKeyStoreTest, AStoreOfTheSecondFormatGetsTheListingIndexOnceAndKeepsI
         EXPECT_EQ(listed, (Names{"Games", "Tools"}));
         EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\edit.exe");
     }
-    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"4"});
+    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"5"});
     EXPECT_EQ(Rows(file, "SELECT sql FROM sqlite_schema WHERE name = 'keys_listed'"),
               Names{"CREATE INDEX keys_listed ON keys(parent, fold, name)"});
     // listing a key's subkeys reads the index alone
@@ -203,6 +206,55 @@ TEST(SqliteKeyStoreTest, AStoreOfTheSecondFormatGetsTheListingIndexOnceAndKeepsI
     const std::string content = bytes();
     { SqliteKeyStore reopened(file.string()); }
     EXPECT_TRUE(bytes() == content);
+}
+
+// A store of format 4 has no room for checksums in its pages. The first open that can write rewrites it in place,
+// under SQLite's locks: the same file (another copy that has it open keeps reading the store), every page with its
+// checksum, every group kept.
+TEST(SqliteKeyStoreTest, AStoreOfTheFourthFormatGetsAChecksumOnEveryPageInPlace) {
+    TempDir dir;
+    const fs::path file = dir.path() / "registry.db";
+    std::vector<std::pair<std::string, std::vector<std::string>>> made;
+    for (int g = 0; g < 300; ++g)
+        made.push_back({"Group " + std::to_string(g), {"c:\\a" + std::to_string(g) + ".exe", "c:\\b.exe"}});
+    WriteFormat4Store(file.string(), made);
+    const auto header = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes(100, '\0');
+        in.read(bytes.data(), 100);
+        return bytes;
+    };
+    ASSERT_EQ(header()[20], 0) << "the older store keeps room for checksums already";
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> elsewhere(raw, sqlite3_close); // another copy, running
+    EXPECT_EQ(Rows(file, "SELECT count(*) FROM keys WHERE parent = 3"), Names{"300"});
+    {
+        SqliteKeyStore hive(file.string());
+        GroupStore groups(hive);
+        std::vector<std::string> listed;
+        groups.ListGroups(listed);
+        EXPECT_EQ(listed.size(), 300u);
+        EXPECT_EQ(groups.ReadEntry("Group 299", "1", "Error"), "c:\\a299.exe");
+        groups.WriteEntry("Group 300", "1", "c:\\new.exe");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the store was replaced by another file";
+    EXPECT_EQ(header()[20], kChecksumBytes);
+    EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"5"});
+    EXPECT_EQ(Rows(file, "SELECT writes FROM logbook"), Names{"0"});
+    // every page read through the store's VFS matches its checksum
+    Sql(file, "CREATE TEMP TABLE checked AS SELECT * FROM pragma_integrity_check");
+    // the copy that had the older file open reads the store as it is now
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT count(*) FROM keys WHERE parent = 3", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 301);
+    sqlite3_finalize(count);
 }
 
 TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
@@ -247,6 +299,8 @@ TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
              SqliteKeyStore{f.string()};
              std::string bytes = ReadFile(f);
              bytes[47] = 9; // the last byte of the big-endian schema format number, 1 to 4
+             // as a newer version would write it: the page still matches its checksum
+             SetPageChecksum(reinterpret_cast<unsigned char*>(bytes.data()), 1024);
              WriteFile(f, bytes);
          },
          "the file is damaged, or was written by a newer version of Runbolt"},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TempStore.h"
+#include "store/SqliteFrameVfs.h"
 
 #include <sqlite3.h>
 
@@ -11,10 +12,11 @@
 
 namespace runbolt::test {
 
-// Adds an empty group named name to store's file through SQLite itself; true when it did.
+// Adds an empty group named name to store's file through SQLite itself (and the store's VFS, which keeps each
+// page's checksum); true when it did.
 inline bool WriteUnusableGroupName(const TempStore& store, const std::string& name) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(store.File().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(store.File().c_str(), &raw, SQLITE_OPEN_READWRITE, FrameVfsName());
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
     if (opened != SQLITE_OK)
         return false;
