@@ -21,7 +21,7 @@ bool IsSqliteFile(const std::string& head) {
 
 } // namespace
 
-void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+void WriteExportFile(const std::string& file, const std::function<void(const ExportWrite& write)>& produce) {
     exportfile::TargetFolder folder(file);
     const auto target = folder.Inspect();
     switch (target.kind) {
@@ -38,7 +38,11 @@ void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& b
     case exportfile::TargetKind::Absent:
         break;
     }
-    folder.ReplaceWhole(bytes);
+    folder.ReplaceWhole(produce);
+}
+
+void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    WriteExportFile(file, [&bytes](const ExportWrite& write) { write(bytes.data(), bytes.size()); });
 }
 
 } // namespace runbolt

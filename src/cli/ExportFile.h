@@ -1,7 +1,9 @@
 // Writing an export's file: whole or not at all, and never over what must not be replaced.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,9 +17,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes bytes to file through a temporary file beside it renamed over it, so a failure part-way leaves what was
-// there. Refuses a target that exists and is not a regular file (the rename would put a file in place of a device
-// or a pipe), and one that is an SQLite database, which may be someone's group store.
+// Where an export's bytes go, a piece at a time.
+using ExportWrite = std::function<void(const std::uint8_t* bytes, std::size_t size)>;
+
+// Writes to file what produce hands to the write it is given, as it comes, into a temporary file beside file that
+// is synced and renamed over it once produce returns, so a failure part-way (produce's own exceptions included)
+// leaves what was there. Refuses a target that exists and is not a regular file (the rename would put a file in
+// place of a device or a pipe), and one that is an SQLite database, which may be someone's group store, before
+// produce is called.
+void WriteExportFile(const std::string& file, const std::function<void(const ExportWrite& write)>& produce);
+// The same for bytes made already.
 void WriteExportFile(const std::string& file, const std::vector<std::uint8_t>& bytes);
 
 namespace exportfile {
@@ -40,8 +49,8 @@ public:
     TargetFolder& operator=(const TargetFolder&) = delete;
 
     Target Inspect();
-    // The temporary file and the rename, by the platform's own calls.
-    void ReplaceWhole(const std::vector<std::uint8_t>& bytes);
+    // The temporary file, what produce writes into it, and the rename, by the platform's own calls.
+    void ReplaceWhole(const std::function<void(const ExportWrite& write)>& produce);
 
 private:
     struct Held;

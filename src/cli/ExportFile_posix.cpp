@@ -128,7 +128,7 @@ Target TargetFolder::Inspect() {
     }
 }
 
-void TargetFolder::ReplaceWhole(const std::vector<std::uint8_t>& bytes) {
+void TargetFolder::ReplaceWhole(const std::function<void(const ExportWrite& write)>& produce) {
     if (held_->name.empty())
         throw ExportFileError("cannot write " + file_ + ": it names a folder, not a file");
     const int folder = held_->folder.get();
@@ -137,15 +137,17 @@ void TargetFolder::ReplaceWhole(const std::vector<std::uint8_t>& bytes) {
     if (fd.get() < 0)
         throw ExportFileError(SystemError("cannot write", file_));
     PendingFile pending(folder, temporary);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw ExportFileError(SystemError("cannot write", file_));
-        written += static_cast<std::size_t>(n);
-    }
+    produce([&](const std::uint8_t* bytes, std::size_t size) {
+        std::size_t written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(fd.get(), bytes + written, size - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw ExportFileError(SystemError("cannot write", file_));
+            written += static_cast<std::size_t>(n);
+        }
+    });
     if (::fsync(fd.get()) != 0 || !fd.Close())
         throw ExportFileError(SystemError("cannot write", file_));
     if (::renameat(folder, pending.name().c_str(), folder, held_->name.c_str()) != 0)

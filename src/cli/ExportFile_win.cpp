@@ -152,7 +152,7 @@ Target TargetFolder::Inspect() {
     return {TargetKind::Regular, head};
 }
 
-void TargetFolder::ReplaceWhole(const std::vector<std::uint8_t>& bytes) {
+void TargetFolder::ReplaceWhole(const std::function<void(const ExportWrite& write)>& produce) {
     if (held_->name.empty())
         throw ExportFileError("cannot write " + file_ + ": it names a folder, not a file");
     const std::filesystem::path target = held_->Target();
@@ -161,14 +161,16 @@ void TargetFolder::ReplaceWhole(const std::vector<std::uint8_t>& bytes) {
     if (!handle.valid())
         throw ExportFileError(SystemError("write", file_));
     PendingFile pending(temporary);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1 << 30));
-        DWORD n = 0;
-        if (!::WriteFile(handle.get(), bytes.data() + written, chunk, &n, nullptr))
-            throw ExportFileError(SystemError("write", file_));
-        written += n;
-    }
+    produce([&](const std::uint8_t* bytes, std::size_t size) {
+        std::size_t written = 0;
+        while (written < size) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - written, 1 << 30));
+            DWORD n = 0;
+            if (!::WriteFile(handle.get(), bytes + written, chunk, &n, nullptr))
+                throw ExportFileError(SystemError("write", file_));
+            written += n;
+        }
+    });
     if (!::FlushFileBuffers(handle.get()) || !handle.Close())
         throw ExportFileError(SystemError("write", file_));
     if (!::MoveFileExW(temporary.c_str(), target.wstring().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

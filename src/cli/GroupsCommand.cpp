@@ -386,7 +386,10 @@ int Export(const CommandLine& line, std::ostream& out) {
     if (IsFileOfStore(file, *hive))
         throw CommandError("cannot export to " + file + ": it is a file of the group store itself");
     std::size_t groups = 0;
-    WriteExportFile(file, ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode, &groups));
+    // Each group goes into the file as it is read: the export never holds the store, or the file, in memory.
+    WriteExportFile(file, [&](const ExportWrite& write) {
+        groups = ExportGroups(*hive, line.regedit4 ? RegFormat::Ansi : RegFormat::Unicode, write);
+    });
     out << "Exported " << Plural(groups, "group") << " to " << TerminalText(file) << '\n';
     return kCommandDone;
 }

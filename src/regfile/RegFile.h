@@ -6,6 +6,7 @@
 #include "store/KeyTree.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,8 +47,15 @@ struct RegChange {
     bool escapedLineBreak = false; // the data was a string in quotes holding \n or \r
 };
 
-// The root key with every value and subkey, as a file Registry Editor imports.
-// Throws RegFileError naming the key or value that the format cannot carry faithfully; nothing is half written.
+// Where a file's bytes go as they are made, a piece at a time, in order.
+using RegSink = std::function<void(const std::uint8_t* bytes, std::size_t size)>;
+
+// The root key with every value and subkey, as a file Registry Editor imports, handed to sink as each key is read,
+// so that memory holds one key's values at a time, not the file. Returns how many subkeys of root (groups) it
+// wrote. Throws RegFileError naming the key or value that the format cannot carry faithfully; what went to sink
+// before is then no whole file.
+std::size_t WriteRegFile(Key& root, RegFormat format, const RegSink& sink);
+// The same, as one piece.
 std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format);
 
 // Every change the file asks for. Throws RegFileError "line N: ..." for the first fault found:

@@ -74,69 +74,45 @@ void SortForExport(std::vector<std::pair<std::string, Value>>& values) {
 
 class Writer {
 public:
-    explicit Writer(RegFormat format) : format_(format) {
+    Writer(RegFormat format, const RegSink& sink) : format_(format), sink_(sink) {
         text_ = format == RegFormat::Unicode ? kUnicodeHeader : kAnsiHeader;
         text_ += "\r\n\r\n";
     }
 
-    // The root key, then each subkey with everything beneath it, in the registry's order of names. The subkeys'
-    // values are read in the order the store keeps them, in one pass, and each key's section is put in its place
-    // after: reading them in name order would visit the store's file at random.
-    void WriteTree(Key& root) {
+    // The root key, then each subkey with everything beneath it, in the registry's order of names, each written
+    // out as it is read: the file never waits whole in memory. A subkey with subkeys of its own is walked whole.
+    // Returns how many subkeys there are.
+    std::size_t WriteTree(Key& root) {
         WriteKey(root, {});
-        Flush(); // the sections go after it
-        // Each subkey's section in its place in the registry's order of names; a subkey with subkeys of its own
-        // is walked whole below instead.
-        std::vector<std::string> names;
-        std::vector<std::optional<std::string>> sections;
+        std::size_t subkeys = 0;
         root.readSubkeyValues([&](SubkeyValues& subkey) {
-            if (subkey.order >= names.size()) {
-                names.resize(subkey.order + 1);
-                sections.resize(subkey.order + 1);
-            }
-            names[subkey.order] = subkey.name;
-            if (subkey.hasSubkeys)
-                return;
-            const std::vector<std::string> path{subkey.name};
-            CheckKeyName(path);
-            std::string section;
-            std::swap(section, text_);
-            WriteSection(path, subkey.values);
-            std::swap(section, text_);
-            sections[subkey.order] = std::move(section);
-        });
-        // The file's size at most, so that its bytes are never copied to grow: a UTF-8 byte is one UTF-16 unit at most.
-        std::size_t most = text_.size();
-        for (const auto& section : sections)
-            most += section ? section->size() : 0;
-        bytes_.reserve(bytes_.size() + (format_ == RegFormat::Unicode ? 2 * most : most));
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (sections[i]) {
-                Append(*sections[i]);
-                sections[i].reset();
-                continue;
-            }
-            const std::string& name = names[i];
+            ++subkeys;
+            const std::string& name = subkey.name;
             CheckKeyName({name});
-            const auto key = root.openKey(name);
-            WalkKeyTree(
-                *key, [&](Key& below, const std::vector<std::string>& path) { WriteKey(below, Under(name, path)); },
-                [&](const std::vector<std::string>& path) { CheckKeyName(Under(name, path)); });
-        }
-        Flush();
-    }
-
-    // The file: every piece was checked as it was added, so the whole converts.
-    std::vector<std::uint8_t> Bytes() {
-        Flush();
-        return std::move(bytes_);
+            if (subkey.hasSubkeys) {
+                const auto key = root.openKey(name);
+                WalkKeyTree(
+                    *key, [&](Key& below, const std::vector<std::string>& path) { WriteKey(below, Under(name, path)); },
+                    [&](const std::vector<std::string>& path) { CheckKeyName(Under(name, path)); });
+            } else {
+                WriteSection({name}, subkey.values);
+            }
+            Flush(false);
+        });
+        Flush(true);
+        return subkeys;
     }
 
 private:
-    // The text written so far goes to the file's bytes, in the file's encoding.
-    void Flush() {
+    // The text written so far goes to the file's bytes, in the file's encoding, and the bytes to the sink once there
+    // are enough of them to be worth a write (or all of them, at the end).
+    void Flush(bool all) {
         Append(text_);
         text_.clear();
+        if (bytes_.size() >= kChunk || (all && !bytes_.empty())) {
+            sink_(bytes_.data(), bytes_.size());
+            bytes_.clear();
+        }
     }
 
     void Append(const std::string& text) {
@@ -145,8 +121,10 @@ private:
             bytes_.insert(bytes_.end(), encoded.bytes.begin(), encoded.bytes.end());
             return;
         }
-        if (bytes_.empty())
-            bytes_ = {0xFF, 0xFE};
+        if (!markWritten_) {
+            bytes_.insert(bytes_.begin(), {0xFF, 0xFE});
+            markWritten_ = true;
+        }
         for (std::size_t i = 0; i < text.size();) {
             // Most of a file is ASCII: a run of it goes over as it is, a zero byte after each.
             std::size_t end = i;
@@ -323,17 +301,28 @@ private:
         text_ += "\r\n";
     }
 
+    // What is written out at once: big enough that writes cost little, small beside any memory.
+    static constexpr std::size_t kChunk = 1 << 20;
+
     RegFormat format_;
+    const RegSink& sink_;
     std::string text_;                // UTF-8, until it goes to bytes_
-    std::vector<std::uint8_t> bytes_; // the file so far
+    std::vector<std::uint8_t> bytes_; // the file's bytes not yet handed to sink_
+    bool markWritten_ = false;        // the Unicode form's byte-order mark
 };
 
 } // namespace
 
+std::size_t WriteRegFile(Key& root, RegFormat format, const RegSink& sink) {
+    return Writer(format, sink).WriteTree(root);
+}
+
 std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format) {
-    Writer writer(format);
-    writer.WriteTree(root);
-    return writer.Bytes();
+    std::vector<std::uint8_t> file;
+    WriteRegFile(root, format, [&file](const std::uint8_t* bytes, std::size_t size) {
+        file.insert(file.end(), bytes, bytes + size);
+    });
+    return file;
 }
 
 } // namespace runbolt

@@ -42,16 +42,24 @@ GroupsExistError::GroupsExistError(std::vector<std::string> groups, std::size_t 
                    (count == 1 ? " exists" : " exist") + " already; nothing was imported"),
       groups_(std::move(groups)), count_(count) {}
 
-std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups) {
-    std::vector<std::uint8_t> file;
+std::size_t ExportGroups(KeyStore& hive, RegFormat format, const RegSink& sink) {
+    std::size_t groups = 0;
     // One read snapshot, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out,
     // without holding that save up while the file is written.
     hive.ReadAtomically([&] {
         const auto root = hive.createKey(GroupStore::kRootPath);
-        file = WriteRegFile(*root, format);
-        if (groups)
-            *groups = root->subkeyNames().size();
+        groups = WriteRegFile(*root, format, sink);
     });
+    return groups;
+}
+
+std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups) {
+    std::vector<std::uint8_t> file;
+    const std::size_t written = ExportGroups(hive, format, [&file](const std::uint8_t* bytes, std::size_t size) {
+        file.insert(file.end(), bytes, bytes + size);
+    });
+    if (groups)
+        *groups = written;
     return file;
 }
 

@@ -23,8 +23,11 @@ private:
     std::size_t count_;
 };
 
-// The root key of hive (GroupStore::kRootPath) as a .reg file. groups, when given, gets how many groups the file
-// holds, counted in the same snapshot, so a save made meanwhile cannot make the count and the file differ.
+// The root key of hive (GroupStore::kRootPath) as a .reg file, handed to sink as it is read (WriteRegFile), in one
+// read snapshot. Returns how many groups the file holds, counted in the same snapshot, so a save made meanwhile
+// cannot make the count and the file differ.
+std::size_t ExportGroups(KeyStore& hive, RegFormat format, const RegSink& sink);
+// The same, as one piece; groups, when given, gets the count.
 std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups = nullptr);
 
 // Imports changes (a file as ReadRegFile reads it) into hive by GroupStore::Import: all of it in one atomic step.

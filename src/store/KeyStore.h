@@ -98,8 +98,8 @@ public:
     // A backend may read them all in one step.
     virtual std::vector<std::pair<std::string, Value>> readValues();
     // Every immediate subkey with its values, as subkeyNames then openKey and readValues of each would read them,
-    // handed to visit one at a time in the order the backend keeps them (callers must not rely on it). A backend
-    // may read them all in one pass over its file, which an export of many keys wants.
+    // handed to visit one at a time in subkeyNames' order. A backend may read them in one pass, handing each on
+    // before it reads the next, which an export of many keys wants: memory then holds one subkey at a time.
     virtual void readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit);
     // The value named name in the key at path (as RegGetValue reads it): nothing when the key has no such value;
     // throws KeyStoreError(NotFound) when the key does not exist. A backend may do this in one step.

@@ -192,6 +192,7 @@ public:
         return code == SQLITE_ROW;
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))

@@ -79,35 +79,23 @@ public:
         return values;
     }
 
-    // An export reads every group: the values of all of them in the order they lie in the file, one pass instead of
-    // a lookup in another part of the file for each group, which a big store's page cache cannot hold.
+    // An export reads every group: one statement walks them in name order, each with its values, and each is
+    // handed on before the next is read, so that memory holds one group however many there are.
     void readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit) override {
         Transaction transaction(*db_, Transaction::Read);
         CheckAlive();
-        struct Child {
-            std::int64_t id;
-            std::string name;
-            bool hasSubkeys;
-            std::size_t order;
-        };
-        std::vector<Child> children;
-        {
-            Query query(*db_, Sql::ListChildrenById);
-            query.Bind(1, id_);
-            while (query.Step())
-                children.push_back(
-                    {query.Number(0), query.Text(1), query.Number(2) != 0, static_cast<std::size_t>(query.Number(3))});
-        }
-        Query values(*db_, Sql::ListChildValues);
-        values.Bind(1, id_);
-        bool more = values.Step();
-        for (auto& child : children) {
-            SubkeyValues subkey{std::move(child.name), child.order, child.hasSubkeys, {}};
-            while (more && values.Number(0) < child.id)
-                more = values.Step();
-            for (; more && values.Number(0) == child.id; more = values.Step())
-                subkey.values.emplace_back(values.Text(1),
-                                           Value{static_cast<ValueType>(values.Number(2)), values.Bytes(3)});
+        Query query(*db_, Sql::ListChildrenWithValues);
+        query.Bind(1, id_);
+        std::size_t order = 0;
+        bool more = query.Step();
+        while (more) {
+            const std::int64_t id = query.Number(0);
+            SubkeyValues subkey{query.Text(1), order++, query.Number(2) != 0, {}};
+            // A key without values comes once, with NULL for the value's columns.
+            for (; more && query.Number(0) == id; more = query.Step())
+                if (!query.IsNull(3))
+                    subkey.values.emplace_back(query.Text(3),
+                                               Value{static_cast<ValueType>(query.Number(4)), query.Bytes(5)});
             visit(subkey);
         }
         transaction.Commit();

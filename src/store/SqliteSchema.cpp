@@ -61,9 +61,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2",
     "SELECT fold, type, data FROM vals WHERE key = ?1 ORDER BY fold",
     "SELECT name, type, data FROM vals WHERE key = ?1",
-    "SELECT id, name, EXISTS (SELECT 1 FROM keys g WHERE g.parent = c.id), row_number() OVER (ORDER BY fold) - 1 "
-    "FROM keys c WHERE parent = ?1 ORDER BY id",
-    "SELECT key, name, type, data FROM vals WHERE key IN (SELECT id FROM keys WHERE parent = ?1) ORDER BY key",
+    "SELECT c.id, c.name, EXISTS (SELECT 1 FROM keys g WHERE g.parent = c.id), v.name, v.type, v.data "
+    "FROM keys c LEFT JOIN vals v ON v.key = c.id WHERE c.parent = ?1 ORDER BY c.fold",
     "SELECT v.key IS NOT NULL, v.type, v.data FROM keys c LEFT JOIN vals v ON v.key = c.id AND v.fold = ?3 "
     "WHERE c.parent = ?1 AND c.fold = ?2",
     "INSERT INTO vals(key, name, fold, type, data) SELECT id, ?2, ?3, ?4, ?5 FROM keys WHERE id = ?1 "

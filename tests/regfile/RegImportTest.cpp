@@ -92,6 +92,30 @@ TEST_F(RegImportTest, EveryNameANewGroupMayHaveIsExportedAndImportedBack) {
     EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
 }
 
+// The file goes out as the store is read, a piece at a time: no piece is much more than a mebibyte, however big the
+// store, and the pieces make the same file as a whole export.
+TEST_F(RegImportTest, AnExportHandsTheFileOverInPiecesAsItReadsTheStore) {
+    const auto store = NewStore("store.db");
+    GroupStore groups(*store);
+    const std::vector<std::string> entries(10, "c:\\programs\\" + std::string(200, 'p') + ".exe");
+    store->RunAtomically([&] {
+        for (int i = 0; i < 2000; ++i)
+            groups.CreateGroup("Group " + std::to_string(i), entries);
+    });
+    std::vector<std::size_t> pieces;
+    std::vector<std::uint8_t> joined;
+    const std::size_t counted =
+        ExportGroups(*store, RegFormat::Unicode, [&](const std::uint8_t* bytes, std::size_t size) {
+            pieces.push_back(size);
+            joined.insert(joined.end(), bytes, bytes + size);
+        });
+    EXPECT_EQ(counted, 2000u);
+    EXPECT_EQ(joined, ExportGroups(*store, RegFormat::Unicode));
+    EXPECT_GT(joined.size(), 8u << 20);
+    EXPECT_GE(pieces.size(), 8u);
+    EXPECT_LE(*std::max_element(pieces.begin(), pieces.end()), (1u << 20) + 8192) << "a mebibyte and one group";
+}
+
 // What Registry Editor itself writes for the same key: escapes, dword:, a hex value wrapped at its width with
 // continuation lines, the default value as @, CRLF line ends, the encodings and headers of both forms.
 // Another copy saves a group just before the export's snapshot begins: the count said afterwards is of the groups

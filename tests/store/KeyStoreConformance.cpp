@@ -429,8 +429,7 @@ TEST_P(KeyStoreConformance, EveryValueOfAKeyAndOfEachSubkeyIsReadInOneCall) {
     EXPECT_TRUE(root_->openKey("Empty")->readValues().empty());
 
     std::vector<SubkeyValues> subkeys;
-    root_->readSubkeyValues([&](SubkeyValues& subkey) { subkeys.push_back(subkey); });
-    std::sort(subkeys.begin(), subkeys.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    root_->readSubkeyValues([&](SubkeyValues& subkey) { subkeys.push_back(subkey); }); // in subkeyNames' order
     ASSERT_EQ(subkeys.size(), 3u);
     const Names order = {"Empty", "Games", "tools"};
     for (std::size_t i = 0; i < subkeys.size(); ++i) {
