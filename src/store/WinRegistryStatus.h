@@ -1,0 +1,25 @@
+// What a registry status means to the store: the KeyStatus it maps to and the system's own words for it.
+#pragma once
+
+#include "store/KeyStore.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+namespace runbolt::winreg {
+
+KeyStatus StatusOf(LONG status);
+// Throws KeyStoreError(StatusOf(status)): action, then the system's text for status.
+[[noreturn]] void Fail(LONG status, const std::string& action);
+// Fails unless status is ERROR_SUCCESS.
+void Check(LONG status, const std::string& action);
+// Throws KeyStoreError(InvalidParameter): action, then reason; for what the store refuses before asking the registry.
+[[noreturn]] void Refuse(const std::string& action, const std::string& reason);
+// A name as messages quote it.
+std::string Quoted(const std::string& name);
+
+} // namespace runbolt::winreg
