@@ -6,7 +6,8 @@ namespace runbolt {
 QString ProgramDescription() {
     return QStringLiteral(
         "Keeps named groups of programs, in $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset).\n"
-        "runbolt-groups lists, shows, creates, renames, deletes, exports and imports them from a terminal.");
+        "runbolt-groups lists, shows, creates, changes, renames, deletes, exports and imports them from a\n"
+        "terminal.");
 }
 
 bool OffersStoreOption() {

@@ -32,8 +32,8 @@ constexpr const char* kProgram = "runbolt-groups";
 // The help, around what each platform says of itself (UsageText_*.cpp): the usage line first, then this, then
 // where the groups are and the options, then kUsageEnd.
 constexpr const char* kUsage =
-    R"(Lists, shows, creates, renames, deletes, exports and imports the groups of
-programs that Runbolt keeps.
+    R"(Lists, shows, creates, changes, renames, deletes, exports and imports the
+groups of programs that Runbolt keeps.
 
 Commands:
   list                       the names of the groups, one a line, in the order
@@ -43,6 +43,11 @@ Commands:
                              at most the first 100,000)
   create NAME PATH...        a new group NAME of the programs PATH, in order:
                              two or more, as the Create Group window saves it
+  add NAME PATH...           appends the programs PATH to the group NAME
+  remove NAME POSITION...    removes the entries at each POSITION (1 for the
+                             first, as show lists them) from the group NAME
+  set NAME PATH...           replaces the programs of the group NAME with
+                             PATH, in order
   rename OLD NEW             renames the group OLD to NEW; a change of case
                              alone is a rename too
   delete NAME...             deletes each group NAME with all of its entries
@@ -61,7 +66,11 @@ Group names compare as Runbolt's windows compare them: "games" and "GAMES" are
 one group. A new name cannot be empty, hold "\", a line break or bytes that
 are not UTF-8, be "." or "..", or be longer than 255 characters: no .reg file
 could carry it. A group stored under such a name before can still be shown,
-renamed and deleted. Put -- before a name that begins with "-".
+changed, renamed and deleted. Put -- before a name that begins with "-".
+
+add, remove and set change a group as Runbolt's Edit Group saves it: in one
+step, leaving two programs or more, keeping every other value and subkey of
+the group. Refused, they change nothing.
 
 list, show and every message print a control character in a name or path as
 an escape, so that none reaches the console: \x1b for ESC, \x0a for a line
@@ -318,6 +327,115 @@ int Create(const CommandLine& line, std::ostream& out) {
     return kCommandDone;
 }
 
+// The group name, read to be changed as Edit Group reads it.
+GroupToEdit ReadToChange(GroupStore& groups, const std::string& name, const std::string& cannot) {
+    GroupToEdit group;
+    groups.ReadGroupToEdit(name, group);
+    switch (group.contents.state) {
+    case GroupContents::State::Gone:
+        throw CommandError(NoSuchGroup(name));
+    case GroupContents::State::BadName:
+        throw CommandError(cannot + NameRefusal(group.contents.name));
+    case GroupContents::State::Read:
+        break;
+    }
+    return group;
+}
+
+// Replaces group's programs with entries, keeping its name, as Edit Group saves it; a refusal in this command's words.
+void Replace(GroupStore& groups, const GroupToEdit& group, const std::vector<std::string>& entries,
+             const std::string& name, const std::string& cannot) {
+    const ReplaceOutcome outcome = groups.ReplaceGroup(group, group.stored, entries);
+    switch (outcome.result) {
+    case ReplaceOutcome::Result::Replaced:
+        return;
+    case ReplaceOutcome::Result::BadEntries:
+        throw CommandError(cannot + "a group holds two programs or more");
+    case ReplaceOutcome::Result::BadName:
+        throw CommandError(cannot + NameRefusal(outcome.name));
+    case ReplaceOutcome::Result::NameTaken: // not for its own name; said all the same should the rules change
+        throw CommandError(cannot + "a group with this name already exists");
+    case ReplaceOutcome::Result::GroupGone:
+        throw CommandError(NoSuchGroup(name));
+    case ReplaceOutcome::Result::Changed:
+        throw CommandError(cannot + "another program changed it while this command ran; nothing was changed");
+    case ReplaceOutcome::Result::Refused:
+        break;
+    }
+    throw CommandError(cannot + outcome.cause);
+}
+
+// add NAME PATH...: the programs appended, in order.
+int Add(const CommandLine& line, std::ostream& out) {
+    if (line.words.size() < 3)
+        throw UsageError(std::string("usage: ") + kProgram + " add NAME PATH...");
+    const std::string& name = line.words[1];
+    const std::vector<std::string> paths(line.words.begin() + 2, line.words.end());
+    const std::string cannot = "cannot add to the group " + Quoted(name) + ": ";
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    const GroupToEdit group = ReadToChange(groups, name, cannot);
+    std::vector<std::string> entries = group.lines;
+    entries.insert(entries.end(), paths.begin(), paths.end());
+    Replace(groups, group, entries, name, cannot);
+    out << "Added " << Plural(paths.size(), "program") << " to the group " << Quoted(TerminalText(group.stored))
+        << "; it holds " << entries.size() << '\n';
+    return kCommandDone;
+}
+
+// A position as remove takes it: a whole number from 1, in decimal digits alone.
+std::size_t Position(const std::string& word) {
+    const bool digits = !word.empty() && word.size() <= 9 && word.find_first_not_of("0123456789") == std::string::npos;
+    const std::size_t position = digits ? std::stoul(word) : 0;
+    if (position == 0)
+        throw UsageError("a position is a whole number from 1, as show lists the entries: '" + word + "'");
+    return position;
+}
+
+// remove NAME POSITION...: the entries at those positions go, each once, the others keep their order.
+int Remove(const CommandLine& line, std::ostream& out) {
+    if (line.words.size() < 3)
+        throw UsageError(std::string("usage: ") + kProgram + " remove NAME POSITION...");
+    const std::string& name = line.words[1];
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 2; i < line.words.size(); ++i)
+        positions.push_back(Position(line.words[i]));
+    const std::string cannot = "cannot remove from the group " + Quoted(name) + ": ";
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    const GroupToEdit group = ReadToChange(groups, name, cannot);
+    std::vector<bool> removed(group.lines.size(), false);
+    for (const std::size_t position : positions) {
+        if (position > group.lines.size())
+            throw CommandError(cannot + "it has no entry " + std::to_string(position) + "; it holds " +
+                               std::to_string(group.lines.size()));
+        removed[position - 1] = true;
+    }
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < group.lines.size(); ++i)
+        if (!removed[i])
+            entries.push_back(group.lines[i]);
+    Replace(groups, group, entries, name, cannot);
+    out << "Removed " << Plural(group.lines.size() - entries.size(), "program") << " from the group "
+        << Quoted(TerminalText(group.stored)) << "; it holds " << entries.size() << '\n';
+    return kCommandDone;
+}
+
+// set NAME PATH...: the group's programs are PATH, in order.
+int Set(const CommandLine& line, std::ostream& out) {
+    if (line.words.size() < 2)
+        throw UsageError(std::string("usage: ") + kProgram + " set NAME PATH...");
+    const std::string& name = line.words[1];
+    const std::vector<std::string> paths(line.words.begin() + 2, line.words.end());
+    const std::string cannot = "cannot set the group " + Quoted(name) + ": ";
+    const auto hive = OpenStore(line, true);
+    GroupStore groups(*hive);
+    const GroupToEdit group = ReadToChange(groups, name, cannot);
+    Replace(groups, group, paths, name, cannot);
+    out << "Set the group " << Quoted(TerminalText(group.stored)) << " to " << Plural(paths.size(), "program") << '\n';
+    return kCommandDone;
+}
+
 int Rename(const CommandLine& line, std::ostream& out) {
     ExpectArguments(line, 2, "rename OLD NEW");
     const std::string& old = line.words[1];
@@ -450,6 +568,12 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return Show(line, out, err);
     if (command == "create")
         return Create(line, out);
+    if (command == "add")
+        return Add(line, out);
+    if (command == "remove")
+        return Remove(line, out);
+    if (command == "set")
+        return Set(line, out);
     if (command == "rename")
         return Rename(line, out);
     if (command == "delete")

@@ -335,6 +335,110 @@ TEST_F(GroupsCommandTest, CreateRenameAndDeleteDecideAsTheWindowsDo) {
     EXPECT_EQ(store_.Groups().ReadEntry("Kit", "Nos", "Error"), "3");
 }
 
+TEST_F(GroupsCommandTest, AddRemoveAndSetChangeAGroupAsEditGroupSavesIt) {
+    const std::vector<std::string> three{"/usr/games/a", "/usr/games/b", "/usr/games/c"};
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+        std::vector<std::string> after; // the entries of "Games" afterwards
+    } rows[] = {
+        {{"add", "Games", "/usr/games/d", "/usr/games/e"},
+         0,
+         "Added 2 programs to the group \"Games\"; it holds 5\n",
+         "",
+         {"/usr/games/a", "/usr/games/b", "/usr/games/c", "/usr/games/d", "/usr/games/e"}},
+        {{"add", "GAMES", "/usr/games/d"},
+         0,
+         "Added 1 program to the group \"Games\"; it holds 4\n",
+         "",
+         {"/usr/games/a", "/usr/games/b", "/usr/games/c", "/usr/games/d"}},
+        {{"remove", "Games", "2"},
+         0,
+         "Removed 1 program from the group \"Games\"; it holds 2\n",
+         "",
+         {"/usr/games/a", "/usr/games/c"}},
+        {{"remove", "Games", "3", "1", "3", "2"},
+         1,
+         "",
+         "runbolt-groups: cannot remove from the group \"Games\": a group holds two programs or more\n",
+         three},
+        {{"remove", "Games", "4"},
+         1,
+         "",
+         "runbolt-groups: cannot remove from the group \"Games\": it has no entry 4; it holds 3\n",
+         three},
+        {{"remove", "Games", "x"},
+         2,
+         "",
+         "runbolt-groups: a position is a whole number from 1, as show lists the entries: 'x'\n"
+         "Try 'runbolt-groups --help' for more.\n",
+         three},
+        {{"remove", "Games", "0"},
+         2,
+         "",
+         "runbolt-groups: a position is a whole number from 1, as show lists the entries: '0'\n"
+         "Try 'runbolt-groups --help' for more.\n",
+         three},
+        {{"set", "Games", "/bin/x", "/bin/y"}, 0, "Set the group \"Games\" to 2 programs\n", "", {"/bin/x", "/bin/y"}},
+        {{"set", "Games", "/bin/x"},
+         1,
+         "",
+         "runbolt-groups: cannot set the group \"Games\": a group holds two programs or more\n",
+         three},
+        {{"set", "Games"},
+         1,
+         "",
+         "runbolt-groups: cannot set the group \"Games\": a group holds two programs or more\n",
+         three},
+        {{"add", "Puzzles", "/bin/x"}, 1, "", "runbolt-groups: there is no group named \"Puzzles\"\n", three},
+        {{"set", "", "/bin/x", "/bin/y"},
+         1,
+         "",
+         "runbolt-groups: cannot set the group \"\": a group name cannot be empty\n",
+         three},
+        {{"add", "Games"},
+         2,
+         "",
+         "runbolt-groups: usage: runbolt-groups add NAME PATH...\nTry 'runbolt-groups --help' for more.\n",
+         three},
+        {{"remove", "Games"},
+         2,
+         "",
+         "runbolt-groups: usage: runbolt-groups remove NAME POSITION...\nTry 'runbolt-groups --help' for more.\n",
+         three},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.args));
+        auto groups = store_.Groups();
+        groups.EraseGroup("Games");
+        Group("Games", three);
+        // A value the program never writes, which every change keeps.
+        groups.WriteEntry("Games", "Icon", "games.png");
+        const auto outcome = Run(row.args);
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_EQ(outcome.out, row.out);
+        EXPECT_EQ(outcome.err, row.err);
+        GroupContents contents;
+        groups.ReadGroup("Games", contents);
+        std::vector<std::string> entries;
+        for (const auto& entry : contents.entries)
+            entries.push_back(entry.path);
+        EXPECT_EQ(entries, row.after);
+        EXPECT_EQ(groups.ReadEntry("Games", "Icon", "missing"), "games.png");
+        EXPECT_EQ(groups.ReadEntry("Games", std::to_string(row.after.size() + 1), "missing"), "missing")
+            << "no entry past the new end";
+    }
+
+    // A missing entry is kept as an empty line, as Edit Group shows it.
+    auto groups = store_.Groups();
+    groups.WriteEntry("Gaps", "1", "/bin/first");
+    groups.WriteEntry("Gaps", "3", "/bin/third");
+    groups.WriteEntry("Gaps", "Nos", "3");
+    EXPECT_EQ(Run({"add", "Gaps", "/bin/fourth"}).status, 0);
+    EXPECT_EQ(Run({"show", "Gaps"}).out, "/bin/first\n\n/bin/third\n/bin/fourth\n");
+}
+
 TEST_F(GroupsCommandTest, ExportsAndImportsIntoAnotherStoreUnchanged) {
     Group("Games", {"c:\\games\\doom.exe", "c:\\tools\\edit.com"});
     Group("Caf\u00e9 \u00a3", {"\u00e9t\u00e9.exe", ""});

@@ -47,8 +47,15 @@ while IFS=';' read -r expected line; do
     eval "words=($line)"
     completes "$expected" "${words[@]}"
 done <<EOF_CASES
-list|show|create|rename|delete|export|import;runbolt-groups ''
+list|show|create|add|remove|set|rename|delete|export|import;runbolt-groups ''
+show|set;runbolt-groups s
 show;runbolt-groups sh
+Games|graphics;runbolt-groups --store $store add g
+Games|graphics;runbolt-groups --store $store remove G
+Games|graphics;runbolt-groups --store $store set g
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store add Games $scratch/groups
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store set Games /bin/sh $scratch/groups
+;runbolt-groups --store $store remove Games ''
 --store|--help|--version;runbolt-groups --
 --version;runbolt-groups --v
 Games|graphics|My\ Tools|Zoe\'s\ \(work\);runbolt-groups --store $store show ''
