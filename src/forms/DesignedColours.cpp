@@ -1,12 +1,17 @@
 // The colours the windows are designed in: kept exactly under a light theme and on paper, fitted to a dark theme.
 #include "forms/DesignedColours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace runbolt {
 
@@ -103,6 +108,50 @@ QPalette::ColorRole GroundOf(QPalette::ColorRole text) {
     }
 }
 
+// The face the style paints behind button's caption in palette, as drawn: a style may paint it lighter than the
+// palette's Button colour (Fusion's gradient), and lighter again under the pointer or on the default button. The
+// lightest of those states, taken near the light end of each face's pixels, is where the caption must still read.
+QColor DrawnButtonFace(QWidget& button, const QPalette& palette) {
+    const QSize size = button.size().expandedTo(QSize(16, 16));
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.palette = palette;
+    option.rect = QRect(QPoint(), size);
+    const QStyle::State rest = (option.state & ~QStyle::State_MouseOver) | QStyle::State_Enabled | QStyle::State_Raised;
+    const struct {
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+    } states[] = {{rest, QStyleOptionButton::None},
+                  {rest | QStyle::State_MouseOver, QStyleOptionButton::None},
+                  {rest | QStyle::State_HasFocus, QStyleOptionButton::DefaultButton}};
+    QColor lightest = palette.color(QPalette::Button);
+    for (const auto& [state, features] : states) {
+        option.state = state;
+        option.features = features;
+        QImage face(size, QImage::Format_RGB32);
+        face.fill(palette.color(QPalette::Window));
+        {
+            QPainter painter(&face);
+            button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+        }
+        // Inside the frame, where the caption is drawn; one pixel in ten may be lighter (a highlight line).
+        std::vector<double> luminances;
+        std::vector<QRgb> pixels;
+        const int inset = std::min({3, size.width() / 4, size.height() / 4});
+        for (int y = inset; y < size.height() - inset; ++y)
+            for (int x = inset; x < size.width() - inset; ++x)
+                pixels.push_back(face.pixel(x, y));
+        if (pixels.empty())
+            continue;
+        std::sort(pixels.begin(), pixels.end(),
+                  [](QRgb a, QRgb b) { return Luminance(QColor(a)) < Luminance(QColor(b)); });
+        const QColor light(pixels[pixels.size() * 9 / 10]);
+        if (Luminance(light) > Luminance(lightest))
+            lightest = light;
+    }
+    return lightest;
+}
+
 // Keeps one colour of a control fitted to the colours around it: its parent's, or the application's for a window.
 class OwnColour : public QObject {
 public:
@@ -121,6 +170,15 @@ public:
     }
 
 private:
+    // The ground the text is drawn on: a button's face as its style paints it, else the palette's ground.
+    QColor GroundAsDrawn(const QPalette& around, QPalette::ColorGroup group) const {
+        QPalette drawn = around;
+        drawn.setCurrentColorGroup(group);
+        if (role_ == QPalette::ButtonText && qobject_cast<QAbstractButton*>(control_))
+            return DrawnButtonFace(*control_, drawn);
+        return around.color(group, GroundOf(role_));
+    }
+
     void Fit() {
         fitting_ = true;
         const QPalette around = control_->parentWidget() && !control_->isWindow() ? control_->parentWidget()->palette()
@@ -134,7 +192,7 @@ private:
             if (!IsLight(around))
                 fitted = IsGround(role_)                ? around.color(g, QPalette::Base)
                          : colour_.hslSaturation() == 0 ? around.color(g, role_)
-                                                        : Readable(colour_, around.color(g, GroundOf(role_)));
+                                                        : Readable(colour_, GroundAsDrawn(around, g));
             own.setColor(g, role_, fitted);
         }
         control_->setPalette(own);

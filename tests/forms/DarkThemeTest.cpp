@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,10 +108,12 @@ void ExpectReadsAsOneWindow(QWidget& window) {
         const auto text = ShownText(*control);
         if (!text || !control->isEnabled())
             continue;
+        // Measured on the ground as drawn, which a style may paint other than the palette says.
         const QColor ink = control->palette().color(QPalette::Active, text->second);
-        EXPECT_GE(ContrastRatio(ink, ground), kReadableContrast)
+        const QColor drawn = test::DrawnGround(*control);
+        EXPECT_GE(ContrastRatio(ink, drawn), kReadableContrast)
             << '"' << text->first.toStdString() << "\" in " << ink.name().toStdString() << " on "
-            << ground.name().toStdString();
+            << drawn.name().toStdString() << " as drawn (" << ground.name().toStdString() << " in the palette)";
         ++measured;
     }
     EXPECT_GT(measured, 3) << "the walk found no texts to measure";
@@ -198,6 +202,31 @@ TEST(DesignedColours, UnderALightThemeTheDesignedColoursAreKeptAndUnderADarkOneT
     EXPECT_EQ(address->palette().color(QPalette::Window), QColor(Qt::white));
     test::DarkTheme dark(DarkPalette::Darker);
     EXPECT_EQ(address->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
+}
+
+TEST(DesignedColours, ANavyCaptionReadsOnTheButtonFaceFusionPaintsUnderTheDarkerSchemeAtRestAndUnderThePointer) {
+    // Fusion paints a button's face lighter than the palette's Button colour: #424245 becomes about #5a5a5d under
+    // the pointer, where a caption fitted to the palette alone reads at about 3.2:1.
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    test::DarkTheme dark(DarkPalette::Darker);
+    QWidget window;
+    window.setStyle(fusion.get());
+    auto* button = new QPushButton(QStringLiteral("&Close"), &window);
+    button->setStyle(fusion.get());
+    button->setGeometry(10, 10, 108, 25);
+    SetOwnColour(button, QPalette::ButtonText, QColor(0, 0, 128));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QColor ink = button->palette().color(QPalette::Active, QPalette::ButtonText);
+    EXPECT_NEAR(ink.hslHueF(), QColor(0, 0, 128).hslHueF(), 0.01);
+    for (bool pointed : {false, true}) {
+        SCOPED_TRACE(pointed ? "under the pointer" : "at rest");
+        button->setAttribute(Qt::WA_UnderMouse, pointed);
+        const QColor face = test::DrawnGround(*button);
+        EXPECT_GE(ContrastRatio(ink, face), kReadableContrast)
+            << ink.name().toStdString() << " on " << face.name().toStdString();
+    }
 }
 
 TEST(DesignedColours, ReadableKeepsAReadableColourAndOtherwiseShiftsItsLightnessAwayFromTheGround) {

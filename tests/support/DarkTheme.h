@@ -4,8 +4,12 @@
 #include "forms/DesignedColours.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QHash>
+#include <QImage>
 #include <QPalette>
+#include <QWidget>
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace runbolt::test {
@@ -77,14 +81,28 @@ private:
     QPalette previous_;
 };
 
-// How well control's text in role stands out from the ground it is drawn on, as a contrast ratio: a label that
-// does not fill its background stands on its parent's.
+// The ground control is drawn on, as the style draws it: the colour most of its pixels have, inside its frame. A
+// style may paint a face lighter than the palette's colour for it (Fusion's buttons), or show its parent through.
+inline QColor DrawnGround(const QWidget& control) {
+    const QImage drawn = const_cast<QWidget&>(control).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int inset = std::min({3, drawn.width() / 4, drawn.height() / 4});
+    QHash<QRgb, int> counts;
+    for (int y = inset; y < drawn.height() - inset; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = inset; x < drawn.width() - inset; ++x)
+            ++counts[line[x]];
+    }
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > mostCount)
+            std::tie(most, mostCount) = std::pair(it.key(), it.value());
+    return QColor(most);
+}
+
+// How well control's text in role stands out from the ground it is drawn on, as a contrast ratio.
 inline double TextContrast(const QWidget& control, QPalette::ColorRole text) {
-    const bool onParent =
-        qobject_cast<const QLabel*>(&control) && !control.autoFillBackground() && control.parentWidget();
-    const QColor ground = onParent ? control.parentWidget()->palette().color(QPalette::Window)
-                                   : control.palette().color(control.backgroundRole());
-    return ContrastRatio(control.palette().color(text), ground);
+    return ContrastRatio(control.palette().color(text), DrawnGround(control));
 }
 
 } // namespace runbolt::test
