@@ -78,7 +78,8 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PR
     RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}") # Wine's drive Z: is the machine's /
 runbolt_windows_window_test(app_tests LIBS runbolt_app
     SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
-            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp app/TranslationsTest.cpp)
+            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp app/TranslationsTest.cpp
+            app/StartMisuseTest_win.cpp)
 # The translations' files are read from the source tree; lupdate is the build machine's, which Wine cannot run.
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/TranslationsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}" RUNBOLT_TRANSLATIONS_DIR="Z:${PROJECT_SOURCE_DIR}/src/translations"

@@ -21,7 +21,9 @@ packages=(
 for extra in "$@"; do
     case "$extra" in
         # nsis makes the installer; liblnk-utils reads its Start-menu shortcut back in the test.
+        # python3-tk reads the X clipboard, where Wine puts a message box's text copied with Ctrl+C.
         windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool nsis liblnk-utils)
+            packages+=(python3-tk)
             # A PDF printer on a cupsd of the test's own, for the Order form's print (tests/windows/print.sh).
             packages+=(cups-daemon cups-client printer-driver-cups-pdf) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -8,6 +8,7 @@
 #include "app/ProgramOptions.h"
 #include "app/QtDialogs.h"
 #include "app/Services.h"
+#include "app/StartMisuse.h"
 #include "app/StoreAtStart.h"
 #include "app/Translations.h"
 #include "forms/GroupWindows.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTextStream>
 #include <memory>
 #include <optional>
 
@@ -32,12 +32,6 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication app(argc, argv);
-    // Qt has taken its own options out of the arguments by now; what is left is Runbolt's or a mistake.
-    const StartOptions options = ReadStartOptions(QCoreApplication::arguments());
-    if (!options.misuse.isEmpty()) {
-        QTextStream(stderr) << "runbolt: " << options.misuse << "\nTry 'runbolt --help' for more.\n";
-        return 2;
-    }
     QApplication::setApplicationName(QStringLiteral("Runbolt"));
     // No display name: the platform would append it to every title, and the captions are to show as written.
     QApplication::setApplicationDisplayName(QString());
@@ -55,6 +49,12 @@ int main(int argc, char* argv[]) {
 
     QtDialogs dialogs;
     ErrorReport errors(dialogs);
+
+    // Qt has taken its own options out of the arguments by now; what is left is Runbolt's or a mistake, refused
+    // before any store is opened or made.
+    const StartOptions options = ReadStartOptions(QCoreApplication::arguments());
+    if (!options.misuse.isEmpty())
+        return TellStartMisuse(dialogs, options.misuse);
 
     const std::unique_ptr<KeyStore> hive = OpenStoreAtStart(dialogs, [&] {
         return options.storeFile ? OpenStoreFile(QFile::encodeName(*options.storeFile).toStdString())

@@ -65,8 +65,6 @@ const struct {
     {"Cannot make the sort key", "Windows' language functions' failure, for a bug report"},
     // The help viewer always looks beside the program: only a test leaves it no folder.
     {"(there is no folder to look in)", "never shown: the program's own folder is always looked in"},
-    // A wrong command line is answered on the terminal it was typed in, and runbolt(1) explains it.
-    {"Try 'runbolt --help' for more.", "printed on a terminal with a wrong command line"},
     // Windows refuses --store in a box, but only to one who typed it: the Windows help never offers it.
     {": on Windows the groups are in the registry, and --store is not available",
      "answers only a --store the Windows help never offers"},
@@ -75,7 +73,7 @@ const struct {
 // Sources whose every text goes to a terminal: runbolt's command line, its --help and --version, which the manual
 // page runbolt(1) explains.
 const char* const kTerminalSources[] = {"src/app/ProgramOptions.cpp", "src/app/ProgramDescription_posix.cpp",
-                                        "src/app/ProgramDescription_win.cpp"};
+                                        "src/app/ProgramDescription_win.cpp", "src/app/StartMisuse_posix.cpp"};
 
 // Which platforms build a source file, from the naming the build follows: X_win.cpp and the registry backend on
 // Windows, X_posix.cpp, ICU and the SQLite backend elsewhere, everything else on both.

@@ -26,6 +26,46 @@ exported_text() {
     iconv -f UTF-16LE -t UTF-8 "$work/now.reg" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//'
 }
 
+# What the X clipboard holds, where Wine puts what a Windows program copied.
+clipboard() {
+    python3 -c 'import tkinter; root = tkinter.Tk(); root.withdraw(); print(root.clipboard_get(), end="")' 2>/dev/null
+}
+
+step "a wrong command line is said in the Error box, before the registry is opened, and ends with status 2"
+newline=$'\n'
+# Each case: the arguments, the box's message (\n for its line break) and the exit status.
+while IFS='|' read -r arguments said status; do
+    said=${said//\\n/$newline}
+    # shellcheck disable=SC2086
+    wine "$bin/runbolt.exe" $arguments >"$work/misuse.log" 2>&1 &
+    runbolt_pid=$!
+    box=$(window Error)
+    sleep 1
+    # Ctrl+C copies the box's message, as a person would to report it; read where Wine puts it, on X's clipboard.
+    if python3 -c 'import tkinter' 2>/dev/null; then
+        keys "$box" ctrl+c
+        copied=$(clipboard | tr -d '\r')
+        [ "$copied" = "$said" ] || fail "runbolt.exe $arguments said: $copied"
+    else
+        step "the box's text is not read: Python's tkinter is missing (scripts/install-deps.sh windows)"
+    fi
+    answer Error "misuse-${arguments//[^a-z]/}"
+    for _ in $(seq 50); do
+        kill -0 "$runbolt_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    ! kill -0 "$runbolt_pid" 2>/dev/null || fail "runbolt.exe $arguments still runs after its box was answered"
+    ended=0
+    wait "$runbolt_pid" || ended=$?
+    runbolt_pid=""
+    [ "$ended" = "$status" ] || fail "runbolt.exe $arguments ended with status $ended, not $status"
+done <<EOF_MISUSES
+--bogus|Unknown option '--bogus'.\nStart Runbolt without it: on Windows it takes no files and no options of its own.|2
+a-file.txt|Unexpected argument 'a-file.txt': Runbolt opens no files.\nStart Runbolt without it: on Windows it takes no files and no options of its own.|2
+--store x.db|cannot open x.db: on Windows the groups are in the registry, and --store is not available.|1
+EOF_MISUSES
+! wine reg query 'HKCU\Software\PLW' >/dev/null 2>&1 || fail "a wrong command line opened the registry key"
+
 step "regedit /S writes two groups"
 printf 'REGEDIT4\r\n\r\n[%s\\Games]\r\n"1"="c:\\\\games\\\\chess.exe"\r\n"2"="c:\\\\games\\\\doom.exe"\r\n"Nos"="2"\r\n\r\n[%s\\Tools]\r\n"1"="c:\\\\tools\\\\edit.com"\r\n"Nos"="1"\r\n' \
     "$key" "$key" >"$work/seed.reg"
