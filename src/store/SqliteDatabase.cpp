@@ -8,12 +8,13 @@
 namespace runbolt::sqlite {
 
 void Database::Fail(int code, const std::string& doing) const {
-    lastFailureForNoRoom_ = NoRoom(connection.get(), code);
+    lastNoRoomReason_.clear();
     if (code == SQLITE_IOERR_DATA)
         if (const auto page = TakeChecksumMismatch())
             Throw(KeyStatus::IoError, DamagedPage(Named(), file, *page));
     const std::string reason =
         !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY ? readOnlyBecause : Reason(connection.get(), code);
+    lastNoRoomReason_ = NoRoom(connection.get(), code) ? reason : std::string();
     const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;
     Throw(KeyStatus::IoError,
           "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store " + Named() + ": " + reason);

@@ -90,8 +90,9 @@ struct Database {
     [[noreturn]] void FailOpen(const std::string& reason) const;
     // named, or the file quoted before it is set.
     std::string Named() const { return named.empty() ? "\"" + file + "\"" : named; }
-    // Whether the last failure thrown was for want of room on the disk.
-    bool FailedForNoRoom() const { return lastFailureForNoRoom_; }
+    // Whether the last failure thrown was for want of room on the disk (or under the file size limit), and its reason.
+    bool FailedForNoRoom() const { return !lastNoRoomReason_.empty(); }
+    const std::string& NoRoomReason() const { return lastNoRoomReason_; }
     void Check(int code, const char* doing = "use") const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
             Fail(code, doing);
@@ -146,7 +147,7 @@ struct Database {
 private:
     friend class Transaction;
     TransactionCache* cache_ = nullptr;
-    mutable bool lastFailureForNoRoom_ = false;
+    mutable std::string lastNoRoomReason_; // "" when the last failure was of another kind
 };
 
 // One use of a cached statement; leaves it reset and unbound for the next.

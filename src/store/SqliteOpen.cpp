@@ -315,9 +315,10 @@ void ReopenForWriting(Database& db) {
     }
 }
 
-// On a full disk a store that was closed cleanly (no log beside it) is whole in its file and is read from there.
-void OpenReadOnlyForNoRoom(Database& db) {
-    OpenReadOnly(db, "the disk is full");
+// On a full disk (or past the file size limit) a store that was closed cleanly (no log beside it) is whole in its
+// file and is read from there; why is the reason writes are refused.
+void OpenReadOnlyForNoRoom(Database& db, const std::string& why) {
+    OpenReadOnly(db, why);
     db.reopenForWriting = ReopenForWriting;
 }
 
@@ -401,7 +402,7 @@ void Open(Database& db) {
         // On a full disk the shared-memory index of the log cannot be made.
         if (!NoRoom(db.connection.get(), first) || logLeft || LogBeside(file))
             db.Fail(first, "open");
-        return OpenReadOnlyForNoRoom(db);
+        return OpenReadOnlyForNoRoom(db, Reason(db.connection.get(), first));
     }
     if (logLeft)
         CheckLogBelongs(db);
@@ -416,7 +417,7 @@ void Open(Database& db) {
         // A store of an older format is read as it is while the disk has no room to upgrade it.
         if (logLeft || !db.FailedForNoRoom() || !IsStore(db))
             throw;
-        return OpenReadOnlyForNoRoom(db);
+        return OpenReadOnlyForNoRoom(db, db.NoRoomReason());
     }
     db.stampLogs = true;
     if (logLeft)

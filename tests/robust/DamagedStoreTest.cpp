@@ -528,9 +528,10 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
             for (int i = 1; i <= 3; ++i)
                 EXPECT_EQ(first[i], group + "\t" + std::to_string(i) + "\t" + EntryText(group, i));
         }
-        // a write is refused while there is no room, saying why and naming the file
+        // a write is refused while there is no room, saying why (the file size limit makes the want of room here)
+        // and naming the file
         EXPECT_EQ(write.substr(0, write.find('\t')), "write failed: Failed to set data for 'More'");
-        EXPECT_NE(write.find("the disk is full"), std::string::npos) << write;
+        EXPECT_NE(write.find("the file would be larger than the system allows"), std::string::npos) << write;
         EXPECT_NE(write.find(path), std::string::npos) << write;
         EXPECT_EQ(write.find("SQL logic error"), std::string::npos) << write;
         // and taken once there is room, without a restart
