@@ -118,7 +118,7 @@ TOrder::TOrder(Services& services, QWidget* parent)
     // F1 is the help, as in every window; Escape closes the form as Cancel does.
     RunOnKey(*this, QKeySequence(Qt::Key_F1),
              errors.Guarded(this, [this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
-    PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
+    PressOnUnusedKey(*this, Qt::Key_Escape, *ui_->BitBtn2);
 }
 
 TOrder::~TOrder() {

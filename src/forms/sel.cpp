@@ -169,7 +169,7 @@ void TForm1::Wire() {
     // F1 is the help, as in every window; Escape closes the window as Close does.
     RunOnKey(*this, QKeySequence(Qt::Key_F1),
              errors.Guarded(this, [this] { services_.help.JumpToTopic(QStringLiteral("Contents")); }));
-    PressOnKey(*this, QKeySequence(Qt::Key_Escape), *ui_->BitBtn2);
+    PressOnUnusedKey(*this, Qt::Key_Escape, *ui_->BitBtn2);
 }
 
 void TForm1::FormCreate() {

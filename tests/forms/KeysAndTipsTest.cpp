@@ -13,6 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -238,6 +240,61 @@ QStringList KeysSectionItems() {
 void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused && focused->window() == &window ? focused : &window, key, modifiers);
+}
+
+// An Escape meant for an open drop-down or menu closes that alone; the window goes only with the next one.
+TEST_F(Keys, EscapeClosesAnOpenDropDownOrMenuFirstAndOnlyThenTheWindow) {
+    TForm1 create(services);
+    TOrder order(services);
+    // What is open over the window, and how the person opened it.
+    const auto openDrives = [&] {
+        auto* drives = Control<QComboBox>(create, "DriveComboBox1");
+        drives->setFocus();
+        drives->showPopup();
+    };
+    const auto openFilesMenu = [&] {
+        auto* files = Control<QPlainTextEdit>(create, "Files");
+        files->setFocus();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), files->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(files->viewport(), &menu);
+    };
+    const auto openNameMenu = [&] {
+        auto* name = Control<QLineEdit>(order, "Edit1");
+        name->setFocus();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(name, &menu);
+    };
+    const struct {
+        const char* what;
+        QWidget* window;
+        std::function<void()> open;
+    } rows[] = {
+        {"the Create Group window's drive drop-down", &create, openDrives},
+        {"a menu of Group Files", &create, openFilesMenu},
+        {"a menu of the Order form's name box", &order, openNameMenu},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Show(*row.window);
+        // A menu runs a loop of its own until it closes: the Escapes are pressed from inside it.
+        bool popupSeen = false, popupClosed = false, windowKept = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+            popupSeen = true;
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+            popupClosed = QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+            windowKept = row.window->isVisible();
+        });
+        row.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popupSeen && popupClosed; }));
+        EXPECT_TRUE(windowKept) << "the first Escape closed the window too";
+        EXPECT_TRUE(row.window->isVisible());
+        // Without a window manager the closed menu leaves no window active: the person's window is, again.
+        Show(*row.window);
+        Press(*row.window, Qt::Key_Escape);
+        EXPECT_FALSE(row.window->isVisible()) << "the second Escape closes the window";
+    }
 }
 
 TEST_F(Keys, EveryKeyTheHelpListsDoesWhatItSaysInTheWindowItNames) {
