@@ -24,6 +24,21 @@ void Database::FailOpen(const std::string& reason) const {
     Throw(KeyStatus::IoError, "Cannot open the group store " + Named() + ": " + reason);
 }
 
+Database::~Database() {
+    int moved = 0;
+    if (connection && stampLogs && wroteUncounted && depth == 0 && !LogFolded() &&
+        sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved)
+        TryRun(Sql::CountWrites);
+}
+
+void Database::Checkpoint() noexcept {
+    checkpointDue = false;
+    if (depth != 0 || !stampLogs || !TryRun(Sql::CountWrites))
+        return;
+    wroteUncounted = false;
+    sqlite3_wal_checkpoint_v2(connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 bool Database::LogFolded() {
     // As SQLite documents the index: the first copy of its header holds the last frame of the log (mxFrame) at byte
     // 16, the checkpoint information after both copies how many frames are in the file (nBackfill) at byte 96, both

@@ -81,6 +81,16 @@ struct Database {
     void (*reopenForWriting)(Database&) = nullptr;
     // Whether the store has its logbook, so that the first write of each new log marks the log as this file's.
     bool stampLogs = false;
+    // The log has grown long enough to be copied into the file (by the next write, before it begins).
+    bool checkpointDue = false;
+    // Whether this connection began a write since it last raised the logbook's count of writes.
+    bool wroteUncounted = false;
+    // Closing the connection may copy the log into the file: a connection that wrote raises the log's count of
+    // writes first. One that only read changes nothing.
+    ~Database();
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
     // The open write or read transaction's cache; null outside one, and once SQLite has undone the transaction on
     // its own (a failed commit, a full disk), so that nothing learnt in it is used after.
     TransactionCache* Cache() { return cache_ && !sqlite3_get_autocommit(connection.get()) ? cache_ : nullptr; }
@@ -106,7 +116,13 @@ struct Database {
         if (reopenForWriting)
             reopenForWriting(*this);
         CheckInPlace();
+        if (checkpointDue)
+            Checkpoint();
+        wroteUncounted = true;
     }
+    // Copies the log into the file as far as no reader holds it back, after raising the logbook's count of writes
+    // in the log: a copy of the log taken before counts fewer than the file then holds, and is told from it.
+    void Checkpoint() noexcept;
     // Whether the log holds nothing the file does not (it is empty, or all of it was copied into the file): the next
     // commit may then start a new log, which must carry the logbook's mark. False when that cannot be told.
     bool LogFolded();

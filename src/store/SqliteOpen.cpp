@@ -20,6 +20,13 @@ namespace {
 // the store) makes that rare while saving many groups at once.
 constexpr int kCheckpointPages = 50000;
 
+// After each commit: once the log is long enough, the next write first copies it into the file.
+int NoteLogLength(void* db, sqlite3*, const char*, int frames) {
+    if (frames >= kCheckpointPages)
+        static_cast<Database*>(db)->checkpointDue = true;
+    return SQLITE_OK;
+}
+
 // Runs a pragma and hands its first row, or nullptr when it answers with none, to read.
 template <typename Read> auto Pragma(Database& db, const char* sql, Read read) {
     sqlite3_stmt* raw = nullptr;
@@ -206,10 +213,13 @@ void CheckWhole(Database& db, const std::string& log) {
 struct LogbookRow {
     std::string base;
     std::string self;
+    std::int64_t writes; // -1 in a logbook from before format 5, which kept no count
 };
 std::optional<LogbookRow> ReadLogbook(sqlite3* connection) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(connection, SqlText(Sql::ReadLogbook), -1, &raw, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(connection, SqlText(Sql::ReadLogbook), -1, &raw, nullptr) != SQLITE_OK &&
+        sqlite3_prepare_v2(connection, "SELECT base, self, -1 FROM logbook WHERE id = 1", -1, &raw, nullptr) !=
+            SQLITE_OK)
         return std::nullopt;
     const Statement statement(raw);
     if (sqlite3_step(raw) != SQLITE_ROW)
@@ -218,13 +228,16 @@ std::optional<LogbookRow> ReadLogbook(sqlite3* connection) {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(raw, column));
         return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(raw, column))) : std::string();
     };
-    return LogbookRow{bytes(0), bytes(1)};
+    return LogbookRow{bytes(0), bytes(1), sqlite3_column_int64(raw, 2)};
 }
 
 // A log beside the store must have been written on the file as it stands: started on the state the file holds
 // (its base is the file's self), or already copied into the file as far as the logbook (its self is the file's).
 // A log of another state of the file (a backup put back over it) or of another file fits neither; nothing of it is
 // used. A store or a log from before the logbook cannot be told, and is taken as before.
+// A copy of the store's own log taken earlier fits too, but counts fewer writes than the file: every time Runbolt
+// copies a log into the file it first raises the count in that log, so a log the file has taken further than this
+// one shows a higher count in the file.
 void CheckLogBelongs(Database& db) {
     const auto seen = ReadLogbook(db.connection.get());
     sqlite3* raw = nullptr;
@@ -236,9 +249,14 @@ void CheckLogBelongs(Database& db) {
     const auto inFile = ReadLogbook(raw);
     if (!inFile)
         return;
-    if (seen && (seen->self == inFile->self || seen->base == inFile->self))
-        return;
     const std::string log = db.file + "-wal";
+    if (seen && (seen->self == inFile->self || seen->base == inFile->self)) {
+        if (seen->writes >= 0 && seen->writes < inFile->writes)
+            db.FailOpen("the write-ahead log \"" + log +
+                        "\" beside it is an older copy of the store's own log, and the file holds later changes; "
+                        "both are left as they are");
+        return;
+    }
     db.FailOpen("the write-ahead log \"" + log +
                 "\" beside it was written for another state of the file or for another file; both are "
                 "left as they are");
@@ -285,7 +303,8 @@ void SetUpForWriting(Database& db) {
     if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
         db.FailOpen("its folder does not allow the write-ahead log beside it");
     PragmaNumber(db, "PRAGMA synchronous = NORMAL");
-    PragmaNumber(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+    // Runbolt copies the log into the file itself, raising the logbook's count first (Database::BeforeWrite).
+    sqlite3_wal_hook(db.connection.get(), NoteLogLength, &db);
     CreateSchema(db);
 }
 

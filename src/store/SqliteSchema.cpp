@@ -73,7 +73,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count)> kSql = {
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
     "UPDATE logbook SET base = self, self = randomblob(16) WHERE id = 1",
-    "SELECT base, self FROM logbook WHERE id = 1",
+    "UPDATE logbook SET writes = writes + 1 WHERE id = 1",
+    "SELECT base, self, writes FROM logbook WHERE id = 1",
 };
 
 } // namespace

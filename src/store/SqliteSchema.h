@@ -51,6 +51,7 @@ enum class Sql {
     WriteKnownValue,
     DeleteValue,
     StampLog,
+    CountWrites,
     ReadLogbook,
     Count
 };

@@ -6,10 +6,12 @@
 #include "store/GroupStore.h"
 #include "store/SqliteKeyStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 #include <thread>
@@ -101,6 +103,63 @@ TEST(CrashDuringSave, KilledSavesLoseNothingAcknowledgedAndTheNextSaveWorks) {
 
     ASSERT_GE(kills, kKills) << "the saves ended before they could be killed";
     // Every earlier kill's group is still as it was left after all the later ones.
+    ASSERT_EQ(IntegrityCheck(file), "ok");
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    for (const auto& [group, acknowledged] : saved)
+        ExpectSoundGroup(groups, group, acknowledged);
+}
+
+// Two writers and a reader holding the store, all killed at random moments: the log they leave is the store's own and
+// is always taken (never refused as another state's or an older copy's), and keeps everything acknowledged.
+TEST(CrashDuringSave, TheLogLeftByKilledWritersAndAReaderIsAlwaysTaken) {
+    const std::uint32_t seed = CrashSeed();
+    std::mt19937 random(seed);
+    TempDir dir;
+    const std::string file = (dir.path() / "PLW" / "registry.db").string();
+    { SqliteKeyStore made(file); }
+    std::vector<std::pair<std::string, int>> saved;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<ChildProcess>> workers;
+        std::vector<std::string> groups;
+        for (const char* writer : {"A", "B"}) {
+            groups.push_back("Round " + std::to_string(round) + " " + writer);
+            workers.push_back(std::make_unique<ChildProcess>(
+                RUNBOLT_STORE_WORKER, std::vector<std::string>{"save", file, groups.back(), std::to_string(kEntries)}));
+        }
+        workers.push_back(
+            std::make_unique<ChildProcess>(RUNBOLT_STORE_WORKER, std::vector<std::string>{"watch", file}));
+        std::string line;
+        ASSERT_TRUE(workers[2]->ReadLine(line) && line == "open") << "the reader could not open the store";
+        std::vector<int> acknowledged(2, 0);
+        const int target = static_cast<int>(random() % 200);
+        for (std::size_t w = 0; w < 2; ++w)
+            while (acknowledged[w] < target && workers[w]->ReadLine(line))
+                acknowledged[w] = std::stoi(line);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+        std::vector<std::size_t> order{0, 1, 2};
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t w : order) {
+            workers[w]->Kill();
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+        }
+        for (std::size_t w = 0; w < 3; ++w) {
+            while (w < 2 && workers[w]->ReadLine(line))
+                acknowledged[w] = std::stoi(line);
+            workers[w]->Wait();
+        }
+        for (std::size_t w = 0; w < 2; ++w)
+            saved.emplace_back(groups[w], acknowledged[w]);
+        try {
+            SqliteKeyStore hive(file);
+            GroupStore store(hive);
+            for (std::size_t w = 0; w < 2; ++w)
+                ExpectSoundGroup(store, groups[w], acknowledged[w]);
+        } catch (const KeyStoreError& refused) {
+            FAIL() << "the log the killed programs left was refused: " << refused.what();
+        }
+    }
     ASSERT_EQ(IntegrityCheck(file), "ok");
     SqliteKeyStore hive(file);
     GroupStore groups(hive);

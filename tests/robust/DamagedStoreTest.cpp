@@ -587,6 +587,24 @@ TEST(DamagedStore, ALogThatDoesNotBelongToTheFileIsRefusedNamingBothAndBothAreLe
              CrashedSave(other, "Games", 3);
              fs::copy_file(other.string() + "-wal", store.file.string() + "-wal");
          }},
+        {"a copy of the store's own log taken after one save, put back after later saves, a rename and a delete were "
+         "taken into the file",
+         [](StoreOnDisk& store) {
+             { SqliteKeyStore made(store.file.string()); } // small: the copy holds every page the later writes change
+             std::string copy;
+             {
+                 SqliteKeyStore hive(store.file.string());
+                 GroupStore groups(hive);
+                 ASSERT_TRUE(groups.CreateGroup("Base First", {"c:\\a.exe", "c:\\b.exe"}));
+                 copy = FileBytes(store.file.string() + "-wal");
+                 ASSERT_TRUE(groups.CreateGroup("Second", {"c:\\c.exe", "c:\\d.exe"}));
+                 groups.RenameGroup("Second", "Renamed Second");
+                 groups.DeleteGroup("Base First");
+             } // the last copy closed: the log is in the file
+             ASSERT_FALSE(fs::exists(store.file.string() + "-wal"));
+             WriteBytes(store.file.string() + "-wal", copy);
+             fs::remove(store.file.string() + "-shm");
+         }},
         {"a backup put back after a crash, over a store that had moved on",
          [](StoreOnDisk& store) {
              store.Fill(100);

@@ -12,6 +12,7 @@
 //                             then tries to add the entry "More" to the first group and prints "write failed:
 //                             MESSAGE\tCAUSE" or "written"; with "room", then lifts the limit (room was made on the
 //                             disk) and tries the same write again, printing the same way
+//   watch FILE                opens the store, prints "open", then lists the groups and reads each one's "Nos" for ever
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE\tCAUSE", checks what it wrote reads back, prints "readable"
 #include "WorkerPlan.h"
@@ -196,6 +197,18 @@ int Read(const std::string& file, rlim_t limit, bool room) {
 
 } // namespace
 
+int Watch(const std::string& file) {
+    SqliteKeyStore hive(file);
+    GroupStore groups(hive);
+    std::cout << "open" << std::endl;
+    std::vector<std::string> names;
+    for (;;) {
+        groups.ListGroups(names);
+        for (const std::string& name : names)
+            groups.ReadEntry(name, "Nos", "Error");
+    }
+}
+
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
@@ -209,11 +222,13 @@ int main(int argc, char* argv[]) {
             return Rename(args[1], std::stoi(args[2]));
         if (args.size() >= 2 && args.size() <= 4 && args[0] == "read" && (args.size() < 4 || args[3] == "room"))
             return Read(args[1], args.size() > 2 ? std::stoul(args[2]) : 0, args.size() == 4);
+        if (args.size() == 2 && args[0] == "watch")
+            return Watch(args[1]);
         if (args.size() == 3 && args[0] == "fill")
             return Fill(args[1], std::stol(args[2]));
     } catch (const std::exception& failure) {
         return Fail(failure.what());
     }
     return Fail("usage: save FILE GROUP N | create FILE PREFIX TAG N ROUNDS | churn FILE PREFIX STEPS | rename FILE N "
-                "| read FILE [LIMIT [room]] | fill FILE LIMIT");
+                "| read FILE [LIMIT [room]] | watch FILE | fill FILE LIMIT");
 }

@@ -246,7 +246,7 @@ TEST(SqliteKeyStoreTest, AStoreOfTheFourthFormatGetsAChecksumOnEveryPageInPlace)
     EXPECT_EQ(after.st_ino, before.st_ino) << "the store was replaced by another file";
     EXPECT_EQ(header()[20], kChecksumBytes);
     EXPECT_EQ(Rows(file, "PRAGMA user_version"), Names{"5"});
-    EXPECT_EQ(Rows(file, "SELECT writes FROM logbook"), Names{"0"});
+    EXPECT_EQ(Rows(file, "SELECT writes FROM logbook"), Names{"1"}); // raised as the store closed after a write
     // every page read through the store's VFS matches its checksum
     Sql(file, "CREATE TEMP TABLE checked AS SELECT * FROM pragma_integrity_check");
     // the copy that had the older file open reads the store as it is now
