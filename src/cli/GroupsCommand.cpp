@@ -459,7 +459,18 @@ int Rename(const CommandLine& line, std::ostream& out) {
     case RenameOutcome::Result::Refused:
         break;
     }
-    throw CommandError(cannot + InSentence(outcome.cause));
+    // The store's account of a refused move may be headed by the window's words for the key it could not make (the
+    // new name, or the free name a change of case moves through), which the command's own words say already.
+    std::string cause = outcome.cause;
+    const std::string heading = "Failed to create key ";
+    if (cause.rfind(heading + name + ": ", 0) == 0) {
+        cause.erase(0, heading.size() + name.size() + 2);
+    } else if (cause.rfind(heading + "~rename", 0) == 0) {
+        const std::size_t end = cause.find_first_not_of("0123456789", heading.size() + 7);
+        if (end != std::string::npos && cause.compare(end, 2, ": ") == 0)
+            cause.erase(0, end + 2);
+    }
+    throw CommandError(cannot + InSentence(cause));
 }
 
 // Deletes each group named, each whole or not at all; one that cannot be deleted does not stop the others.

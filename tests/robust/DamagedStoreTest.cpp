@@ -277,15 +277,28 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
         EXPECT_EQ(imported.status, 1) << imported.output;
         EXPECT_NE(imported.output.find(file.string()), std::string::npos) << imported.output;
         EXPECT_NE(imported.output.find("cannot be written"), std::string::npos) << imported.output;
-        // A save refused is said in one sentence, in the command's words, with the store's reason.
-        const Command created = RunGroups(file, {"create", "New", "c:\\a.exe", "c:\\b.exe"});
-        EXPECT_EQ(created.status, 1) << created.output;
-        EXPECT_EQ(created.output.rfind("runbolt-groups: cannot create the group \"New\": cannot write to the group "
-                                       "store \"" +
-                                           file.string() + "\": ",
-                                       0),
-                  0u)
-            << created.output;
+        // A change refused is said in one sentence, in the command's words, with the store's reason.
+        const struct {
+            std::vector<std::string> args;
+            std::string said;
+        } refusals[] = {
+            {{"create", "New", "c:\\a.exe", "c:\\b.exe"}, "cannot create the group \"New\""},
+            {{"rename", "Group 0", "Renamed"}, "cannot rename the group \"Group 0\" to \"Renamed\""},
+            {{"rename", "Group 0", "GROUP 0"}, "cannot rename the group \"Group 0\" to \"GROUP 0\""},
+            {{"delete", "Group 0"}, "cannot delete the group \"Group 0\""},
+        };
+        for (const auto& refusal : refusals) {
+            SCOPED_TRACE(refusal.args.front());
+            const Command refused = RunGroups(file, refusal.args);
+            EXPECT_EQ(refused.status, 1) << refused.output;
+            EXPECT_EQ(refused.output.rfind("runbolt-groups: " + refusal.said + ": cannot write to the group store \"" +
+                                               file.string() + "\": ",
+                                           0),
+                      0u)
+                << refused.output;
+            EXPECT_EQ(refused.output.find("Cannot "), std::string::npos) << "a second sentence";
+            EXPECT_EQ(refused.output.find("ailed to create key"), std::string::npos) << "the window's heading";
+        }
 
         const auto expectCannotWrite = [&](const std::string& cause) {
             EXPECT_NE(cause.find(file.string()), std::string::npos) << cause;
