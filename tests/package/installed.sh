@@ -41,6 +41,12 @@ program=$(entry Exec | cut -d' ' -f1)
 [ -x "$usr/bin/$program" ] || fail "the desktop entry starts '$program', which is not in usr/bin"
 expect_equal "StartupNotify" true "$(entry StartupNotify)"
 [[ $(entry Keywords) != *launcher* ]] || fail "the keywords still say launcher: $(entry Keywords)"
+# The menus show it in German and French too.
+for language in de fr; do
+    for key in Name GenericName Comment Keywords; do
+        [ -n "$(entry "$key\\[$language\\]")" ] || fail "the desktop entry has no ${key}[$language]"
+    done
+done
 icon=$(entry Icon)
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 for size in 16 32 48 64 128 256; do

@@ -10,6 +10,16 @@ for part in '<project_license>GPL-3.0-or-later</project_license>' '<summary>' '<
     '<screenshot type="default">' '<content_rating type="oars-1.1"' "<release version=\"$version\""; do
     grep -qF "$part" "$metainfo" || fail "$metainfo has no $part"
 done
+# The software centre shows it in German and French too: name, summary and every paragraph of the description (the
+# release notes, after it, stay English).
+description=$(sed -n '1,/<releases>/p' "$metainfo")
+paragraphs=$(grep -c '<p>' <<<"$description")
+for language in de fr; do
+    for part in "<name xml:lang=\"$language\">" "<summary xml:lang=\"$language\">"; do
+        grep -qF "$part" "$metainfo" || fail "$metainfo has no $part"
+    done
+    expect_equal "paragraphs in $language" "$paragraphs" "$(grep -c "<p xml:lang=\"$language\">" <<<"$description")"
+done
 
 # The screenshot the metainfo points to was made by this build: a picture of the whole Groups window.
 [ -n "$screenshot" ] || exit 0
