@@ -1,6 +1,8 @@
 # Makes the help document of one platform from its one source: cmake -DSOURCE=rbt95.html.in -DOUTPUT=rbt95.html
 # -DPLATFORM=windows|linux -P HelpDocument.cmake. Text between <!--windows--> and <!--/windows--> is kept on Windows
-# only, text between <!--linux--> and <!--/linux--> on Linux only; the markers themselves are dropped.
+# only, text between <!--linux--> and <!--/linux--> on Linux only; the markers themselves are dropped. With
+# -DLANGUAGE=de -DCATALOGUE=rbt95_de.ts the document is made in that language: each text its translation from the
+# catalogue (cmake/HelpTranslation.cmake), the English one where the catalogue has none yet.
 cmake_minimum_required(VERSION 3.25)
 foreach(required SOURCE OUTPUT PLATFORM)
     if(NOT DEFINED ${required})
@@ -16,6 +18,19 @@ else()
 endif()
 
 file(READ ${SOURCE} text)
+if(DEFINED CATALOGUE)
+    include(${CMAKE_CURRENT_LIST_DIR}/HelpTranslation.cmake)
+    runbolt_help_read_catalogue(${CATALOGUE})
+    macro(runbolt_help_translate)
+        string(MD5 _id "${_key}")
+        if(runbolt_help_done_${_id})
+            set(_replacement "${runbolt_help_tr_${_id}}")
+        endif()
+    endmacro()
+    runbolt_help_walk(text runbolt_help_translate)
+    set(text "${runbolt_help_walked}")
+    string(REPLACE "<html lang=\"en\">" "<html lang=\"${LANGUAGE}\">" text "${text}")
+endif()
 # The other platform's sections go, markers and all.
 while(TRUE)
     string(FIND "${text}" "<!--${other}-->" begin)

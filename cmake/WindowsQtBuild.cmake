@@ -39,6 +39,11 @@ endforeach()
 file(COPY ${runbolt_qt_catalogues} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 list(TRANSFORM runbolt_qt_catalogues REPLACE "^.*/" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/" OUTPUT_VARIABLE
      runbolt_shipped_catalogues)
+# The help document in each language, made beside runbolt.exe by src/CMakeLists.txt.
+set(runbolt_help_documents ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html)
+foreach(language ${RUNBOLT_LANGUAGES})
+    list(APPEND runbolt_help_documents ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95_${language}.html)
+endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
 # What the installer (packaging/windows/runbolt.nsi) is told of the publisher.
@@ -51,7 +56,7 @@ set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
 set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
-            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html;${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${runbolt_shipped_catalogues};${RUNBOLT_MINGW_RUNTIME_DLLS}"
+            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${runbolt_help_documents};${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${runbolt_shipped_catalogues};${RUNBOLT_MINGW_RUNTIME_DLLS}"
             "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
             -DNOTICES=${RUNBOLT_NOTICES_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
@@ -83,7 +88,7 @@ runbolt_windows_window_test(app_tests LIBS runbolt_app
 # The translations' files are read from the source tree; lupdate is the build machine's, which Wine cannot run.
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/TranslationsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}" RUNBOLT_TRANSLATIONS_DIR="Z:${PROJECT_SOURCE_DIR}/src/translations"
-    RUNBOLT_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+    RUNBOLT_LUPDATE="$<TARGET_FILE:Qt6::lupdate>" RUNBOLT_CMAKE="${CMAKE_COMMAND}")
 runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFontTest.cpp LIBS runbolt_forms)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
@@ -94,5 +99,7 @@ runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/Fi
 runbolt_windows_window_test(theme_tests SOURCES forms/DarkThemeTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(keys_tests SOURCES forms/KeysAndTipsTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(i18n_tests SOURCES forms/TranslatedWindowsTest.cpp LIBS runbolt_forms)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/TranslatedWindowsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/KeysAndTipsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
 
     ActivationTracker activation;
     HelpViewer help;
+    help.SetLanguage(translations.Language());
     Services services{*hive, dialogs, errors, activation, help};
 
     // The other windows are owned by the main one: they stay above it, go with it when it is minimised, and the

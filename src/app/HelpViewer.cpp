@@ -86,12 +86,15 @@ QString HelpViewer::DocumentName() const {
 QString HelpViewer::FindDocument() const {
     if (helpFile_.isEmpty())
         return {};
-    const QString name = DocumentName();
-    for (const QString& folder : searchPath_) {
-        const QFileInfo candidate(QDir(folder), name);
-        if (candidate.isFile() && candidate.isReadable())
-            return candidate.absoluteFilePath();
-    }
+    QStringList names{DocumentName()};
+    if (language_ != QLatin1String("en"))
+        names.prepend(QFileInfo(helpFile_).completeBaseName() + QLatin1Char('_') + language_ + QStringLiteral(".html"));
+    for (const QString& name : names)
+        for (const QString& folder : searchPath_) {
+            const QFileInfo candidate(QDir(folder), name);
+            if (candidate.isFile() && candidate.isReadable())
+                return candidate.absoluteFilePath();
+        }
     return {};
 }
 

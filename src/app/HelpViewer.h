@@ -26,6 +26,10 @@ public:
     static QStringList DefaultSearchPath();
     // The document read for the help file: its bare base name with ".html".
     QString DocumentName() const;
+    // The language the windows speak ("de"): the help is read in it where its document (the base name, "_" and
+    // the language: rbt95_de.html) is found in the search path, and in English otherwise.
+    void SetLanguage(const QString& language) { language_ = language; }
+    QString Language() const { return language_; }
     // Opens the document at its contents, then at the anchor named topic.
     // Throws std::runtime_error naming the file when no help document is found.
     void JumpToTopic(const QString& topic);
@@ -36,6 +40,7 @@ private:
     QString FindDocument() const;
 
     QString helpFile_;
+    QString language_ = QStringLiteral("en");
     QStringList searchPath_;
     std::unique_ptr<QTextBrowser> window_;
 };

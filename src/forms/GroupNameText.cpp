@@ -22,11 +22,14 @@ QString NameRefusalText(NameCheck check) {
                    "GroupName", "A group name cannot be longer than %1 characters - please choose another name")
             .arg(kMaxKeyNameLength);
     case NameCheck::HoldsLineBreak:
-        return QStringLiteral("A group name cannot contain a line break - please choose another name");
+        return QCoreApplication::translate("GroupName",
+                                           "A group name cannot contain a line break - please choose another name");
     case NameCheck::Dots:
-        return QStringLiteral("A group name cannot be \".\" or \"..\" - please choose another name");
+        return QCoreApplication::translate("GroupName",
+                                           "A group name cannot be \".\" or \"..\" - please choose another name");
     case NameCheck::NotUtf8: // a window's text is always Unicode; runbolt-groups meets this one
-        return QStringLiteral("A group name must be Unicode text - please choose another name");
+        return QCoreApplication::translate("GroupName",
+                                           "A group name must be Unicode text - please choose another name");
     case NameCheck::Fine:
         break;
     }

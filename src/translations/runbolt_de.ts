@@ -23,6 +23,18 @@
         <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
         <translation>Die Gruppe %1 gibt es nicht mehr: Ein anderes Runbolt oder runbolt-groups hat sie gelöscht oder umbenannt</translation>
     </message>
+    <message>
+        <source>A group name cannot contain a line break - please choose another name</source>
+        <translation>Ein Gruppenname darf keinen Zeilenumbruch enthalten - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>A group name cannot be &quot;.&quot; or &quot;..&quot; - please choose another name</source>
+        <translation>Ein Gruppenname darf nicht „.“ oder „..“ sein - bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>A group name must be Unicode text - please choose another name</source>
+        <translation>Ein Gruppenname muss Unicode-Text sein - bitte wählen Sie einen anderen Namen</translation>
+    </message>
 </context>
 <context>
     <name>GroupsListMenu</name>

@@ -23,6 +23,18 @@
         <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
         <translation>Le groupe %1 n&apos;existe plus : une autre copie de Runbolt ou runbolt-groups l&apos;a supprimé ou renommé</translation>
     </message>
+    <message>
+        <source>A group name cannot contain a line break - please choose another name</source>
+        <translation>Un nom de groupe ne peut pas contenir de saut de ligne - veuillez choisir un autre nom</translation>
+    </message>
+    <message>
+        <source>A group name cannot be &quot;.&quot; or &quot;..&quot; - please choose another name</source>
+        <translation>Un nom de groupe ne peut pas être « . » ou « .. » - veuillez choisir un autre nom</translation>
+    </message>
+    <message>
+        <source>A group name must be Unicode text - please choose another name</source>
+        <translation>Un nom de groupe doit être du texte Unicode - veuillez choisir un autre nom</translation>
+    </message>
 </context>
 <context>
     <name>GroupsListMenu</name>

@@ -245,9 +245,37 @@ std::vector<fs::path> ProgramSources() {
     return files;
 }
 
-std::string Document(const char* platform) {
-    return VisibleText(ReadFile(fs::path(RUNBOLT_HELP_DOCUMENTS_DIR) / platform / "rbt95.html"));
+std::string Document(const char* platform, const std::string& language = "en") {
+    const std::string name = language == "en" ? "rbt95.html" : "rbt95_" + language + ".html";
+    return VisibleText(ReadFile(fs::path(RUNBOLT_HELP_DOCUMENTS_DIR) / platform / name));
 }
+
+// The windows' texts of a language's .ts file: each English source with its translation (a plural's last form).
+std::vector<std::pair<std::string, std::string>> Translations(const std::string& language) {
+    const std::string ts =
+        ReadFile(fs::path(RUNBOLT_SOURCE_DIR) / "src" / "translations" / ("runbolt_" + language + ".ts"));
+    const auto unescaped = [](std::string text) {
+        const std::pair<std::string, std::string> entities[] = {
+            {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+        for (const auto& [entity, character] : entities)
+            for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
+                text.replace(at, entity.size(), character);
+        return text;
+    };
+    static const std::regex message("<source>([^<]*)</source>\\s*<translation[^>]*>([\\s\\S]*?)</translation>");
+    static const std::regex lastForm("<numerusform>([^<]*)</numerusform>\\s*$");
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::sregex_iterator at(ts.begin(), ts.end(), message), end; at != end; ++at) {
+        std::string translation = (*at)[2];
+        std::smatch form;
+        if (std::regex_search(translation, form, lastForm))
+            translation = form[1];
+        texts.emplace_back(unescaped((*at)[1]), unescaped(translation));
+    }
+    return texts;
+}
+
+const char* const kLanguages[] = {"de", "fr"};
 
 } // namespace
 
@@ -301,6 +329,51 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
             << "no source text starts with \"" << exemption.text << "\" any more: take it off the list";
 }
 
+// Every message of the windows is translated: a window's text that the help quotes in English is a source text of
+// the translations, so a German or French user never meets it in English.
+TEST(HelpDocument, EveryMessageOfTheWindowsIsInTheTranslations) {
+    std::vector<std::string> sources;
+    for (const auto& [source, translation] : Translations("de"))
+        for (const std::string& part : MessageParts(source))
+            sources.push_back(part);
+    for (const fs::path& file : ProgramSources()) {
+        const std::string relative = file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string();
+        const bool windows =
+            relative.rfind("src/app/", 0) == 0 || relative.rfind("src/forms/", 0) == 0 || relative == "src/main.cpp";
+        if (!windows ||
+            std::find(std::begin(kTerminalSources), std::end(kTerminalSources), relative) != std::end(kTerminalSources))
+            continue;
+        for (const std::string& literal : Literals(ReadFile(file)))
+            for (const std::string& part : MessageParts(literal))
+                if (NotQuotedWhy(part).empty())
+                    EXPECT_NE(std::find(sources.begin(), sources.end(), part), sources.end())
+                        << "\"" << part << "\" (" << relative << ") is not translated: tr() it and make translations";
+    }
+}
+
+// The German and French help quote each message as the windows show it in that language, wherever the English help
+// quotes it in English.
+TEST(HelpDocument, EachLanguagesDocumentQuotesTheMessagesAsTranslated) {
+    for (const char* language : kLanguages)
+        for (const char* platform : {"windows", "linux"}) {
+            SCOPED_TRACE(std::string(language) + " " + platform);
+            const std::string english = Document(platform);
+            const std::string translated = Document(platform, language);
+            EXPECT_NE(translated, english) << "the document is not translated";
+            for (const auto& [source, translation] : Translations(language)) {
+                const std::vector<std::string> parts = MessageParts(source);
+                const bool quoted = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                    return NotQuotedWhy(part).empty() && english.find(part) != std::string::npos;
+                });
+                if (!quoted)
+                    continue;
+                for (const std::string& part : MessageParts(translation))
+                    EXPECT_NE(translated.find(part), std::string::npos)
+                        << "does not quote \"" << part << "\" (\"" << source << "\")";
+            }
+        }
+}
+
 TEST(HelpDocument, EachPlatformsDocumentSpeaksOfThatPlatformOnly) {
     const struct {
         const char* platform;
@@ -314,14 +387,15 @@ TEST(HelpDocument, EachPlatformsDocumentSpeaksOfThatPlatformOnly) {
          {"(regedit)", "regedit.exe", "%USERPROFILE%", "runbolt-groups.exe", "C:\\", "On Windows"},
          {"~/.config/PLW/registry.db", "XDG_CONFIG_HOME", "--store"}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.platform);
-        const std::string text = Document(row.platform);
-        for (const std::string& word : row.foreign)
-            EXPECT_EQ(text.find(word), std::string::npos) << "speaks of \"" << word << "\"";
-        for (const std::string& word : row.own)
-            EXPECT_NE(text.find(word), std::string::npos) << "never says \"" << word << "\"";
-    }
+    for (const auto& row : rows)
+        for (const char* language : {"en", "de", "fr"}) {
+            SCOPED_TRACE(std::string(row.platform) + " " + language);
+            const std::string text = Document(row.platform, language);
+            for (const std::string& word : row.foreign)
+                EXPECT_EQ(text.find(word), std::string::npos) << "speaks of \"" << word << "\"";
+            for (const std::string& word : row.own)
+                EXPECT_NE(text.find(word), std::string::npos) << "never says \"" << word << "\"";
+        }
 }
 
 // The program's own messages end as every message of the program does: a statement without a full stop, or its "!"

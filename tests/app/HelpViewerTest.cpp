@@ -87,6 +87,24 @@ TEST_F(TwoFolders, TakesTheFirstFolderThatHoldsTheDocumentOfTheHelpFilesBaseName
     EXPECT_EQ(Shown(), QDir(first.path()).filePath("rbt95.html"));
 }
 
+// In the windows' language where its document is anywhere in the search path, in English where it is nowhere.
+TEST_F(TwoFolders, ReadsTheDocumentOfTheWindowsLanguageWhereThereIsOneAndTheEnglishOtherwise) {
+    WriteDocument(first.path(), "english");
+    help.SetLanguage(QStringLiteral("de"));
+    help.JumpToTopic(QStringLiteral("Contents"));
+    EXPECT_EQ(Shown(), QDir(first.path()).filePath("rbt95.html"));
+
+    const QString german = QDir(second.path()).filePath("rbt95_de.html");
+    ASSERT_TRUE(QFile::copy(QDir(first.path()).filePath("rbt95.html"), german));
+    help.JumpToTopic(QStringLiteral("Support"));
+    EXPECT_EQ(Shown(), german);
+    EXPECT_EQ(help.Window()->source().fragment(), "Support");
+
+    help.SetLanguage(QStringLiteral("en"));
+    help.JumpToTopic(QStringLiteral("Contents"));
+    EXPECT_EQ(Shown(), QDir(first.path()).filePath("rbt95.html"));
+}
+
 TEST_F(TwoFolders, NoDocumentIsReportedNamingTheFileAndWhereItWasSought) {
     test::ScriptedDialogs dialogs;
     ErrorReport errors(dialogs);

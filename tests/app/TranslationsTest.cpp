@@ -305,5 +305,63 @@ TEST(TranslationFiles, HoldEveryTextOfTheSourcesAndNoOther) {
     }
 }
 
+// The help's catalogues (docs/help/rbt95_LANG.ts): every text of the help translated, keeping its links, its
+// anchors and its platform sections, and quoting every command and path the English quotes.
+TEST(HelpCatalogues, TranslateEveryTextKeepingItsLinksSectionsAndCode) {
+    const QDir folder(QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help"));
+    const QStringList files = folder.entryList({QStringLiteral("rbt95_*.ts")}, QDir::Files);
+    EXPECT_EQ(files, (QStringList{"rbt95_de.ts", "rbt95_fr.ts"}));
+    static const QRegularExpression kept(QStringLiteral("href=\"[^\"]*\"|name=\"[^\"]*\"|<!--/?(windows|linux)-->"));
+    static const QRegularExpression code(QStringLiteral("<code>.*?</code>"));
+    const auto all = [](const QRegularExpression& pattern, const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+            found << match.captured();
+        found.sort();
+        return found;
+    };
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QString language;
+        const std::vector<Message> messages = ReadTsFile(folder.filePath(file), language);
+        EXPECT_GT(messages.size(), 100u);
+        for (const Message& message : messages) {
+            SCOPED_TRACE(message.source.left(80).toStdString());
+            EXPECT_TRUE(message.type.isEmpty()) << "the translation is " << message.type.toStdString();
+            const QString translation = message.forms.value(0);
+            EXPECT_FALSE(translation.isEmpty());
+            EXPECT_EQ(all(kept, translation), all(kept, message.source)) << translation.toStdString();
+            for (const QString& quoted : all(code, message.source))
+                EXPECT_TRUE(translation.contains(quoted)) << "no " << quoted.toStdString();
+        }
+    }
+}
+
+// make translations run again leaves the help's catalogues as they are: each holds every text of the help, and none
+// the help no longer has.
+TEST(HelpCatalogues, HoldEveryTextOfTheHelpAndNoOther) {
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        GTEST_SKIP() << "the catalogues are brought up to date by CMake on the build machine";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    for (const char* language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        const QString name = QStringLiteral("rbt95_%1.ts").arg(QLatin1String(language));
+        const QString original = QStringLiteral(RUNBOLT_SOURCE_DIR "/docs/help/") + name;
+        const QString copy = scratch.filePath(name);
+        ASSERT_TRUE(QFile::copy(original, copy));
+        QProcess run;
+        run.start(QStringLiteral(RUNBOLT_CMAKE),
+                  {QStringLiteral("-DSOURCE=" RUNBOLT_SOURCE_DIR "/docs/help/rbt95.html.in"),
+                   QStringLiteral("-DCATALOGUE=") + copy, QStringLiteral("-DLANGUAGE=") + QLatin1String(language),
+                   QStringLiteral("-P"), QStringLiteral(RUNBOLT_SOURCE_DIR "/cmake/HelpCatalogue.cmake")});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile before(original), after(copy);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), before.readAll()) << "make translations changes " << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace runbolt

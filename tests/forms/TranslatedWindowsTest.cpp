@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -146,17 +147,19 @@ struct Said {
     const char* notANumber;
     const char* aboutTitle;
     const char* renameAsked;
+    const char* helpTitle;
+    const char* helpContents; // the first heading
 };
 
 const Said kSaid[] = {
     {"de", "RBT............Gruppen", "&Neue Gruppe", "Die Programmdateien für eine neue Gruppe hinzufügen",
      "Es sind keine Gruppen vorhanden!", "RBT............Gruppe anlegen", "&Gruppe speichern",
      "Eine Gruppe kann nicht leer sein!", "Bestellung", "&Drucken", "'' ist keine gültige ganze Zahl.", "Info",
-     "Gruppe umbenennen\nNeuer Name\nSpiele"},
+     "Gruppe umbenennen\nNeuer Name\nSpiele", "Runbolt-Hilfe", "Inhalt"},
     {"fr", "RBT............Groupes", "&Nouveau", "Ajouter les fichiers d'application d'un nouveau groupe",
      "Il n'y a aucun groupe à afficher !", "RBT............Créer un groupe", "&Enregistrer",
      "Un groupe ne peut pas être vide !", "Commande", "&Imprimer", "'' n'est pas un nombre entier valide.", "À propos",
-     "Renommer le groupe\nNouveau nom\nJeux"},
+     "Renommer le groupe\nNouveau nom\nJeux", "Aide de Runbolt", "Sommaire"},
 };
 
 class InTheLanguage : public ::testing::TestWithParam<Said>, protected test::WindowServices {
@@ -222,6 +225,23 @@ TEST_P(InTheLanguage, TheCreateGroupWindowAndTheOrderFormSpeakItAndThePriceKeeps
     EXPECT_EQ(dialogs.shown.front().kind, "report");
     EXPECT_EQ(dialogs.shown.front().text, Text(said.notANumber));
     EXPECT_EQ(value->text(), QStringLiteral("  $ 60 ( £ 45 )"));
+}
+
+// F1 opens the help in the language, at its contents, where the message the window just showed is explained.
+TEST_P(InTheLanguage, TheHelpOpensInIt) {
+    const Said& said = GetParam();
+    help.SetLanguage(QString::fromLatin1(said.language));
+    help.SetSearchPath({QStringLiteral(RUNBOLT_HELP_DOCUMENT_DIR)});
+    TForm2 groups(services);
+    test::ShowActive(groups);
+    QTest::keyClick(&groups, Qt::Key_F1);
+    ASSERT_NE(help.Window(), nullptr) << (dialogs.shown.empty() ? "" : dialogs.shown.back().text.toStdString());
+    EXPECT_EQ(help.Window()->windowTitle(), Text(said.helpTitle));
+    EXPECT_EQ(help.Window()->source().fragment(), "Contents");
+    const QString text = help.Window()->toPlainText();
+    EXPECT_TRUE(text.startsWith(Text(said.helpContents))) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains(Text(said.noGroups)));
+    help.Window()->close();
 }
 
 TEST_P(InTheLanguage, TheAboutBoxSpeaksIt) {

@@ -57,6 +57,9 @@ done
 
 # The help viewer looks beside the program, then in ../share/runbolt from it.
 [ -f "$usr/bin/../share/runbolt/rbt95.html" ] || fail "no help document at usr/share/runbolt/rbt95.html"
+for language in de fr; do
+    [ -f "$usr/share/runbolt/rbt95_$language.html" ] || fail "no help document at usr/share/runbolt/rbt95_$language.html"
+done
 
 # The software centre's metainfo names the desktop entry that is installed, and the whole tree validates offline.
 metainfo=$usr/share/metainfo/$id.metainfo.xml
