@@ -640,12 +640,12 @@
         <translation>Die Datei ist kein Speicher oder kein ganzer mehr. Verschieben Sie sie (und eine &lt;code&gt;registry.db-wal&lt;/code&gt; daneben) zur Seite, um sie zu behalten; Runbolt beginnt dann mit einem leeren Speicher, und Sie können eine Sicherung mit &lt;code&gt;runbolt-groups import&lt;/code&gt; zurückholen.</translation>
     </message>
     <message>
-        <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;</translation>
+        <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</source>
+        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, or the log of another store was copied there. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
-        <translation>Das Protokoll neben dem Speicher (&lt;code&gt;registry.db-wal&lt;/code&gt;) gehört nicht zu der Datei: Eine Sicherung wurde über den Speicher zurückgelegt, während das Protokoll eines späteren Stands daneben lag, oder das Protokoll eines anderen Speichers wurde dorthin kopiert. Runbolt verwendet keins von beiden, um nicht zwei Speicher zu vermischen. Verschieben Sie das Protokoll zur Seite (behalten Sie es, für alle Fälle) und starten Sie Runbolt erneut: Der Speicher öffnet sich dann so, wie seine Datei ihn enthält.</translation>
+        <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, the log of another store was copied there, or a copy of the store's own log, taken before later changes were saved, was put back. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
+        <translation>Das Protokoll neben dem Speicher (&lt;code&gt;registry.db-wal&lt;/code&gt;) gehört nicht zu der Datei: Eine Sicherung wurde über den Speicher zurückgelegt, während das Protokoll eines späteren Stands daneben lag, das Protokoll eines anderen Speichers wurde dorthin kopiert, oder eine Kopie des eigenen Protokolls des Speichers, gemacht, bevor spätere Änderungen gespeichert wurden, wurde zurückgelegt. Runbolt verwendet keins von beiden, um nicht zwei Speicher zu vermischen. Verschieben Sie das Protokoll zur Seite (behalten Sie es, für alle Fälle) und starten Sie Runbolt erneut: Der Speicher öffnet sich dann so, wie seine Datei ihn enthält.</translation>
     </message>
     <message>
         <source>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</source>
@@ -780,6 +780,10 @@
         <translation>Runbolt öffnet seinen Schlüssel &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt; und legt ihn an, wenn er nicht da ist, während seine Fenster entstehen. Verweigert Windows das, sagt das Fenster &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt;, warum (zum Beispiel &lt;i&gt;Zugriff verweigert&lt;/i&gt;), einmal für das Fenster Gruppen und einmal für das Fenster Gruppe anlegen; die Fenster öffnen sich dann, aber jede Aktion, die die Gruppen braucht, sagt &lt;i&gt;Der Gruppenspeicher ist nicht geöffnet.&lt;/i&gt; Sehen Sie sich den Schlüssel im Registrierungs-Editor (&lt;code&gt;regedit&lt;/code&gt;) an: Unter &lt;i&gt;Berechtigungen...&lt;/i&gt; des Schlüssels braucht Ihr Benutzer Vollzugriff. Einen Schlüssel, den Ihr Administrator per Richtlinie gesperrt hat, muss er entsperren. Schließen Sie dann Runbolt und starten Sie es erneut.</translation>
     </message>
     <message>
+        <source>Runbolt takes no files and no options of its own on Windows. Started with any (from a shortcut whose target was edited, say), it shows one box titled &lt;i&gt;Error&lt;/i&gt; naming the first it cannot use, for example &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; or &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, followed by &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 2), before it opens the registry. Remove the words after &lt;code&gt;runbolt.exe&lt;/code&gt; from the shortcut's target and start it again.</source>
+        <translation>Unter Windows nimmt Runbolt keine Dateien und keine eigenen Optionen. Mit welchen auch immer gestartet (etwa von einer Verknüpfung, deren Ziel bearbeitet wurde), zeigt es ein Fenster mit dem Titel &lt;i&gt;Fehler&lt;/i&gt;, das das erste nennt, das es nicht verwenden kann, zum Beispiel &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; oder &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, gefolgt von &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt; (die Befehlszeile spricht Englisch), und endet, wenn Sie &lt;b&gt;OK&lt;/b&gt; drücken (mit dem Exit-Status 2), bevor es die Registrierung öffnet. Entfernen Sie die Wörter nach &lt;code&gt;runbolt.exe&lt;/code&gt; aus dem Ziel der Verknüpfung und starten Sie es erneut.</translation>
+    </message>
+    <message>
         <source>While Runbolt runs</source>
         <translation>Während Runbolt läuft</translation>
     </message>
@@ -908,6 +912,30 @@
         <translation>eine neue Gruppe NAME aus den Programmen PATH, der Reihe nach: zwei oder mehr, geprüft wie im Fenster Gruppe anlegen</translation>
     </message>
     <message>
+        <source>&lt;code&gt;runbolt-groups add NAME PATH...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups add NAME PATH...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>appends the programs PATH to the group NAME</source>
+        <translation>hängt die Programme PATH an die Gruppe NAME an</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;runbolt-groups remove NAME POSITION...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups remove NAME POSITION...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>removes the entries at each POSITION from the group NAME (1 for the first, as &lt;code&gt;show&lt;/code&gt; lists them)</source>
+        <translation>entfernt die Einträge an jeder POSITION aus der Gruppe NAME (1 für den ersten, wie &lt;code&gt;show&lt;/code&gt; sie aufführt)</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;runbolt-groups set NAME PATH...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups set NAME PATH...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>replaces the programs of the group NAME with PATH, in order</source>
+        <translation>ersetzt die Programme der Gruppe NAME durch PATH, der Reihe nach</translation>
+    </message>
+    <message>
         <source>&lt;code&gt;runbolt-groups rename OLD NEW&lt;/code&gt;</source>
         <translation>&lt;code&gt;runbolt-groups rename OLD NEW&lt;/code&gt;</translation>
     </message>
@@ -972,16 +1000,44 @@
         <translation>&lt;!--linux--&gt;Der Export weigert sich, über etwas zu schreiben, das keine gewöhnliche Datei ist, und über jeden Speicher und jede andere SQLite-Datenbank, daher kann er keinen Speicher zerstören.&lt;!--/linux--&gt;&lt;!--windows--&gt;Der Export weigert sich, über etwas zu schreiben, das keine gewöhnliche Datei ist, etwa ein Gerät (&lt;code&gt;NUL&lt;/code&gt;, &lt;code&gt;COM1&lt;/code&gt;), und über eine Datenbankdatei, die ein anderes Programm führt, daher kann er die Daten dieses Programms nicht zerstören.&lt;!--/windows--&gt; Der Import liest nur eine gewöhnliche Datei von höchstens 256 MiB und 4.000.000 Zeilen und prüft die ganze Datei, bevor er etwas ändert: Eine Datei mit einem Fehler wird mit der Nummer der Zeile und dem, was dort falsch ist, abgelehnt (ein Schlüssel außerhalb von &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, ein Schlüssel tiefer als die 512 Ebenen der Registrierung, ein zu langer Name, ein Wert, den er nicht lesen kann), und nichts wird geändert. Eine Zeile &lt;code&gt;[-&amp;#8288;HKEY_CURRENT_USER\Software\PLW\NAME]&lt;/code&gt; löscht diese Gruppe; der Befehl sagt, wie viele Gruppen er importiert und gelöscht hat. Namen und Pfade mit Steuerzeichen werden mit Escapes wie &lt;code&gt;\x1b&lt;/code&gt; ausgegeben, sodass keins Ihr &lt;!--linux--&gt;Terminal&lt;!--/linux--&gt;&lt;!--windows--&gt;Fenster der Eingabeaufforderung oder von PowerShell&lt;!--/windows--&gt; erreicht. Der Exit-Status ist 0 bei Erfolg; 1, wenn der Befehl fehlgeschlagen ist oder abgelehnt wurde, einschließlich eines Namens, den die Gruppenregeln ablehnen (&lt;code&gt;show &quot;&quot;&lt;/code&gt;, &lt;code&gt;delete &quot;&quot;&lt;/code&gt;); und 2 nur, wenn die Befehlszeile keine der Formen des Befehls ist (ein unbekannter Befehl oder eine unbekannte Option, ein fehlendes oder überzähliges Argument); &lt;!--linux--&gt;&lt;code&gt;runbolt-groups --&amp;#8288;help&lt;/code&gt;&lt;!--/linux--&gt;&lt;!--windows--&gt;&lt;code&gt;runbolt-groups.exe /?&lt;/code&gt; (oder &lt;code&gt;--&amp;#8288;help&lt;/code&gt;)&lt;!--/windows--&gt; führt alles auf.</translation>
     </message>
     <message>
-        <source>Its messages begin with &lt;code&gt;runbolt-groups:&lt;/code&gt; and name what failed; those of creating, renaming and deleting groups follow the windows' rules:</source>
-        <translation>Seine Meldungen beginnen mit &lt;code&gt;runbolt-groups:&lt;/code&gt; und nennen, was fehlgeschlagen ist; sie sind Englisch, und die des Anlegens, Umbenennens und Löschens von Gruppen folgen den Regeln der Fenster:</translation>
+        <source>&lt;code&gt;add&lt;/code&gt;, &lt;code&gt;remove&lt;/code&gt; and &lt;code&gt;set&lt;/code&gt; change a group as &lt;a href=&quot;#EditGroup&quot;&gt;Edit Group&lt;/a&gt; saves it: in one step, leaving two programs or more, and keeping everything else the group holds.</source>
+        <translation>&lt;code&gt;add&lt;/code&gt;, &lt;code&gt;remove&lt;/code&gt; und &lt;code&gt;set&lt;/code&gt; ändern eine Gruppe so, wie &lt;a href=&quot;#EditGroup&quot;&gt;Eine Gruppe bearbeiten&lt;/a&gt; sie speichert: in einem Schritt, mit zwei oder mehr verbleibenden Programmen und unter Beibehaltung von allem anderen, was die Gruppe enthält.</translation>
     </message>
     <message>
-        <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</source>
-        <translation>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</translation>
+        <source>Its messages begin with &lt;code&gt;runbolt-groups:&lt;/code&gt; and name what failed; those of creating, changing, renaming and deleting groups follow the windows' rules:</source>
+        <translation>Seine Meldungen beginnen mit &lt;code&gt;runbolt-groups:&lt;/code&gt; und nennen, was fehlgeschlagen ist; sie sind Englisch, und die des Anlegens, Änderns, Umbenennens und Löschens von Gruppen folgen den Regeln der Fenster:</translation>
     </message>
     <message>
-        <source>Name two or more program paths after the group's name.</source>
-        <translation>Nennen Sie nach dem Namen der Gruppe zwei oder mehr Programmpfade.</translation>
+        <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot remove from the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot set the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot remove from the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot set the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>A group keeps two programs or more: name two or more program paths, or remove fewer entries. Nothing was changed.</source>
+        <translation>Eine Gruppe behält zwei oder mehr Programme: Nennen Sie zwei oder mehr Programmpfade, oder entfernen Sie weniger Einträge. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;cannot remove from the group &quot;NAME&quot;: it has no entry N; it holds M&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot remove from the group &quot;NAME&quot;: it has no entry N; it holds M&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>The positions count from 1 to the group's last entry; see them with &lt;code&gt;runbolt-groups show NAME&lt;/code&gt;.</source>
+        <translation>Die Positionen zählen von 1 bis zum letzten Eintrag der Gruppe; sehen Sie sie mit &lt;code&gt;runbolt-groups show NAME&lt;/code&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;a position is a whole number from 1, as show lists the entries: 'TEXT'&lt;/i&gt;</source>
+        <translation>&lt;i&gt;a position is a whole number from 1, as show lists the entries: 'TEXT'&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Give each position as a number: 1 for the first entry.</source>
+        <translation>Geben Sie jede Position als Zahl an: 1 für den ersten Eintrag.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;cannot add to the group &quot;NAME&quot;: another program changed it while this command ran; nothing was changed&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot add to the group &quot;NAME&quot;: another program changed it while this command ran; nothing was changed&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Another copy of Runbolt or &lt;code&gt;runbolt-groups&lt;/code&gt; changed the group at that very moment. Run the command again.</source>
+        <translation>Ein anderes Runbolt oder &lt;code&gt;runbolt-groups&lt;/code&gt; hat die Gruppe genau in diesem Moment geändert. Führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
         <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group with this name already exists&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot rename the group &quot;OLD&quot; to &quot;NEW&quot;: a group with this name already exists&lt;/i&gt;</source>
@@ -1060,8 +1116,8 @@
         <translation>Im Fenster Gruppe anlegen schieben Alt+Pfeil nach oben und Alt+Pfeil nach unten die Zeile mit dem Cursor in Gruppendateien nach oben oder unten, für eine neue Gruppe wie für eine, die bearbeitet wird.</translation>
     </message>
     <message>
-        <source>Escape closes the Create Group window, as Close does (it empties itself when you come back to it from another Runbolt window, and drops a group being edited that was not saved), and the Order form, as Cancel does, which keeps what you typed for the next time. Escape also closes the About box and every message box.</source>
-        <translation>Escape schließt das Fenster Gruppe anlegen, wie Schließen es tut (es leert sich, wenn Sie aus einem anderen Runbolt-Fenster zu ihm zurückkehren, und verwirft eine nicht gespeicherte Bearbeitung), und das Bestellformular, wie Abbrechen es tut, das behält, was Sie getippt haben, für das nächste Mal. Escape schließt auch das Info-Fenster und jedes Meldungsfenster.</translation>
+        <source>Escape closes the Create Group window, as Close does (it empties itself when you come back to it from another Runbolt window, and drops a group being edited that was not saved), and the Order form, as Cancel does, which keeps what you typed for the next time. An open drop-down list or menu in them closes first: the next Escape closes the window. Escape also closes the About box and every message box.</source>
+        <translation>Escape schließt das Fenster Gruppe anlegen, wie Schließen es tut (es leert sich, wenn Sie aus einem anderen Runbolt-Fenster zu ihm zurückkehren, und verwirft eine nicht gespeicherte Bearbeitung), und das Bestellformular, wie Abbrechen es tut, das behält, was Sie getippt haben, für das nächste Mal. Eine darin geöffnete Auswahlliste oder ein Menü schließt sich zuerst: Das nächste Escape schließt das Fenster. Escape schließt auch das Info-Fenster und jedes Meldungsfenster.</translation>
     </message>
     <message>
         <source>Resting the pointer on a group name too long for the list shows the whole name; resting it on a line of Applications in Group shows the program's full path, which tells apart two programs of the same file name.</source>

@@ -640,12 +640,12 @@
         <translation>Le fichier n'est pas un stockage, ou n'en est plus un entier. Déplacez-le (avec un &lt;code&gt;registry.db-wal&lt;/code&gt; à côté) pour le garder ; Runbolt commence alors avec un stockage vide, et vous pouvez restaurer une sauvegarde avec &lt;code&gt;runbolt-groups import&lt;/code&gt;.</translation>
     </message>
     <message>
-        <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;</translation>
+        <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</source>
+        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, or the log of another store was copied there. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
-        <translation>Le journal à côté du stockage (&lt;code&gt;registry.db-wal&lt;/code&gt;) n'appartient pas au fichier : une sauvegarde a été remise sur le stockage alors que le journal d'un état plus récent se trouvait à côté, ou le journal d'un autre stockage y a été copié. Runbolt n'utilise ni l'un ni l'autre, pour ne pas mêler deux stockages. Déplacez le journal (gardez-le, au cas où) et lancez Runbolt à nouveau : le stockage s'ouvre alors tel que son fichier le contient.</translation>
+        <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, the log of another store was copied there, or a copy of the store's own log, taken before later changes were saved, was put back. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
+        <translation>Le journal à côté du stockage (&lt;code&gt;registry.db-wal&lt;/code&gt;) n'appartient pas au fichier : une sauvegarde a été remise sur le stockage alors que le journal d'un état plus récent se trouvait à côté, le journal d'un autre stockage y a été copié, ou une copie du propre journal du stockage, faite avant que des modifications ultérieures soient enregistrées, a été remise en place. Runbolt n'utilise ni l'un ni l'autre, pour ne pas mêler deux stockages. Déplacez le journal (gardez-le, au cas où) et lancez Runbolt à nouveau : le stockage s'ouvre alors tel que son fichier le contient.</translation>
     </message>
     <message>
         <source>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</source>
@@ -780,6 +780,10 @@
         <translation>Runbolt ouvre sa clé &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, en la créant quand elle n'existe pas, au moment où ses fenêtres sont créées. Si Windows refuse, la boîte &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt; dit pourquoi (par exemple &lt;i&gt;Accès refusé.&lt;/i&gt;), une fois pour la fenêtre Groupes et une fois pour la fenêtre Créer un groupe ; les fenêtres s'ouvrent alors, mais chaque action qui a besoin des groupes dit &lt;i&gt;Le stockage des groupes n'est pas ouvert.&lt;/i&gt; Examinez la clé dans l'Éditeur du Registre (&lt;code&gt;regedit&lt;/code&gt;) : sous &lt;i&gt;Autorisations...&lt;/i&gt; de la clé, votre utilisateur a besoin du Contrôle total. Une clé que votre administrateur a verrouillée par une stratégie doit être déverrouillée par lui. Fermez ensuite Runbolt et lancez-le à nouveau.</translation>
     </message>
     <message>
+        <source>Runbolt takes no files and no options of its own on Windows. Started with any (from a shortcut whose target was edited, say), it shows one box titled &lt;i&gt;Error&lt;/i&gt; naming the first it cannot use, for example &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; or &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, followed by &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 2), before it opens the registry. Remove the words after &lt;code&gt;runbolt.exe&lt;/code&gt; from the shortcut's target and start it again.</source>
+        <translation>Sous Windows, Runbolt ne prend ni fichiers ni options à lui. Lancé avec quelque chose de ce genre (depuis un raccourci dont la cible a été modifiée, par exemple), il affiche une boîte intitulée &lt;i&gt;Erreur&lt;/i&gt; qui nomme le premier élément qu'il ne peut pas utiliser, par exemple &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; ou &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, suivi de &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt; (la ligne de commande parle anglais), et se termine quand vous appuyez sur &lt;b&gt;OK&lt;/b&gt; (avec le code de sortie 2), avant d'ouvrir le registre. Retirez les mots qui suivent &lt;code&gt;runbolt.exe&lt;/code&gt; de la cible du raccourci et lancez-le à nouveau.</translation>
+    </message>
+    <message>
         <source>While Runbolt runs</source>
         <translation>Pendant que Runbolt fonctionne</translation>
     </message>
@@ -908,6 +912,30 @@
         <translation>un nouveau groupe NAME des programmes PATH, dans l'ordre : deux ou plus, vérifiés comme la fenêtre Créer un groupe les vérifie</translation>
     </message>
     <message>
+        <source>&lt;code&gt;runbolt-groups add NAME PATH...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups add NAME PATH...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>appends the programs PATH to the group NAME</source>
+        <translation>ajoute les programmes PATH à la fin du groupe NAME</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;runbolt-groups remove NAME POSITION...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups remove NAME POSITION...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>removes the entries at each POSITION from the group NAME (1 for the first, as &lt;code&gt;show&lt;/code&gt; lists them)</source>
+        <translation>retire du groupe NAME les entrées à chaque POSITION (1 pour la première, comme &lt;code&gt;show&lt;/code&gt; les énumère)</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;runbolt-groups set NAME PATH...&lt;/code&gt;</source>
+        <translation>&lt;code&gt;runbolt-groups set NAME PATH...&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>replaces the programs of the group NAME with PATH, in order</source>
+        <translation>remplace les programmes du groupe NAME par PATH, dans l'ordre</translation>
+    </message>
+    <message>
         <source>&lt;code&gt;runbolt-groups rename OLD NEW&lt;/code&gt;</source>
         <translation>&lt;code&gt;runbolt-groups rename OLD NEW&lt;/code&gt;</translation>
     </message>
@@ -972,16 +1000,44 @@
         <translation>&lt;!--linux--&gt;L'exportation refuse d'écrire par-dessus ce qui n'est pas un fichier ordinaire, et par-dessus tout stockage ou autre base de données SQLite, aussi ne peut-elle pas détruire un stockage.&lt;!--/linux--&gt;&lt;!--windows--&gt;L'exportation refuse d'écrire par-dessus ce qui n'est pas un fichier ordinaire, comme un périphérique (&lt;code&gt;NUL&lt;/code&gt;, &lt;code&gt;COM1&lt;/code&gt;), et par-dessus un fichier de base de données qu'un autre programme tient, aussi ne peut-elle pas détruire les données de ce programme.&lt;!--/windows--&gt; L'importation ne lit qu'un fichier ordinaire, de 256 Mio et 4 000 000 de lignes au plus, et vérifie tout le fichier avant de modifier quoi que ce soit : un fichier qui contient une erreur est refusé avec le numéro de la ligne et ce qui ne va pas (une clé hors de &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, une clé plus profonde que les 512 niveaux du registre, un nom trop long, une valeur qu'elle ne peut pas lire), et rien n'est modifié. Une ligne &lt;code&gt;[-&amp;#8288;HKEY_CURRENT_USER\Software\PLW\NAME]&lt;/code&gt; supprime ce groupe ; la commande dit combien de groupes elle a importés et supprimés. Les noms et chemins qui contiennent des caractères de contrôle sont affichés avec des séquences comme &lt;code&gt;\x1b&lt;/code&gt;, pour qu'aucun n'atteigne votre &lt;!--linux--&gt;terminal&lt;!--/linux--&gt;&lt;!--windows--&gt;fenêtre d'invite de commandes ou de PowerShell&lt;!--/windows--&gt;. Le code de sortie est 0 en cas de succès ; 1 quand la commande a échoué ou a été refusée, y compris pour un nom que les règles des groupes refusent (&lt;code&gt;show &quot;&quot;&lt;/code&gt;, &lt;code&gt;delete &quot;&quot;&lt;/code&gt;) ; et 2 seulement quand la ligne de commande n'a aucune des formes de la commande (une commande ou une option inconnue, un argument manquant ou en trop) ; &lt;!--linux--&gt;&lt;code&gt;runbolt-groups --&amp;#8288;help&lt;/code&gt;&lt;!--/linux--&gt;&lt;!--windows--&gt;&lt;code&gt;runbolt-groups.exe /?&lt;/code&gt; (ou &lt;code&gt;--&amp;#8288;help&lt;/code&gt;)&lt;!--/windows--&gt; énumère tout.</translation>
     </message>
     <message>
-        <source>Its messages begin with &lt;code&gt;runbolt-groups:&lt;/code&gt; and name what failed; those of creating, renaming and deleting groups follow the windows' rules:</source>
-        <translation>Ses messages commencent par &lt;code&gt;runbolt-groups:&lt;/code&gt; et nomment ce qui a échoué ; ils sont en anglais, et ceux de la création, du changement de nom et de la suppression de groupes suivent les règles des fenêtres :</translation>
+        <source>&lt;code&gt;add&lt;/code&gt;, &lt;code&gt;remove&lt;/code&gt; and &lt;code&gt;set&lt;/code&gt; change a group as &lt;a href=&quot;#EditGroup&quot;&gt;Edit Group&lt;/a&gt; saves it: in one step, leaving two programs or more, and keeping everything else the group holds.</source>
+        <translation>&lt;code&gt;add&lt;/code&gt;, &lt;code&gt;remove&lt;/code&gt; et &lt;code&gt;set&lt;/code&gt; modifient un groupe comme &lt;a href=&quot;#EditGroup&quot;&gt;Modifier un groupe&lt;/a&gt; l'enregistre : en une seule étape, en laissant deux programmes ou plus, et en gardant tout ce que le groupe contient d'autre.</translation>
     </message>
     <message>
-        <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</source>
-        <translation>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</translation>
+        <source>Its messages begin with &lt;code&gt;runbolt-groups:&lt;/code&gt; and name what failed; those of creating, changing, renaming and deleting groups follow the windows' rules:</source>
+        <translation>Ses messages commencent par &lt;code&gt;runbolt-groups:&lt;/code&gt; et nomment ce qui a échoué ; ils sont en anglais, et ceux de la création, de la modification, du changement de nom et de la suppression de groupes suivent les règles des fenêtres :</translation>
     </message>
     <message>
-        <source>Name two or more program paths after the group's name.</source>
-        <translation>Donnez deux chemins de programme ou plus après le nom du groupe.</translation>
+        <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot remove from the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot set the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot remove from the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot set the group &quot;NAME&quot;: a group holds two programs or more&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>A group keeps two programs or more: name two or more program paths, or remove fewer entries. Nothing was changed.</source>
+        <translation>Un groupe garde deux programmes ou plus : donnez deux chemins de programme ou plus, ou retirez moins d'entrées. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;cannot remove from the group &quot;NAME&quot;: it has no entry N; it holds M&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot remove from the group &quot;NAME&quot;: it has no entry N; it holds M&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>The positions count from 1 to the group's last entry; see them with &lt;code&gt;runbolt-groups show NAME&lt;/code&gt;.</source>
+        <translation>Les positions vont de 1 à la dernière entrée du groupe ; voyez-les avec &lt;code&gt;runbolt-groups show NAME&lt;/code&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;a position is a whole number from 1, as show lists the entries: 'TEXT'&lt;/i&gt;</source>
+        <translation>&lt;i&gt;a position is a whole number from 1, as show lists the entries: 'TEXT'&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Give each position as a number: 1 for the first entry.</source>
+        <translation>Donnez chaque position sous forme de nombre : 1 pour la première entrée.</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;cannot add to the group &quot;NAME&quot;: another program changed it while this command ran; nothing was changed&lt;/i&gt;</source>
+        <translation>&lt;i&gt;cannot add to the group &quot;NAME&quot;: another program changed it while this command ran; nothing was changed&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Another copy of Runbolt or &lt;code&gt;runbolt-groups&lt;/code&gt; changed the group at that very moment. Run the command again.</source>
+        <translation>Une autre copie de Runbolt ou &lt;code&gt;runbolt-groups&lt;/code&gt; a modifié le groupe au même moment. Relancez la commande.</translation>
     </message>
     <message>
         <source>&lt;i&gt;cannot create the group &quot;NAME&quot;: a group with this name already exists&lt;/i&gt;&lt;br&gt;&lt;i&gt;cannot rename the group &quot;OLD&quot; to &quot;NEW&quot;: a group with this name already exists&lt;/i&gt;</source>
@@ -1060,8 +1116,8 @@
         <translation>Dans la fenêtre Créer un groupe, Alt+Haut et Alt+Bas montent ou descendent la ligne où se trouve le curseur dans Fichiers du groupe, pour un nouveau groupe comme pour un groupe en cours de modification.</translation>
     </message>
     <message>
-        <source>Escape closes the Create Group window, as Close does (it empties itself when you come back to it from another Runbolt window, and drops a group being edited that was not saved), and the Order form, as Cancel does, which keeps what you typed for the next time. Escape also closes the About box and every message box.</source>
-        <translation>Échap ferme la fenêtre Créer un groupe, comme le fait Fermer (elle se vide quand vous y revenez depuis une autre fenêtre de Runbolt, et abandonne un groupe en cours de modification non enregistré), et le bon de commande, comme le fait Annuler, qui garde ce que vous avez tapé pour la prochaine fois. Échap ferme aussi la boîte À propos et chaque boîte de message.</translation>
+        <source>Escape closes the Create Group window, as Close does (it empties itself when you come back to it from another Runbolt window, and drops a group being edited that was not saved), and the Order form, as Cancel does, which keeps what you typed for the next time. An open drop-down list or menu in them closes first: the next Escape closes the window. Escape also closes the About box and every message box.</source>
+        <translation>Échap ferme la fenêtre Créer un groupe, comme le fait Fermer (elle se vide quand vous y revenez depuis une autre fenêtre de Runbolt, et abandonne un groupe en cours de modification non enregistré), et le bon de commande, comme le fait Annuler, qui garde ce que vous avez tapé pour la prochaine fois. Une liste déroulante ou un menu ouvert dans ces fenêtres se ferme d'abord : l'Échap suivant ferme la fenêtre. Échap ferme aussi la boîte À propos et chaque boîte de message.</translation>
     </message>
     <message>
         <source>Resting the pointer on a group name too long for the list shows the whole name; resting it on a line of Applications in Group shows the program's full path, which tells apart two programs of the same file name.</source>

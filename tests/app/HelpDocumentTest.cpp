@@ -329,6 +329,14 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
             << "no source text starts with \"" << exemption.text << "\" any more: take it off the list";
 }
 
+// Windows' sources whose texts stay English on purpose, each with why.
+const struct {
+    const char* file;
+    const char* why;
+} kEnglishSources[] = {
+    {"src/app/StartMisuse_win.cpp", "answers a wrong command line, which speaks English as runbolt-groups does"},
+};
+
 // Every message of the windows is translated: a window's text that the help quotes in English is a source text of
 // the translations, so a German or French user never meets it in English.
 TEST(HelpDocument, EveryMessageOfTheWindowsIsInTheTranslations) {
@@ -340,7 +348,9 @@ TEST(HelpDocument, EveryMessageOfTheWindowsIsInTheTranslations) {
         const std::string relative = file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string();
         const bool windows =
             relative.rfind("src/app/", 0) == 0 || relative.rfind("src/forms/", 0) == 0 || relative == "src/main.cpp";
-        if (!windows ||
+        const bool english = std::any_of(std::begin(kEnglishSources), std::end(kEnglishSources),
+                                         [&](const auto& source) { return relative == source.file; });
+        if (!windows || english ||
             std::find(std::begin(kTerminalSources), std::end(kTerminalSources), relative) != std::end(kTerminalSources))
             continue;
         for (const std::string& literal : Literals(ReadFile(file)))

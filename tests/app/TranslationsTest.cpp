@@ -300,7 +300,7 @@ TEST(TranslationFiles, HoldEveryTextOfTheSourcesAndNoOther) {
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         QFile before(TsPath(file)), after(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), before.readAll())
+        EXPECT_TRUE(after.readAll() == before.readAll())
             << "make translations changes " << file.toStdString() << ": " << run.readAllStandardOutput().toStdString();
     }
 }
@@ -359,7 +359,8 @@ TEST(HelpCatalogues, HoldEveryTextOfTheHelpAndNoOther) {
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         QFile before(original), after(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), before.readAll()) << "make translations changes " << name.toStdString();
+        EXPECT_TRUE(after.readAll() == before.readAll())
+            << "make translations changes " << name.toStdString() << ": the help has texts it does not translate";
     }
 }
 
