@@ -252,17 +252,15 @@ int Close(sqlite3_file* file) {
 }
 
 // A recovery reads the log a whole frame at a time and ends it at the first frame that does not sum up or is not of
-// the log's salts, as a write cut short at its end leaves it. A frame whose page does not match its checksum, or
-// which does not sum up, with a sound commit after it in the same log was not cut short: the log is damaged there,
-// and the recovery fails instead of dropping every commit after it. (A commit whose frames were summed anew by
-// SQLite is left unfinished only by a crash in the middle of it, and then no commit follows.)
+// the log's salts, as a write cut short at its end leaves it. A frame whose page does not match its checksum, which
+// does not sum up or carries other salts, with a sound commit of the log after it, was not cut short: the log is
+// damaged there, and the recovery fails instead of dropping every commit after it. (A commit whose frames were summed
+// anew by SQLite is left unfinished only by a crash in the middle of it, and then no commit follows.)
 int CheckRecoveredFrame(FrameFile* file, const unsigned char* frame, sqlite3_int64 offset) {
     PageChecks& checks = *file->checks;
     LogChain& chain = checks.chain;
     if (const int known = KnowLogHeader(file, frame + 8); known != SQLITE_OK)
         return known;
-    if (std::memcmp(frame + 8, chain.salts, 8) != 0)
-        return SQLITE_OK; // a frame of an earlier log: where SQLite ends this one
     const auto pageSize = static_cast<std::size_t>(checks.pageSize);
     const sqlite3_int64 frameSize = checks.pageSize + kFrameHeaderSize;
     std::uint32_t sums[2];
@@ -272,8 +270,9 @@ int CheckRecoveredFrame(FrameFile* file, const unsigned char* frame, sqlite3_int
     } else if (const int read = SumsBefore(file, offset, sums); read != SQLITE_OK) {
         return read;
     }
-    const bool sound =
-        FrameSums(chain, frame, checks.pageSize, sums) && MatchesChecksum(frame + kFrameHeaderSize, pageSize);
+    // A frame of an earlier log (its salts) is where SQLite ends this one, unless a commit of this log follows.
+    const bool sound = std::memcmp(frame + 8, chain.salts, 8) == 0 && FrameSums(chain, frame, checks.pageSize, sums) &&
+                       MatchesChecksum(frame + kFrameHeaderSize, pageSize);
     chain.recoveredOffset = offset;
     chain.recoveredSums[0] = Big32(frame + 16);
     chain.recoveredSums[1] = Big32(frame + 20);

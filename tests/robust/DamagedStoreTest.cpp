@@ -705,7 +705,7 @@ protected:
     void SetUp() override {
         const auto [page, group] = PristineStore::Get().PageOf(GetParam().kind);
         group_ = group;
-        WriteDamaged(file, page, GetParam().damage);
+        WriteDamaged(file, page, GetParam().damage, GetParam().inLog);
         damaged = FileBytes(file);
     }
     // A failure says which store failed.

@@ -1,4 +1,5 @@
-// A store of 20,000 groups, and copies of it with one page of a chosen kind zeroed or filled with garbage.
+// A store of 20,000 groups, and copies of it with one page of a chosen kind zeroed, filled with garbage or one bit
+// flipped, in the file or in a log beside it.
 #pragma once
 
 #include "StoreFile.h"
@@ -11,6 +12,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,11 +25,13 @@
 
 namespace runbolt::test {
 
-// One kind of page the store's file holds: a table's or an index's leaf or interior page, or a free page.
+// One kind of page the store's file holds: a table's or an index's leaf or interior page, an overflow page, or a free
+// page.
 struct PageKind {
     const char* what;
     const char* object;   // the table or index, or "" for a page of the freelist
-    const char* pageType; // dbstat's "leaf" or "internal"; for the freelist "trunk" or "leaf"
+    const char* pageType; // dbstat's "leaf", "internal" or "overflow"; for the freelist "trunk" or "leaf"; "first"
+                          // for the table's leaf that holds its first row
 };
 
 inline const std::vector<PageKind>& PageKinds() {
@@ -40,6 +44,9 @@ inline const std::vector<PageKind>& PageKinds() {
         {"an interior page of the keys table", "keys", "internal"},
         {"a leaf of the values table", "vals", "leaf"},
         {"an interior page of the values table", "vals", "internal"},
+        {"an overflow page of a long program path", "vals", "overflow"},
+        {"the logbook's page", "logbook", "leaf"},
+        {"the page holding the root key's row", "keys", "first"},
         {"a freelist trunk page", "", "trunk"},
         {"a freelist leaf page", "", "leaf"},
     };
@@ -63,8 +70,11 @@ public:
         std::string digits = std::to_string(group);
         return "Group " + std::string(5 - digits.size(), '0') + digits;
     }
+    // Group 1's second entry is long enough to spill onto overflow pages.
+    static constexpr int kLongGroup = 1;
     static std::string Entry(int group, int i) {
-        return "c:\\programs\\p" + std::to_string(group) + "-" + std::to_string(i) + ".exe";
+        return "c:\\programs\\p" + std::to_string(group) + "-" + std::to_string(i) +
+               (group == kLongGroup && i == 2 ? std::string(5000, 'x') : std::string()) + ".exe";
     }
     static bool Held(int group) { return group < kDeletedFrom || group >= kDeletedFrom + kDeleted; }
 
@@ -178,12 +188,18 @@ private:
         for (const auto& kind : PageKinds()) {
             if (*kind.object == '\0')
                 continue;
-            const auto found = rows(std::string("SELECT pageno FROM dbstat WHERE name = '") + kind.object +
-                                    "' AND pagetype = '" + kind.pageType + "' ORDER BY pageno");
-            if (found.size() < 2)
+            const std::string type = kind.pageType;
+            const bool first = type == "first";
+            const auto found =
+                rows(std::string("SELECT pageno FROM dbstat WHERE name = '") + kind.object + "' AND pagetype = '" +
+                     (first ? "leaf" : type) + "' ORDER BY " + (first ? "path" : "pageno"));
+            const bool onlyRoot = std::string(kind.object) == "logbook"; // its one page, which every write reads
+            if (found.size() < (first || onlyRoot ? 1u : 2u))
                 throw std::runtime_error(std::string("the store has too few pages of ") + kind.what);
-            const std::size_t page = std::stoul(found[found.size() / 2][0]);
-            pages_[kind.what] = {page, nameOf(KeyIdOnPage(page, std::string(kind.object) == "vals"))};
+            const std::size_t page = std::stoul(found[first ? 0 : found.size() / 2][0]);
+            pages_[kind.what] = {page, type == "overflow" ? Name(kLongGroup)
+                                       : onlyRoot         ? Name(kMade - 1)
+                                                  : nameOf(KeyIdOnPage(page, std::string(kind.object) == "vals"))};
         }
         // The freelist: its first trunk page (header offset 32), and a leaf it lists.
         const std::size_t trunk = Big32(bytes_, 32);
@@ -202,44 +218,105 @@ private:
 };
 
 // How a page is damaged.
-enum class Damage { Zeroed, Garbage };
+enum class Damage { Zeroed, Garbage, BitFlipped };
 
-// Writes the pristine store to file with page zeroed or filled with bytes that mean nothing.
-inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Damage damage) {
-    const auto& pristine = PristineStore::Get();
-    std::string bytes = pristine.Bytes();
-    std::mt19937 random(static_cast<std::mt19937::result_type>(page));
-    for (std::size_t i = (page - 1) * pristine.PageSize(); i < page * pristine.PageSize(); ++i)
-        bytes[i] = damage == Damage::Zeroed ? '\0' : static_cast<char>(random() & 0xFF);
-    WriteBytes(file, bytes);
+inline std::uint32_t LogWord(const unsigned char* at) { // the log sums its words in the machine's order here
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+inline void PutBig32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 3; i >= 0; --i, value >>= 8)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
 }
 
-// One page of one kind, damaged one way: a row of the damaged-store tables.
+// The log a program killed right after one commit leaves: every page of the store in one transaction, as SQLite
+// lays it out (a header, then each page's frame summed on from the one before), in the machine's byte order.
+inline std::string LogOfEveryPage(const std::string& store, std::size_t pageSize) {
+    const std::size_t pages = store.size() / pageSize;
+    std::string log(32 + pages * (24 + pageSize), '\0');
+    PutBig32(log, 0, 0x377f0682 | (LogWord(reinterpret_cast<const unsigned char*>("\1\0\0\0")) == 1 ? 0 : 1));
+    PutBig32(log, 4, 3007000);
+    PutBig32(log, 8, static_cast<std::uint32_t>(pageSize));
+    PutBig32(log, 16, 0x12345678);
+    PutBig32(log, 20, 0x9abcdef0);
+    std::uint32_t sums[2] = {0, 0};
+    const auto sum = [&](std::size_t from, std::size_t size) {
+        for (std::size_t at = from; at < from + size; at += 8) {
+            sums[0] += LogWord(reinterpret_cast<const unsigned char*>(log.data() + at)) + sums[1];
+            sums[1] += LogWord(reinterpret_cast<const unsigned char*>(log.data() + at + 4)) + sums[0];
+        }
+    };
+    sum(0, 24);
+    PutBig32(log, 24, sums[0]);
+    PutBig32(log, 28, sums[1]);
+    for (std::size_t page = 1; page <= pages; ++page) {
+        const std::size_t frame = 32 + (page - 1) * (24 + pageSize);
+        PutBig32(log, frame, static_cast<std::uint32_t>(page));
+        PutBig32(log, frame + 4, page == pages ? static_cast<std::uint32_t>(pages) : 0);
+        log.replace(frame + 8, 8, log, 16, 8);
+        log.replace(frame + 24, pageSize, store, (page - 1) * pageSize, pageSize);
+        sum(frame, 8);
+        sum(frame + 24, pageSize);
+        PutBig32(log, frame + 16, sums[0]);
+        PutBig32(log, frame + 20, sums[1]);
+    }
+    return log;
+}
+
+// One page of one kind, damaged one way, in the file or in a log beside it: a row of the damaged-store tables.
 struct DamagedPage {
     PageKind kind;
     Damage damage;
+    bool inLog;
 };
 
-inline void PrintTo(const DamagedPage& page, std::ostream* out) {
-    *out << page.kind.what << (page.damage == Damage::Zeroed ? ", zeroed" : ", garbage");
+// Writes the pristine store to file with page zeroed, filled with bytes that mean nothing or one bit flipped; in a
+// log beside the pristine file, when inLog, which holds every page.
+inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Damage damage, bool inLog = false) {
+    const auto& pristine = PristineStore::Get();
+    const std::size_t size = pristine.PageSize();
+    std::string bytes = inLog ? LogOfEveryPage(pristine.Bytes(), size) : pristine.Bytes();
+    const std::size_t start = inLog ? 32 + (page - 1) * (24 + size) + 24 : (page - 1) * size;
+    std::mt19937 random(static_cast<std::mt19937::result_type>(page));
+    if (damage == Damage::BitFlipped)
+        bytes[start + random() % size] ^= static_cast<char>(1 << (random() % 8));
+    else
+        for (std::size_t i = start; i < start + size; ++i)
+            bytes[i] = damage == Damage::Zeroed ? '\0' : static_cast<char>(random() & 0xFF);
+    if (inLog) {
+        WriteBytes(file, pristine.Bytes());
+        WriteBytes(file.string() + "-wal", bytes);
+    } else {
+        WriteBytes(file, bytes);
+    }
 }
 
-// Every kind of page, each zeroed and each filled with garbage.
+inline const char* DamageName(Damage damage) {
+    return damage == Damage::Zeroed ? "zeroed" : damage == Damage::Garbage ? "garbage" : "one bit flipped";
+}
+
+inline void PrintTo(const DamagedPage& page, std::ostream* out) {
+    *out << page.kind.what << ", " << DamageName(page.damage) << (page.inLog ? ", in a log" : "");
+}
+
+// Every kind of page, each zeroed, filled with garbage and with one bit flipped, in the file and in a log.
 inline std::vector<DamagedPage> DamagedPages() {
     std::vector<DamagedPage> pages;
-    for (const auto& kind : PageKinds())
-        for (const Damage damage : {Damage::Zeroed, Damage::Garbage})
-            pages.push_back({kind, damage});
+    for (const bool inLog : {false, true})
+        for (const auto& kind : PageKinds())
+            for (const Damage damage : {Damage::Zeroed, Damage::Garbage, Damage::BitFlipped})
+                pages.push_back({kind, damage, inLog});
     return pages;
 }
 
-// A test name for the row: the kind's words run together, then how it is damaged.
+// A test name for the row: the kind's words run together, then how it is damaged, and where.
 inline std::string DamagedPageName(const ::testing::TestParamInfo<DamagedPage>& info) {
     std::string name;
-    for (const char c : std::string(info.param.kind.what))
+    for (const char c : std::string(info.param.kind.what) + " " + DamageName(info.param.damage))
         if (std::isalnum(static_cast<unsigned char>(c)))
             name += c;
-    return name + (info.param.damage == Damage::Zeroed ? "Zeroed" : "Garbage");
+    return name + (info.param.inLog ? "InALog" : "");
 }
 
 } // namespace runbolt::test

@@ -293,9 +293,15 @@ class DamagedGroups : public GrpsFixture, public ::testing::WithParamInterface<D
 TEST_P(DamagedGroups, TheWindowShowsEveryGroupOrReportsTheFile) {
     TempDir dir;
     const std::filesystem::path file = dir.path() / "registry.db";
-    WriteDamaged(file, PristineStore::Get().PageOf(GetParam().kind).first, GetParam().damage);
-    SqliteKeyStore hive(file.string());
-    Open(&hive);
+    WriteDamaged(file, PristineStore::Get().PageOf(GetParam().kind).first, GetParam().damage, GetParam().inLog);
+    std::unique_ptr<SqliteKeyStore> hive;
+    try {
+        hive = std::make_unique<SqliteKeyStore>(file.string());
+    } catch (const KeyStoreError& refused) { // found as the store opens: the start says so and no window opens
+        EXPECT_NE(std::string(refused.what()).find(file.string()), std::string::npos) << refused.what();
+        return;
+    }
+    Open(hive.get());
 
     std::vector<Shown> reports;
     for (const auto& shown : dialogs.shown) {
