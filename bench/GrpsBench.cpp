@@ -73,8 +73,11 @@ void BM_ShowValues(benchmark::State& state) {
     const QModelIndex group = window.List()->model()->index(0, 0);
     auto* details = window.form->findChild<QPlainTextEdit*>(QStringLiteral("ShowProgs"));
     for (auto _ : state) {
-        // Selecting the group is what runs ShowValues; clearing first makes each selection a change.
+        // Selecting the group is what runs ShowValues; clearing first, untimed, makes each selection a change
+        // into an empty box, as the floor's is.
+        state.PauseTiming();
         selection->clearSelection();
+        state.ResumeTiming();
         selection->select(group, QItemSelectionModel::ClearAndSelect);
     }
     if (details->blockCount() != entries)
@@ -82,6 +85,36 @@ void BM_ShowValues(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(BM_ShowValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor ShowValues is measured against, in the same run: a bare QPlainTextEdit of the Groups window's box, its
+// font, size and settings, given the same lines as one text, as the least a program showing them can do.
+void BM_ShowValuesFloor(benchmark::State& state) {
+    Window window;
+    const auto entries = static_cast<int>(state.range(0));
+    window.Open();
+    auto* shown = window.form->findChild<QPlainTextEdit*>(QStringLiteral("ShowProgs"));
+    QPlainTextEdit bare(window.form.get());
+    bare.setGeometry(shown->geometry());
+    bare.setFont(shown->font());
+    bare.setReadOnly(true);
+    bare.setUndoRedoEnabled(false);
+    bare.document()->setDefaultTextOption(shown->document()->defaultTextOption());
+    bare.show();
+    QStringList lines;
+    for (int e = 0; e < entries; ++e) // the file names the window shows
+        lines << QString::fromStdString(EntryPath(0, e)).section(QLatin1Char('\\'), -1);
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.clear();
+        state.ResumeTiming();
+        bare.setPlainText(text);
+    }
+    if (bare.blockCount() != entries)
+        state.SkipWithError("the lines were not all shown");
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(BM_ShowValuesFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Names as the store lists them, by their upper-cased text; every hundredth begins with "_", which that order puts
 // after the letters and the collation before them, as it does with accented capitals.

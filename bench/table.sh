@@ -34,6 +34,10 @@ awk -F'\t' '
         else row("ShowValues, 1k / 10k / 100k entries",
                  sprintf("%.1f / %.1f / %.1f ms (10k to 100k: %.1fx)", s1, s10, s100, s100 / s10),
                  "linear (about 10x); 100k within 100 ms", verdict(s100 <= 100 && s100 / s10 <= 15))
+        f100 = find("^BM_ShowValuesFloor/100000$")
+        if (s100 == "" || f100 == "") row("  against a bare QPlainTextEdit, 100k", "not measured", "", "-")
+        else row("  against a bare QPlainTextEdit, 100k", sprintf("%.1f ms vs %.1f ms: %.2fx", s100, f100, s100 / f100),
+                 "at most 1.15x the bare box", verdict(s100 / f100 <= 1.15))
 
         i10 = find("^import_runbolt_10000$"); i30 = find("^import_runbolt_30000$"); i100 = find("^import_runbolt_100000$")
         r10 = find("^import_regedit_10000$"); r30 = find("^import_regedit_30000$"); r100 = find("^import_regedit_100000$")

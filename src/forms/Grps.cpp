@@ -226,11 +226,15 @@ void TForm2::ListBox1Click() {
 }
 
 void TForm2::ShowValues() {
-    ui->ShowProgs->clear();
     // Ctrl+click can take the selection away; there is then no group to show, rather than the root's values.
+    // Otherwise the lines shown are replaced in one step below, whatever the group holds or fails on: emptying the
+    // box first would lay out a long group's lines twice over.
     const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    if (selected.isEmpty()) {
+        ui->ShowProgs->clear();
+        shownEntries_.clear();
         return;
+    }
     const int row = selected.front().row();
     const QString shown = ShownName(GroupAt(row));
 
@@ -238,17 +242,21 @@ void TForm2::ShowValues() {
     const auto showLines = [&] {
         //: The line shown for a program entry the group has lost
         const QString missing = tr("Error");
-        QStringList lines, paths;
+        QStringList lines;
         lines.reserve(static_cast<qsizetype>(contents.entries.size()));
-        paths.reserve(lines.capacity());
         for (const GroupEntry& entry : contents.entries) {
             // Each line is a paragraph of its own, left to right: with its controls visible, a file name can
             // neither split its line nor reorder it.
             lines << (entry.found ? WithVisibleControls(FileNamePart(FromStd(entry.path))) : missing);
-            paths << (entry.found ? ShownName(FromStd(entry.path)) : QString());
         }
         ui->ShowProgs->document()->setPlainText(lines.join(QLatin1Char('\n')));
-        lineTips_->SetTips(std::move(paths));
+        // A line's full path is made when its tip is asked for, not for every line of a long group up front.
+        shownEntries_ = std::move(contents.entries);
+        lineTips_->SetTips([this](int line) {
+            const auto at = static_cast<std::size_t>(line);
+            return at < shownEntries_.size() && shownEntries_[at].found ? ShownName(FromStd(shownEntries_[at].path))
+                                                                        : QString();
+        });
     };
     try {
         Groups().ReadGroup(StoredAt(row), contents);
@@ -271,7 +279,7 @@ void TForm2::ShowValues() {
     }
     if (!contents.cut)
         return;
-    const auto listed = static_cast<qsizetype>(contents.entries.size());
+    const auto listed = static_cast<qsizetype>(shownEntries_.size());
     // Each number goes in with the name at once: a name holding "%2" stays as it is.
     QString message =
         tr("The group %1 says it holds %n entries; the list stops after the first %2", nullptr, contents.count)

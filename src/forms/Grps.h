@@ -1,6 +1,8 @@
 // The Groups window, the main window: lists the groups and the programs of the one clicked.
 #pragma once
 
+#include "store/GroupStore.h"
+
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -76,9 +78,10 @@ private:
     Services& services_;
     std::unique_ptr<Ui::TForm2> ui;
     std::unique_ptr<GroupStore> store_;
-    QStringListModel* groups_ = nullptr; // owned by the window
-    std::vector<std::string> stored_;    // the listed names as stored, row for row
-    LineToolTips* lineTips_ = nullptr;   // the full paths of ShowProgs' lines; owned by ShowProgs
+    QStringListModel* groups_ = nullptr;   // owned by the window
+    std::vector<std::string> stored_;      // the listed names as stored, row for row
+    LineToolTips* lineTips_ = nullptr;     // the full paths of ShowProgs' lines; owned by ShowProgs
+    std::vector<GroupEntry> shownEntries_; // the entries ShowProgs shows, line for line, for their tips
 };
 
 } // namespace runbolt

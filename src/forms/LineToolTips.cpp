@@ -13,19 +13,19 @@ namespace runbolt {
 LineToolTips::LineToolTips(QPlainTextEdit& box) : QObject(&box), box_(box), viewport_(box.viewport()) {
     viewport_->installEventFilter(this);
     // Tips belong to the text they were set for: a text changed since then has none until it is given its own.
-    connect(&box, &QPlainTextEdit::textChanged, this, [this] { tips_.clear(); });
+    connect(&box, &QPlainTextEdit::textChanged, this, [this] { tipOf_ = nullptr; });
 }
 
 QString LineToolTips::TipAt(const QPoint& point) const {
     const QTextBlock line = box_.cursorForPosition(point).block();
-    if (!line.isValid() || line.blockNumber() >= tips_.size())
+    if (!line.isValid() || !tipOf_)
         return {};
     // Below the last line the pointer is on no line, though the nearest place for a cursor is that line.
     QTextCursor end(line);
     end.movePosition(QTextCursor::EndOfBlock);
     if (point.y() > box_.cursorRect(end).bottom())
         return {};
-    return tips_.at(line.blockNumber());
+    return tipOf_(line.blockNumber());
 }
 
 bool LineToolTips::eventFilter(QObject* watched, QEvent* event) {

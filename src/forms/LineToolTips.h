@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
+#include <QString>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -14,9 +15,10 @@ public:
     // Watches box, whose viewport shows the tips; owned by box.
     explicit LineToolTips(QPlainTextEdit& box);
 
-    // The tip of each line of the box's text as it is now, line for line; an empty one shows none. Changing the
-    // text drops them.
-    void SetTips(QStringList tips) { tips_ = std::move(tips); }
+    // The tip of each line of the box's text as it is now: tipOf(line), from 0, asked only when a tip is to be shown,
+    // so that a text of many lines costs nothing more for its tips; an empty one shows none. Changing the text
+    // drops them.
+    void SetTips(std::function<QString(int line)> tipOf) { tipOf_ = std::move(tipOf); }
     // The tip of the line at point in the box's viewport, or empty when it shows none.
     QString TipAt(const QPoint& point) const;
 
@@ -27,7 +29,7 @@ private:
     // Kept from the start: the viewport's events still reach the filter while the box is being destroyed, when the
     // box can no longer be asked for it.
     QObject* viewport_;
-    QStringList tips_;
+    std::function<QString(int line)> tipOf_;
 };
 
 } // namespace runbolt

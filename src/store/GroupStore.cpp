@@ -178,7 +178,7 @@ bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::str
 
 namespace {
 
-std::string EntryText(const std::string& ident, const std::optional<Value>& value, const std::string& fallback) {
+std::string EntryText(const std::string& ident, const Value* value, const std::string& fallback) {
     if (!value)
         return fallback;
     if (value->data.empty())
@@ -186,6 +186,26 @@ std::string EntryText(const std::string& ident, const std::optional<Value>& valu
     if (value->type != ValueType::String && value->type != ValueType::ExpandString)
         throw StoreError("Invalid data type for '" + ident + "'");
     return value->text();
+}
+
+// The number of the entry a value name names, 1 … last: its digits as IntToStr writes them; 0 for any other name.
+std::int32_t EntryNumber(const std::string& name, std::int32_t last) {
+    if (name.empty() || name.size() > 10 || name[0] == '0')
+        return 0;
+    std::int64_t number = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number <= last ? static_cast<std::int32_t>(number) : 0;
+}
+
+// Whether a value name is the count's, "Nos", as the store compares names. Only a short name that is no number can
+// be, which spares folding each entry's name.
+bool IsCountName(const std::string& name) {
+    return name.size() >= 3 && name.size() <= 12 && (name[0] < '0' || name[0] > '9') &&
+           RegistryFold(name) == RegistryFold("Nos");
 }
 
 } // namespace
@@ -201,7 +221,7 @@ std::string GroupStore::ReadEntry(const std::string& group, const std::string& i
             return fallback;
         FailGet(ident, failure.what());
     }
-    return EntryText(ident, value, fallback);
+    return EntryText(ident, value ? &*value : nullptr, fallback);
 }
 
 void GroupStore::ReadEntries(const std::string& group, const std::vector<std::string>& idents,
@@ -226,7 +246,7 @@ void GroupStore::ReadEntries(const std::string& group, const std::vector<std::st
     }
     texts.reserve(idents.size());
     for (std::size_t i = 0; i < idents.size(); ++i)
-        texts.push_back(EntryText(idents[i], values[i], fallback));
+        texts.push_back(EntryText(idents[i], values[i] ? &*values[i] : nullptr, fallback));
 }
 
 namespace {
@@ -306,15 +326,11 @@ void GroupStore::MoveGroup(const std::string& oldName, const std::string& newNam
     EraseGroup(oldName);
 }
 
-void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
-    contents = GroupContents{};
-    contents.name = CheckStoredName(name);
-    if (contents.name != NameCheck::Fine) {
-        contents.state = GroupContents::State::BadName;
-        return;
-    }
-    // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
+void GroupStore::ReadGroupByName(const std::string& name, GroupContents& contents) {
     const std::string missing(1, '\0');
+    contents.count = StrToInt(ReadEntry(name, "Nos", "Error"));
+    contents.cut = contents.count > kMaxGroupLines;
+    const std::int32_t shown = std::min(contents.count, kMaxGroupLines);
     const auto take = [&](const std::vector<std::string>& paths) {
         for (const auto& path : paths) {
             if (path == missing) {
@@ -325,30 +341,71 @@ void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
             }
         }
     };
+    // A batch at a time, so that a count far above what the group holds reads little past the end of the list.
+    constexpr std::int32_t kBatch = 1024;
+    std::vector<std::string> idents;
+    std::vector<std::string> paths;
+    for (std::int32_t first = 1; first <= shown; first += kBatch) {
+        idents.clear();
+        for (std::int32_t i = first; i <= shown && i - first < kBatch; ++i)
+            idents.push_back(IntToStr(i));
+        try {
+            ReadEntries(name, idents, missing, paths);
+        } catch (...) {
+            take(paths); // the entries before the one that failed
+            throw;
+        }
+        take(paths);
+    }
+}
+
+void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
+    contents = GroupContents{};
+    contents.name = CheckStoredName(name);
+    if (contents.name != NameCheck::Fine) {
+        contents.state = GroupContents::State::BadName;
+        return;
+    }
+    // A stored text ends at its first NUL, so no entry can read back as this: it tells a missing entry apart.
+    const std::string missing(1, '\0');
     // One read for the whole group: it is read as one state, the store's locks are taken once instead of once per
-    // entry, and another program may go on saving meanwhile. The entries are read a batch at a time, so that a
-    // count far above what the group holds reads little past the end of the list.
+    // entry, and another program may go on saving meanwhile. Its values are read in one scan, in the store's order,
+    // and each numbered entry put in its place, as an export reads a key: looking each entry up by its name would
+    // find every one of them again. A count far above what the group holds so reads no more than the group.
     hive_.ReadAtomically([&] {
         if (!GroupExists(name))
             return;
         contents.state = GroupContents::State::Read;
-        contents.count = StrToInt(ReadEntry(name, "Nos", "Error"));
-        contents.cut = contents.count > kMaxGroupLines;
-        const std::int32_t shown = std::min(contents.count, kMaxGroupLines);
-        constexpr std::int32_t kBatch = 1024;
-        std::vector<std::string> idents;
-        std::vector<std::string> paths;
-        for (std::int32_t first = 1; first <= shown; first += kBatch) {
-            idents.clear();
-            for (std::int32_t i = first; i <= shown && i - first < kBatch; ++i)
-                idents.push_back(IntToStr(i));
-            try {
-                ReadEntries(name, idents, missing, paths);
-            } catch (...) {
-                take(paths); // the entries before the one that failed
-                throw;
+        std::vector<std::pair<std::string, Value>> values;
+        try {
+            values = root_->openKey(name)->readValues();
+        } catch (const KeyStoreError& failure) {
+            // Deleted since it was found, it reads as a group with nothing in it, as an entry read by name would.
+            // A scan that failed tells no entry from another: they are read by name, so that the failure is
+            // reported at the entry it hits, after the entries before it.
+            if (!ReadsAsMissing(failure)) {
+                ReadGroupByName(name, contents);
+                return;
             }
-            take(paths);
+        }
+        const auto count =
+            std::find_if(values.begin(), values.end(), [](const auto& v) { return IsCountName(v.first); });
+        contents.count = StrToInt(EntryText("Nos", count == values.end() ? nullptr : &count->second, "Error"));
+        contents.cut = contents.count > kMaxGroupLines;
+        const std::int32_t shown = std::max(0, std::min(contents.count, kMaxGroupLines));
+        std::vector<const Value*> numbered(static_cast<std::size_t>(shown), nullptr);
+        for (const auto& [valueName, value] : values)
+            if (const std::int32_t number = EntryNumber(valueName, shown))
+                numbered[static_cast<std::size_t>(number - 1)] = &value;
+        contents.entries.reserve(numbered.size());
+        for (std::size_t i = 0; i < numbered.size(); ++i) {
+            std::string path = EntryText(IntToStr(static_cast<std::int32_t>(i + 1)), numbered[i], missing);
+            if (path == missing) {
+                contents.entries.push_back(GroupEntry{"Error", false});
+            } else {
+                contents.entries.push_back(GroupEntry{std::move(path), true});
+                ++contents.found;
+            }
         }
     });
 }

@@ -255,6 +255,8 @@ public:
     void Close();
 
 private:
+    // ReadGroup's count and entries, each entry read by its name; inside ReadGroup's read, the group found.
+    void ReadGroupByName(const std::string& name, GroupContents& contents);
     // GroupExists that throws KeyStoreError, for the steps inside one atomic unit.
     bool Exists(const std::string& name);
     // Moves old to name and deletes old, throwing on any failure so that the atomic unit around it is undone.

@@ -228,6 +228,19 @@ TEST_P(GroupRules, ReadGroupListsEveryLineUpToTheBound) {
          1,
          1,
          false},
+        // The count is found as the store compares names; an entry only by its number as written, not "01" or
+        // "+2", and none past the count.
+        {"the count in another case, and names that only look like entries",
+         {{"nOS", Value::string("2")},
+          {"01", Value::string("c:\\zero-one.exe")},
+          {"+2", Value::string("c:\\plus-two.exe")},
+          {"2", Value::string("c:\\b.exe")},
+          {"3", Value::string("c:\\c.exe")},
+          {"Nosy", Value::string("c:\\nosy.exe")}},
+         {"Error", "c:\\b.exe"},
+         2,
+         1,
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
