@@ -385,19 +385,22 @@ void Open(Database& db) {
         db.FailOpen("no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
     FindFile(db);
     const std::string& file = db.file;
-    std::string what;
-    switch (KindAt(file, what)) {
+    const FileAt at = LookAt(file);
+    switch (at.kind) {
     case FileKind::Absent:
         MakeStore(db);
         break;
-    case FileKind::Empty:
-        db.FailOpen("the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it "
-                    "is");
+    case FileKind::Short:
+        db.FailOpen(at.size == 0 ? "the file is empty (0 bytes), so it holds no store: it may have been cut short, and "
+                                   "is left as it is"
+                                 : "the file is only " + std::to_string(at.size) + (at.size == 1 ? " byte" : " bytes") +
+                                       " long, too short to hold a store: it may have been cut short, and is left "
+                                       "as it is");
     case FileKind::Folder:
         db.FailOpen("it is a folder, not a file");
     case FileKind::Other:
         // Opening a device can act on it, and SQLite would make its journal beside it.
-        db.FailOpen("it is " + what + ", not a regular file");
+        db.FailOpen("it is " + at.what + ", not a regular file");
     case FileKind::Regular:
         break;
     }

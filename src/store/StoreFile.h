@@ -3,6 +3,7 @@
 // written, and a new store put in place only where no file is.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace runbolt::sqlite {
@@ -12,16 +13,24 @@ namespace runbolt::sqlite {
 // KeyStoreError(IoError) when the links lead round in a circle.
 std::string FileNamedBy(const std::string& path);
 
+// The fewest bytes a store can have: SQLite's header alone is 100 bytes long.
+constexpr std::uint64_t kSmallestStore = 100;
+
 // What lies at a resolved store path.
 enum class FileKind {
     Absent,  // nothing: a new store is made there
-    Regular, // a file with bytes in it, for SQLite to open
-    Empty,   // a regular file of 0 bytes: never a store
+    Regular, // a file long enough to hold a store, for SQLite to open
+    Short,   // a regular file shorter than any store: empty, or cut short (SQLite would take one of a single byte
+             // for an empty database, and make a new store over it)
     Folder,
     Other, // a device, a pipe or a socket, which opening could act on
 };
-// What lies at file, with what it is in words ("a character device", ...) for kind Other.
-FileKind KindAt(const std::string& file, std::string& what);
+struct FileAt {
+    FileKind kind = FileKind::Absent;
+    std::uint64_t size = 0; // of a regular file
+    std::string what;       // for kind Other, what it is in words ("a character device", ...)
+};
+FileAt LookAt(const std::string& file);
 
 // Whether a path names a folder by its form alone ("new.db/", "x/.", ".."), whatever is there.
 bool NamesAFolder(const std::string& path);

@@ -77,20 +77,21 @@ std::string FileNamedBy(const std::string& path) {
     return real.string();
 }
 
-FileKind KindAt(const std::string& file, std::string& what) {
+FileAt LookAt(const std::string& file) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0)
-        return FileKind::Absent; // or something no one can look at, which the open reports
+        return {}; // absent, or something no one can look at, which the open reports
+    const auto size = static_cast<std::uint64_t>(status.st_size);
     if (S_ISREG(status.st_mode))
-        return status.st_size == 0 ? FileKind::Empty : FileKind::Regular;
+        return {size < kSmallestStore ? FileKind::Short : FileKind::Regular, size, {}};
     if (S_ISDIR(status.st_mode))
-        return FileKind::Folder;
-    what = S_ISCHR(status.st_mode)    ? "a character device"
-           : S_ISBLK(status.st_mode)  ? "a block device"
-           : S_ISFIFO(status.st_mode) ? "a FIFO (named pipe)"
-           : S_ISSOCK(status.st_mode) ? "a socket"
-                                      : "a file of an unknown kind";
-    return FileKind::Other;
+        return {FileKind::Folder, 0, {}};
+    return {FileKind::Other, 0,
+            S_ISCHR(status.st_mode)    ? "a character device"
+            : S_ISBLK(status.st_mode)  ? "a block device"
+            : S_ISFIFO(status.st_mode) ? "a FIFO (named pipe)"
+            : S_ISSOCK(status.st_mode) ? "a socket"
+                                       : "a file of an unknown kind"};
 }
 
 bool NamesAFolder(const std::string& path) {

@@ -264,7 +264,14 @@ TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a text file", [](const fs::path& f) { WriteFile(f, "C:\\games\\chess.exe\n"); }, "not a database"},
+        {"a text file",
+         [](const fs::path& f) {
+             std::string text;
+             for (int i = 0; i < 10; ++i)
+                 text += "C:\\games\\chess" + std::to_string(i) + ".exe\n";
+             WriteFile(f, text);
+         },
+         "not a database"},
         {"another program's database",
          [](const fs::path& f) { Sql(f, "CREATE TABLE notes(text); INSERT INTO notes VALUES ('mine');"); },
          "another program"},
@@ -294,6 +301,15 @@ TEST(SqliteKeyStoreTest, FilesThatAreNotItsOwnAreRefusedAndLeftAsTheyWere) {
         // A store is never empty: one cut to nothing is not taken for a new store, which a save or an export of
         // nothing would then follow.
         {"an empty file", [](const fs::path& f) { WriteFile(f, ""); }, "the file is empty (0 bytes)"},
+        // SQLite itself reads a file of one byte as an empty database.
+        {"a file of one byte", [](const fs::path& f) { WriteFile(f, "S"); },
+         "the file is only 1 byte long, too short to hold a store"},
+        {"the first 99 bytes of a store",
+         [](const fs::path& f) {
+             SqliteKeyStore{f.string()};
+             WriteFile(f, ReadFile(f).substr(0, 99));
+         },
+         "the file is only 99 bytes long, too short to hold a store"},
         {"a store whose header gives a schema format SQLite does not know",
          [](const fs::path& f) {
              SqliteKeyStore{f.string()};
