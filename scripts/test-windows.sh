@@ -52,6 +52,7 @@ done
 run help-text tests/windows/help-text.sh "$build"
 
 SHOTS_DIR="$PWD/$build/windows-screenshots" run end-to-end --display tests/windows/end-to-end.sh "$bin"
+SHOTS_DIR="$PWD/$build/windows-screenshots/language" run language --display tests/windows/language.sh "$bin"
 FONTCONFIG_FILE="$PWD/tests/windows/no-host-fonts.conf" SHOTS_DIR="$PWD/$build/windows-screenshots" run installer --display tests/windows/installer.sh "$build"
 SHOTS_DIR="$PWD/$build/windows-screenshots" run owned-windows --display tests/desktop/owned-windows.sh "$bin/runbolt.exe" "$bin/runbolt-groups.exe"
 SHOTS_DIR="$PWD/$build/windows-screenshots" run print --display tests/windows/print.sh "$bin"

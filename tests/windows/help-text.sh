@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# What the Windows package tells its user speaks of Windows: the help document in the zip, runbolt.exe --help and
+# What the Windows package tells its user speaks of Windows: the help documents in the zip (English, German and
+# French, with Qt's own German and French beside them), runbolt.exe --help and
 # runbolt-groups.exe /? name the registry key, a backup to Documents and regedit, and none of Linux's store file,
 # its folders or --store. Run by scripts/test-windows.sh through scripts/with-wine.sh.
 # Usage: help-text.sh BUILD_DIR   (the cross build, with its package folder BUILD_DIR/Runbolt-<version>-win64)
@@ -31,9 +32,17 @@ check() {
 linux=(XDG_CONFIG_HOME registry.db '~/' .config --store /usr/ share/runbolt SQLite terminal)
 
 # The document as a reader meets it: the word joiners that keep paths whole taken out.
-sed 's/&#8288;//g' "$package/rbt95.html" >"$work/help.html"
-check "the zip's rbt95.html" "$work/help.html" 'HKEY_CURRENT_USER\Software\PLW' '%USERPROFILE%\Documents' regedit \
-    'runbolt-groups.exe /?' -- "${linux[@]}"
+# The document as a reader meets it, in each language: the word joiners that keep paths whole taken out.
+for document in rbt95.html rbt95_de.html rbt95_fr.html; do
+    [ -f "$package/$document" ] || { fail "the zip has no $document"; continue; }
+    sed 's/&#8288;//g' "$package/$document" >"$work/help.html"
+    check "the zip's $document" "$work/help.html" 'HKEY_CURRENT_USER\Software\PLW' '%USERPROFILE%\Documents' regedit \
+        'runbolt-groups.exe /?' -- "${linux[@]}"
+done
+# Qt's own buttons and dialogs in the program's languages come beside it.
+for catalogue in qtbase_de.qm qtbase_fr.qm; do
+    [ -s "$package/$catalogue" ] || fail "the zip has no $catalogue"
+done
 
 wine "$package/runbolt-groups.exe" '/?' 2>&1 | tr -d '\r' >"$work/slash.txt" || fail "runbolt-groups.exe /? failed"
 wine "$package/runbolt-groups.exe" --help 2>&1 | tr -d '\r' >"$work/help.txt" || fail "runbolt-groups.exe --help failed"
