@@ -58,9 +58,10 @@ Commands:
   import [--replace] FILE    the groups of the .reg file FILE, all of them or
                              none; groups that exist already stop the import
                              unless --replace is given, which replaces them.
-                             FILE must be a regular file of at most 256 MiB
-                             and 4,000,000 lines, with no key more than 512
-                             levels deep
+                             FILE must be a regular file, of any size: it is
+                             read a line at a time. A line may hold at most
+                             10,000,000 characters, a value 4 MiB, a key 512
+                             levels
 
 Group names compare as Runbolt's windows compare them: "games" and "GAMES" are
 one group. A new name cannot be empty, hold "\", a line break or bytes that
@@ -526,18 +527,13 @@ int Export(const CommandLine& line, std::ostream& out) {
 int Import(const CommandLine& line, std::ostream& out, std::ostream& err) {
     ExpectArguments(line, 1, "import [--replace] FILE");
     const std::string& file = line.words[1];
-    std::vector<RegChange> changes;
-    try {
-        // The whole file is read and checked before any store is opened, so a bad file makes none.
-        changes = ReadRegFile(ReadImportFile(file));
-    } catch (const RegFileError& error) {
-        err << kProgram << ": " << TerminalText(file) << ": " << TerminalText(error.what())
-            << "; nothing was imported\n";
-        return kCommandFailed;
-    }
+    // The file is opened and checked before any store is opened, so a file that is none makes no store.
+    ImportFile input(file);
     StoreToWrite hive(line);
     try {
-        const auto outcome = ImportChanges(*hive, changes, line.replace);
+        // Read, checked and written as it comes, twice over (GroupStore::Import), in one transaction.
+        const auto outcome = ImportRegFile(
+            *hive, [&input] { return input.FromStart(); }, line.replace);
         out << "Imported " << Plural(outcome.groups, "group") << " from " << TerminalText(file);
         if (outcome.replaced > 0)
             out << ", replacing " << outcome.replaced << " that " << (outcome.replaced == 1 ? "was" : "were")

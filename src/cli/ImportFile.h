@@ -1,29 +1,32 @@
-// Reading the .reg file an import names: a regular file of bounded size, so that neither a FIFO nor a device can
-// hold the command up or fill memory.
+// The .reg file an import names: a regular file, read from its first byte for each pass of the import through one
+// handle, so that neither a FIFO nor a device can hold the command up, and the file cannot be swapped meanwhile.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <stdexcept>
+#include "regfile/RegFile.h"
+
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace runbolt {
 
-// The largest file import reads. A Unicode export of 100,000 groups of 10 entries is under 100 MiB, and reading a
-// file takes several times its size in memory.
-constexpr std::uint64_t kMaxImportFileBytes = 256ull * 1024 * 1024;
+class ImportFile {
+public:
+    // Opens file. Throws std::runtime_error with the message the user reads when it cannot be opened or is not a
+    // regular file (a folder, a FIFO, a device, a socket). Its size is bounded by nothing: it is read a piece at a
+    // time.
+    explicit ImportFile(const std::string& file);
+    ~ImportFile();
+    ImportFile(const ImportFile&) = delete;
+    ImportFile& operator=(const ImportFile&) = delete;
 
-// The whole of file. Throws std::runtime_error with the message the user reads when it cannot be read, is not a
-// regular file (a folder, a FIFO, a device, a socket), or holds more than kMaxImportFileBytes.
-std::vector<std::uint8_t> ReadImportFile(const std::string& file);
+    // The file from its first byte; reading it throws std::runtime_error when the system cannot read it. The
+    // ImportFile must outlive it.
+    RegSource FromStart();
 
-// The pieces each platform's ReadImportFile is built from.
-// The failure for a file over kMaxImportFileBytes.
-std::runtime_error ImportFileTooLarge(const std::string& file);
-// The whole file, whose size was seen as sizeSeen, through readSome (the bytes it read into the buffer of the given
-// size, 0 at the end; it throws on a failure), refused past kMaxImportFileBytes however much it grew meanwhile.
-std::vector<std::uint8_t> ReadToEnd(const std::string& file, std::uint64_t sizeSeen,
-                                    const std::function<std::size_t(std::uint8_t*, std::size_t)>& readSome);
+private:
+    struct Held;
+    std::string file_;
+    std::unique_ptr<Held> held_;
+};
 
 } // namespace runbolt

@@ -33,13 +33,19 @@ std::string KindOf(mode_t mode) {
 
 } // namespace
 
-std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
+struct ImportFile::Held {
+    explicit Held(int fd) : fd(fd) {}
+    FileDescriptor fd;
+};
+
+ImportFile::ImportFile(const std::string& file) : file_(file) {
     // O_NONBLOCK: opening a FIFO that has no writer would otherwise wait for one forever.
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
+    held_ = std::make_unique<Held>(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = held_->fd.get();
+    if (fd < 0)
         throw std::runtime_error(SystemError(file));
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
+    if (::fstat(fd, &status) != 0)
         throw std::runtime_error(SystemError(file));
     if (S_ISDIR(status.st_mode))
         throw std::runtime_error("cannot read " + file + ": it is a folder, not a .reg file");
@@ -47,18 +53,26 @@ std::vector<std::uint8_t> ReadImportFile(const std::string& file) {
         throw std::runtime_error("cannot read " + file + ": it is " + KindOf(status.st_mode) +
                                  ", not a regular file; import reads .reg files only");
     // A regular file it is: reads may block as reads of files do, rather than ever answer "try again".
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         throw std::runtime_error(SystemError(file));
-    return ReadToEnd(file, static_cast<std::uint64_t>(status.st_size), [&](std::uint8_t* buffer, std::size_t size) {
+}
+
+ImportFile::~ImportFile() = default;
+
+RegSource ImportFile::FromStart() {
+    const int fd = held_->fd.get();
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        throw std::runtime_error(SystemError(file_));
+    return [fd, file = file_](std::uint8_t* buffer, std::size_t size) {
         while (true) {
-            const ssize_t n = ::read(fd.get(), buffer, size);
+            const ssize_t n = ::read(fd, buffer, size);
             if (n >= 0)
                 return static_cast<std::size_t>(n);
             if (errno != EINTR)
                 throw std::runtime_error(SystemError(file));
         }
-    });
+    };
 }
 
 } // namespace runbolt

@@ -28,8 +28,11 @@ public:
 // The key every group lives under, as a .reg file names it; nothing outside it is ever written or read.
 inline constexpr const char* kRegRootKey = "HKEY_CURRENT_USER\\Software\\PLW";
 
-// The most lines a .reg file may have (100,000 groups of 10 entries take 1,200,000): each line read takes memory.
-inline constexpr std::size_t kMaxRegFileLines = 4000000;
+// A file is read a line at a time, so its size and its number of lines are bounded by nothing but time; a line is
+// held whole, and a value, so each has a bound that keeps memory small. A value up to the bound, written with every
+// character escaped and the longest name, still fits a line.
+inline constexpr std::size_t kMaxRegValueBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxRegLineLength = 10000000; // UTF-16 units, or bytes in a file of 8-bit text
 
 // One change a .reg file asks for, in the order the file gives them.
 struct RegChange {
@@ -43,7 +46,7 @@ struct RegChange {
     std::vector<std::string> path; // key names below the root key, UTF-8; empty for the root key itself
     std::string valueName;         // "" is the key's default value
     Value value;                   // for SetValue; text types hold UTF-8 as the store does
-    int line = 0;                  // where the file asks for it, from 1
+    std::size_t line = 0;          // where the file asks for it, from 1
     bool escapedLineBreak = false; // the data was a string in quotes holding \n or \r
 };
 
@@ -58,9 +61,18 @@ std::size_t WriteRegFile(Key& root, RegFormat format, const RegSink& sink);
 // The same, as one piece.
 std::vector<std::uint8_t> WriteRegFile(Key& root, RegFormat format);
 
-// Every change the file asks for. Throws RegFileError "line N: ..." for the first fault found:
-// a bad header or encoding, malformed text, or any key outside kRegRootKey.
+// Where a file's bytes come from: up to size of them into buffer, as many as were read; 0 at the end.
+using RegSource = std::function<std::size_t(std::uint8_t* buffer, std::size_t size)>;
+
+// Reads the file from source as it comes, handing each change it asks for to take, in order; memory holds one line
+// and one value at a time. Throws RegFileError "line N: ..." for the first fault found: a bad header or encoding,
+// malformed text, a line or a value over its bound, or any key outside kRegRootKey. Returns a fingerprint of the
+// bytes read, by which a second reading tells that the file has not changed.
+std::uint64_t ReadRegFile(const RegSource& source, const std::function<void(RegChange&& change)>& take);
+// Every change the file asks for, as above.
 std::vector<RegChange> ReadRegFile(const std::vector<std::uint8_t>& bytes);
+// The bytes as a source, from the first; they must outlive it.
+RegSource MemorySource(const std::vector<std::uint8_t>& bytes);
 
 // Hands a file's changes to the store's import steps one at a time, in order: the values that follow one another
 // in one key go over together, a bounded run at a time.

@@ -246,6 +246,10 @@ private:
         if (!name.empty())
             CheckValueName(name, [&what] { return what() + ": its name"; });
         const auto dataWhat = [&what] { return what() + ": its data"; };
+        // An import holds a value whole, up to a bound: a file with a larger one could not be imported again.
+        if (value.data.size() > kMaxRegValueBytes)
+            throw RegFileError(dataWhat() + " is larger than " + std::to_string(kMaxRegValueBytes) +
+                               " bytes, the most an import takes back; shorten or delete the value first");
         const std::size_t start = text_.size();
         if (name.empty()) {
             text_ += '@';

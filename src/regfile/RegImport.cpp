@@ -4,6 +4,7 @@
 #include "store/GroupStore.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace runbolt {
 
@@ -23,15 +24,13 @@ bool IsEntryName(const std::string& name) {
 // regedit writes a line break in a string as \n, so that is how one is read; but no program path holds one, and a
 // group's entry that comes out with one is far likelier a path typed with single backslashes ("c:\new") than a
 // line break meant.
-void CheckEntriesHoldNoEscapedLineBreak(const std::vector<RegChange>& changes) {
-    for (const auto& change : changes) {
-        if (change.kind == RegChange::Kind::SetValue && change.escapedLineBreak && change.path.size() == 1 &&
-            IsEntryName(change.valueName))
-            throw RegFileError("line " + std::to_string(change.line) + ": the entry \"" + change.valueName +
-                               "\" of the group \"" + change.path.front() +
-                               "\" would hold a line break (written \\n or \\r), which no program path has; write "
-                               "\\\\ for each backslash in a path, as in \"c:\\\\new\\\\app.exe\"");
-    }
+void CheckEntryHoldsNoEscapedLineBreak(const RegChange& change) {
+    if (change.kind == RegChange::Kind::SetValue && change.escapedLineBreak && change.path.size() == 1 &&
+        IsEntryName(change.valueName))
+        throw RegFileError("line " + std::to_string(change.line) + ": the entry \"" + change.valueName +
+                           "\" of the group \"" + change.path.front() +
+                           "\" would hold a line break (written \\n or \\r), which no program path has; write "
+                           "\\\\ for each backslash in a path, as in \"c:\\\\new\\\\app.exe\"");
 }
 
 } // namespace
@@ -63,15 +62,21 @@ std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::si
     return file;
 }
 
-ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace) {
-    CheckEntriesHoldNoEscapedLineBreak(changes);
+ImportOutcome ImportRegFile(KeyStore& hive, const std::function<RegSource()>& open, bool replace) {
     GroupStore groups(hive);
+    std::optional<std::uint64_t> fingerprint;
     const ImportOutcome outcome = groups.Import(
-        [&changes](ImportSteps& steps) {
+        [&](ImportSteps& steps) {
             RegChangeHandOver handOver(steps);
-            for (const auto& change : changes)
-                handOver.Take(change);
+            const std::uint64_t read = ReadRegFile(open(), [&handOver](RegChange&& change) {
+                CheckEntryHoldsNoEscapedLineBreak(change);
+                handOver.Take(std::move(change));
+            });
             handOver.Finish();
+            // Each pass must have read the same file: the first decided what the second writes over.
+            if (fingerprint && *fingerprint != read)
+                throw RegFileError("the file changed while it was being imported");
+            fingerprint = read;
         },
         replace);
     if (outcome.result == ImportOutcome::Result::GroupsExist)
@@ -80,7 +85,8 @@ ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& change
 }
 
 ImportOutcome ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace) {
-    return ImportChanges(hive, ReadRegFile(file), replace);
+    return ImportRegFile(
+        hive, [&file] { return MemorySource(file); }, replace);
 }
 
 } // namespace runbolt

@@ -30,12 +30,14 @@ std::size_t ExportGroups(KeyStore& hive, RegFormat format, const RegSink& sink);
 // The same, as one piece; groups, when given, gets the count.
 std::vector<std::uint8_t> ExportGroups(KeyStore& hive, RegFormat format, std::size_t* groups = nullptr);
 
-// Imports changes (a file as ReadRegFile reads it) into hive by GroupStore::Import: all of it in one atomic step.
-// Groups it writes into that exist are replaced (erased, then written as the file gives them) only when replace is
-// set; otherwise GroupsExistError, and nothing is written. Any failure leaves the store as it was.
-ImportOutcome ImportChanges(KeyStore& hive, const std::vector<RegChange>& changes, bool replace);
+// Imports a .reg file into hive by GroupStore::Import, all of it in one atomic step: open gives a source of the
+// file from its first byte, once for each of the import's two passes, and the file is parsed and applied as it is
+// read, so memory holds a line at a time. Groups it writes into that exist are replaced (erased, then written as
+// the file gives them) only when replace is set; otherwise GroupsExistError, and nothing is written. Any failure,
+// a file that differs between the passes included, leaves the store as it was.
+ImportOutcome ImportRegFile(KeyStore& hive, const std::function<RegSource()>& open, bool replace);
 
-// Reads the whole file, then imports it as ImportChanges does.
+// The same for a file held in memory.
 ImportOutcome ImportGroups(KeyStore& hive, const std::vector<std::uint8_t>& file, bool replace);
 
 } // namespace runbolt

@@ -27,6 +27,17 @@ bool Present(Key& root, const std::string& name) {
     }
 }
 
+// Whether root holds any group, asked without listing them all.
+bool HasGroups(Key& root) {
+    struct Found {};
+    try {
+        root.readSubkeyValues([](SubkeyValues&) { throw Found{}; });
+    } catch (const Found&) {
+        return true;
+    }
+    return false;
+}
+
 // Erases every group; how many there were.
 std::size_t EraseAll(Key& root) {
     const auto names = root.subkeyNames();
@@ -106,6 +117,8 @@ public:
     void DeleteKey(const std::vector<std::string>& path) override {
         section_.reset();
         group_.clear();
+        if (path.size() <= 1)
+            outcome_.deletesGroups = true;
         if (path.empty()) {
             // Every group there now is one this pass wrote: the first pass erased all the others.
             EraseAll(root_);
@@ -165,10 +178,14 @@ ImportOutcome GroupStore::Import(const std::function<void(ImportSteps& steps)>& 
     try {
         hive_.RunAtomically([&] {
             outcome = ImportOutcome{};
-            FirstPass first(*root_, replace, outcome);
-            replay(first);
-            if (outcome.existingCount > 0)
-                throw GroupsExist{};
+            // Into a store with no group, the usual first import and every restore into a new store, there is
+            // nothing for the first pass to find: the second alone reads the file once.
+            if (HasGroups(*root_)) {
+                FirstPass first(*root_, replace, outcome);
+                replay(first);
+                if (outcome.existingCount > 0)
+                    throw GroupsExist{};
+            }
             SecondPass second(*root_, outcome);
             replay(second);
         });

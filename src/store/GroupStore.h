@@ -236,12 +236,13 @@ public:
     void ReadEntries(const std::string& group, const std::vector<std::string>& idents, const std::string& fallback,
                      std::vector<std::string>& texts);
     // Imports a file's changes, which replay hands to the steps it is given, the same changes in the same order at
-    // each call: all in one atomic unit, twice over. The first time finds the groups the file writes into (it sets a
-    // value in one, or makes a subkey under it) that exist as the store compares names, and erases them: when
-    // replace is not set, any such group refuses the import whole (GroupsExist) and nothing is kept; it carries out
-    // the file's deletions of groups too. The second time writes the changes in order. Any exception from replay or
-    // the store undoes everything and goes on to the caller. A group is counted by the store's own lookup, so
-    // "Games" and "games" in one file are one group, and nothing but the store's contents need be kept in memory.
+    // each call: all in one atomic unit, twice over (once, into a store that holds no group). The first time finds the
+    // groups the file writes into (it sets a value in one, or makes a subkey under it) that exist as the store compares
+    // names, and erases them: when replace is not set, any such group refuses the import whole (GroupsExist) and
+    // nothing is kept; it carries out the file's deletions of groups too. The second time writes the changes in order.
+    // Any exception from replay or the store undoes everything and goes on to the caller. A group is counted by the
+    // store's own lookup, so "Games" and "games" in one file are one group, and nothing but the store's contents need
+    // be kept in memory.
     ImportOutcome Import(const std::function<void(ImportSteps& steps)>& replay, bool replace);
     // The raw steps under RenameGroup and DeleteGroup, for tools and tests that set a store up; they check nothing.
     // Deletes the group and everything beneath it; false when nothing was deleted. The empty name (the root itself)

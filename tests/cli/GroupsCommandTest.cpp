@@ -1,7 +1,7 @@
 // runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
 #include "cli/GroupsCommand.h"
 #include "TempStore.h"
-#include "cli/ImportFile.h"
+#include "regfile/RegFile.h"
 #include "text/GroupOrder.h"
 
 #include <gmock/gmock.h>
@@ -541,13 +541,15 @@ TEST_F(GroupsCommandTest, ReportsEveryFailureWithItsExitStatus) {
     EXPECT_FALSE(std::filesystem::exists(PathIn("absent.db"))) << "a read does not make a store";
 }
 
-// A FIFO no one writes to would block the read forever, and a device that never ends would fill memory.
-TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesOfAStatedSize) {
+// A FIFO no one writes to would block the read forever, and a device that never ends would fill memory. A file of
+// any size is read a line at a time: a sparse file of 4 GiB after its header is refused at its first line, which
+// no line of a .reg file can be as long as, having read little of it.
+TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesAndRefusesALineTooLongByItsNumber) {
     const std::string fifo = PathIn("pipe.reg");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = PathIn("large.reg");
-    WriteFile(large, "REGEDIT4\r\n");
-    std::filesystem::resize_file(large, kMaxImportFileBytes + 1); // sparse: no disk is used
+    WriteFile(large, "REGEDIT4\r\n;");
+    std::filesystem::resize_file(large, 4ull << 30); // sparse: no disk is used
     struct Case {
         std::string file;
         std::string err;
@@ -557,9 +559,9 @@ TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesOfAStatedSize) {
                    ": it is a FIFO (named pipe), not a regular file; import reads .reg files only\n"},
         {"/dev/zero", "runbolt-groups: cannot read /dev/zero: it is a character device, not a regular file"},
         {"/dev/urandom", "runbolt-groups: cannot read /dev/urandom: it is a character device"},
-        {large, "runbolt-groups: cannot import " + large +
-                    ": it is larger than 256 MiB, the most runbolt-groups "
-                    "imports\n"},
+        {large, "runbolt-groups: " + large +
+                    ": line 2: the line is longer than 10000000 characters, the most a line of a .reg file may hold; "
+                    "nothing was imported\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -567,10 +569,9 @@ TEST_F(GroupsCommandTest, ImportReadsOnlyRegularFilesOfAStatedSize) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.err, StartsWith(c.err));
         EXPECT_THAT(outcome.out, IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(PathIn("store.db"))) << "a refused import leaves no store";
     }
-    EXPECT_THAT(
-        Run({"--help"}).out,
-        HasSubstr("FILE must be a regular file of at most 256 MiB\n                             and 4,000,000 lines"));
+    EXPECT_THAT(Run({"--help"}).out, HasSubstr("FILE must be a regular file, of any size"));
 }
 
 TEST_F(GroupsCommandTest, AnImportThatDeletesGroupsSaysHowMany) {
@@ -841,13 +842,21 @@ TEST_F(GroupsCommandTest, ACommandThatRunsOutOfMemorySaysSoAndChangesNothing) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves, and ends the program itself";
     const std::string kept = PathIn("kept.db");
     ASSERT_EQ(Run({"--store", kept, "create", "Games", "/a", "/b"}).status, 0);
-    // A file of 240 MiB, whose reading wants more memory than the limit leaves; sparse, so it costs no disk.
+    // An import holds a line at a time: one of nearly the most characters, each of three bytes as UTF-8, wants more
+    // memory than the limit leaves.
     const std::string large = PathIn("large.reg");
-    WriteFile(large, "REGEDIT4\r\n");
-    std::filesystem::resize_file(large, 240ull * 1024 * 1024);
-    const auto outcome = RunInShell("ulimit -v 204800", {"--store", kept, "import", large}, PathIn("out.txt"));
+    {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : std::string("Windows Registry Editor Version 5.00\r\n;"))
+            bytes += std::string{c, '\0'};
+        bytes.reserve(bytes.size() + 2 * kMaxRegLineLength);
+        for (std::size_t i = 0; i + 1 < kMaxRegLineLength; ++i)
+            bytes.append("\x00\x4E", 2); // U+4E00
+        WriteFile(large, bytes);
+    }
+    const auto outcome = RunInShell("ulimit -v 92160", {"--store", kept, "import", large}, PathIn("out.txt"));
     if (outcome.status == 127)
-        GTEST_SKIP() << "runbolt-groups cannot even start in 200 MiB here: " << outcome.err;
+        GTEST_SKIP() << "runbolt-groups cannot even start in 90 MiB here: " << outcome.err;
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, "runbolt-groups: there was not enough memory to finish; nothing was changed\n");
     EXPECT_EQ(Run({"--store", kept, "list"}).out, "Games\n");

@@ -150,37 +150,61 @@ TEST(RegFileRead, TakesLinesEndedByCrLfLfOrCrAlone) {
     }
 }
 
-// Every line read costs memory, so a file of millions of tiny lines could take gigabytes: there is a most. It counts
-// lines, so a final line end adds none, whichever end the file uses.
-TEST(RegFileRead, TakesUpToTheMostLinesAndRefusesOneMore) {
-    const std::size_t blankLines = kMaxRegFileLines - 1; // after the header line
-    struct Case {
+// A file is read a line at a time, so the number of its lines is bounded by nothing; the longest line and the
+// largest value are, each refused with the number of the line that goes past the bound, in every encoding and
+// with every line end.
+TEST(RegFileRead, TakesAnyNumberOfLinesButBoundsALineAndAValue) {
+    const std::string key = "[HKEY_CURRENT_USER\\Software\\PLW\\G]\r\n";
+    const std::size_t most = kMaxRegLineLength;
+    // A string value of the most data: the text and its NUL.
+    const std::string longest = "\"v\"=\"" + std::string(kMaxRegValueBytes - 1, 'x') + "\"\r\n";
+    const std::string hexLongest = [] {
+        std::string text = "\"h\"=hex:";
+        for (std::size_t i = 0; i < kMaxRegValueBytes; ++i)
+            text += i + 1 == kMaxRegValueBytes ? "00\r\n" : i % 25 == 24 ? "00,\\\r\n  " : "00,";
+        return text;
+    }();
+    const struct {
         const char* name;
         std::vector<std::uint8_t> file;
-        bool taken;
+        std::string refusal; // "" when the file is taken
+    } rows[] = {
+        {"5,000,000 lines ended by LF", ByteFile("REGEDIT4" + std::string(5000000, '\n')), ""},
+        {"5,000,000 lines ended by CR alone", ByteFile("REGEDIT4" + std::string(5000000, '\r')), ""},
+        {"5,000,000 lines of UTF-16, CRLF",
+         Utf16File(RepeatedLine(u"Windows Registry Editor Version 5.00\r\n", u"\r\n", 5000000)), ""},
+        {"the longest line", ByteFile("REGEDIT4\r\n\r\n;" + std::string(most - 1, 'c') + "\r\n"), ""},
+        {"the longest line, the last without an end", ByteFile("REGEDIT4\r\n\r\n;" + std::string(most - 1, 'c')), ""},
+        {"the longest line of UTF-16",
+         Utf16File(u"Windows Registry Editor Version 5.00\r\n;" + std::u16string(most - 1, u'\u00e9') + u"\r\n"), ""},
+        {"a character more", ByteFile("REGEDIT4\r\n\r\n;" + std::string(most, 'c') + "\r\n"),
+         "line 3: the line is longer than 10000000 characters, the most a line of a .reg file may hold"},
+        {"a character more, in a CR file", ByteFile("REGEDIT4\r;" + std::string(most, 'c')),
+         "line 2: the line is longer than 10000000 characters, the most a line of a .reg file may hold"},
+        {"a character more, of UTF-16",
+         Utf16File(u"Windows Registry Editor Version 5.00\r\n;" + std::u16string(most, u'c') + u"\r\n"),
+         "line 2: the line is longer than 10000000 characters, the most a line of a .reg file may hold"},
+        {"a line of 100 MB", ByteFile("REGEDIT4\r\n;" + std::string(100000000, 'c')),
+         "line 2: the line is longer than 10000000 characters, the most a line of a .reg file may hold"},
+        {"the largest string value", ByteFile("REGEDIT4\r\n" + key + longest), ""},
+        {"a string value a byte larger",
+         ByteFile("REGEDIT4\r\n" + key + "\"v\"=\"" + std::string(kMaxRegValueBytes, 'x') + "\"\r\n"),
+         "line 3: the value holds more than 4194304 bytes, the most a value may hold"},
+        {"the largest hex value", ByteFile("REGEDIT4\r\n" + key + hexLongest), ""},
+        {"a hex value a byte larger, over continued lines",
+         ByteFile("REGEDIT4\r\n" + key + hexLongest.substr(0, hexLongest.size() - 2) + ",\\\r\n  01\r\n"),
+         "line " + std::to_string(3 + kMaxRegValueBytes / 25 + 1) +
+             ": the value holds more than 4194304 bytes, the most a value may hold"},
     };
-    const Case cases[] = {
-        {"the most, the last without an end", ByteFile("REGEDIT4" + std::string(blankLines, '\n')), true},
-        {"the most, each ended by CRLF", ByteFile(RepeatedLine("REGEDIT4\r\n", "\r\n", blankLines)), true},
-        {"the most, each ended by CR alone", ByteFile("REGEDIT4\r" + std::string(blankLines, '\r')), true},
-        {"the most in UTF-16, each ended by CRLF",
-         Utf16File(RepeatedLine(u"Windows Registry Editor Version 5.00\r\n", u"\r\n", blankLines)), true},
-        {"the most, each ended by LF", ByteFile("REGEDIT4" + std::string(blankLines + 1, '\n')), true},
-        {"one more, the last a comment without an end", ByteFile("REGEDIT4" + std::string(blankLines + 1, '\n') + ";"),
-         false},
-        {"one more, each ended by CRLF", ByteFile(RepeatedLine("REGEDIT4\r\n", "\r\n", blankLines + 1)), false},
-        {"one more in UTF-16, the last a comment without an end",
-         Utf16File(RepeatedLine(u"Windows Registry Editor Version 5.00\r\n", u"\r\n", blankLines) + u";"), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         try {
-            EXPECT_TRUE(ReadRegFile(c.file).empty());
-            EXPECT_TRUE(c.taken) << "the file was taken";
+            const auto changes = ReadRegFile(row.file);
+            EXPECT_EQ(row.refusal, "") << "taken";
+            if (!changes.empty() && changes.back().kind == Kind::SetValue)
+                EXPECT_EQ(changes.back().value.data.size(), kMaxRegValueBytes);
         } catch (const RegFileError& error) {
-            EXPECT_FALSE(c.taken) << error.what();
-            EXPECT_STREQ(error.what(),
-                         "line 4000001: the file has more than 4000000 lines, the most a .reg file may have");
+            EXPECT_EQ(error.what(), row.refusal);
         }
     }
 }

@@ -211,6 +211,13 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
         {"string data that is not UTF-8", RegFormat::Unicode,
          [](Key& root) { root.createKey("G")->writeValue("1", Value::string("\xFF")); },
          "its data is not valid UTF-8 text"},
+        {"a value larger than an import takes", RegFormat::Unicode,
+         [](Key& root) {
+             root.createKey("G")->writeValue(
+                 "Blob", Value{ValueType::Binary, std::vector<std::uint8_t>(kMaxRegValueBytes + 1)});
+         },
+         "cannot export the value \"Blob\" of the key \"HKEY_CURRENT_USER\\Software\\PLW\\G\": its data is larger than "
+         "4194304 bytes, the most an import takes back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +229,23 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
         } catch (const RegFileError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.message));
         }
+    }
+}
+
+// The largest value an import takes, of every character that is escaped, goes out and comes back whole: what
+// export writes, import reads.
+TEST_F(RegImportTest, TheLargestValueGoesOutAndComesBackInBothForms) {
+    const auto source = NewStore("source.db");
+    {
+        auto key = Root(*source)->createKey("G");
+        key->writeValue(std::string(kMaxValueNameLength, 'n'), Value::string(std::string(kMaxRegValueBytes - 1, '\\')));
+        key->writeValue("Blob", Value{ValueType::Binary, std::vector<std::uint8_t>(kMaxRegValueBytes, 0xAB)});
+    }
+    for (const RegFormat format : {RegFormat::Unicode, RegFormat::Ansi}) {
+        SCOPED_TRACE(format == RegFormat::Unicode ? "Unicode" : "REGEDIT4");
+        const auto target = NewStore(format == RegFormat::Unicode ? "unicode.db" : "ansi.db");
+        ImportGroups(*target, ExportGroups(*source, format), false);
+        EXPECT_EQ(Dump(*Root(*target)), Dump(*Root(*source)));
     }
 }
 

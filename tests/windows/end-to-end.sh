@@ -180,19 +180,23 @@ wine "$bin/runbolt-groups.exe" import "$(winepath -w "$work/export.reg")" | tr -
 wine regedit /E "$(winepath -w "$work/own-import.reg")" "$key"
 cmp "$work/export.reg" "$work/own-import.reg" || fail "runbolt-groups.exe's import of its own export differs"
 
-step "runbolt-groups.exe import takes a file of exactly 4,000,000 CRLF-ended lines and refuses one line more"
-most=4000000
+step "runbolt-groups.exe import takes a file of 5,000,000 CRLF-ended lines, and refuses a line too long by its number"
+lines=5000000
 {
     printf 'REGEDIT4\r\n[%s\\Lines]\r\n"Nos"="0"\r\n' "$key"
-    awk -v n=$((most - 3)) 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
-} >"$work/most.reg"
-imported=$(wine "$bin/runbolt-groups.exe" import "$(winepath -w "$work/most.reg")" | tr -d '\r')
-[[ $imported == "Imported 1 group"* ]] || fail "the file of $most lines was not imported: $imported"
-printf ';' >>"$work/most.reg"
-! wine "$bin/runbolt-groups.exe" import --replace "$(winepath -w "$work/most.reg")" 2>"$work/most.err" >/dev/null ||
-    fail "the file of one line more was imported"
-grep -q "line $((most + 1)): the file has more than $most lines" "$work/most.err" ||
-    fail "the file of one line more was refused otherwise: $(tr -d '\r' <"$work/most.err")"
+    awk -v n=$((lines - 3)) 'BEGIN { for (i = 0; i < n; i++) printf "\r\n" }'
+} >"$work/many.reg"
+imported=$(wine "$bin/runbolt-groups.exe" import --replace "$(winepath -w "$work/many.reg")" | tr -d '\r')
+[[ $imported == "Imported 1 group"* ]] || fail "the file of $lines lines was not imported: $imported"
+{
+    printf 'REGEDIT4\r\n\r\n;'
+    head -c 10000000 /dev/zero | tr '\0' 'c'
+    printf '\r\n'
+} >"$work/long.reg"
+! wine "$bin/runbolt-groups.exe" import --replace "$(winepath -w "$work/long.reg")" 2>"$work/long.err" >/dev/null ||
+    fail "the file with a line too long was imported"
+grep -q "line 3: the line is longer than 10000000 characters" "$work/long.err" ||
+    fail "the line too long was refused otherwise: $(tr -d '\r' <"$work/long.err")"
 
 kill "$runbolt_pid" 2>/dev/null || true
 runbolt_pid=""
