@@ -363,7 +363,7 @@ void Replace(GroupStore& groups, const GroupToEdit& group, const std::vector<std
     case ReplaceOutcome::Result::Refused:
         break;
     }
-    throw CommandError(cannot + outcome.cause);
+    throw CommandError(cannot + InSentence(outcome.cause));
 }
 
 // add NAME PATH...: the programs appended, in order.

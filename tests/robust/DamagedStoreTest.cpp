@@ -240,6 +240,13 @@ void PrintTo(const Unwritable& way, std::ostream* out) {
 
 class UnwritableStore : public ::testing::TestWithParam<Unwritable> {};
 
+// Makes the store writable again as the test ends, however it ends.
+struct UndoUnwritable {
+    const Unwritable& how;
+    StoreOnDisk& store;
+    ~UndoUnwritable() { how.undo(store); }
+};
+
 TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
     if (GetParam().byPermission)
         RUNBOLT_RUN_UNPRIVILEGED_WHEN_ROOT();
@@ -249,11 +256,7 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
     fs::path file = store.file;
     if (const std::string why = GetParam().make(store, file); !why.empty())
         GTEST_SKIP() << why;
-    struct Undo {
-        const Unwritable& how;
-        StoreOnDisk& store;
-        ~Undo() { how.undo(store); }
-    } undo{GetParam(), store};
+    const UndoUnwritable undo{GetParam(), store};
     {
         SqliteKeyStore hive(file.string());
         GroupStore groups(hive);
@@ -286,6 +289,8 @@ TEST_P(UnwritableStore, IsReadFromItsFileAloneAndEveryWriteIsRefusedNamingIt) {
             {{"rename", "Group 0", "Renamed"}, "cannot rename the group \"Group 0\" to \"Renamed\""},
             {{"rename", "Group 0", "GROUP 0"}, "cannot rename the group \"Group 0\" to \"GROUP 0\""},
             {{"delete", "Group 0"}, "cannot delete the group \"Group 0\""},
+            {{"set", "Group 0", "c:\\a.exe", "c:\\b.exe"}, "cannot set the group \"Group 0\""},
+            {{"add", "Group 0", "c:\\c.exe"}, "cannot add to the group \"Group 0\""},
         };
         for (const auto& refusal : refusals) {
             SCOPED_TRACE(refusal.args.front());
@@ -347,11 +352,7 @@ TEST_P(UnwritableStore, ThroughALinkTheLogBesideTheRealFileIsNotLeftOut) {
     fs::path file = store.file;
     if (const std::string why = GetParam().make(store, file); !why.empty())
         GTEST_SKIP() << why;
-    struct Undo {
-        const Unwritable& how;
-        StoreOnDisk& store;
-        ~Undo() { how.undo(store); }
-    } undo{GetParam(), store};
+    const UndoUnwritable undo{GetParam(), store};
     TempDir elsewhere;
     const fs::path link = elsewhere.path() / "registry.db";
     fs::create_symlink(file, link);
