@@ -118,6 +118,23 @@ void BM_ListGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_ListGroups)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Showing one group as `runbolt-groups show` does: the store opened (every check a clean open makes), the group
+// read whole, the store closed; every page read is checked against its checksum.
+void BM_ShowGroup(benchmark::State& state) {
+    BenchStore store;
+    const int count = static_cast<int>(state.range(0));
+    FillGroups(*store.hive, count, kEntries);
+    store.hive.reset();
+    const std::string name = GroupName(count / 2, count);
+    for (auto _ : state) {
+        SqliteKeyStore opened(store.File());
+        GroupContents contents;
+        GroupStore(opened).ReadGroup(name, contents);
+        benchmark::DoNotOptimize(&contents);
+    }
+}
+BENCHMARK(BM_ShowGroup)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Opening a store that was closed cleanly, as every start of Runbolt and of runbolt-groups does: the connection and
 // every check a clean open makes (the file's length against its header, the first page of each table and index, the
 // log's belonging to the file). None of them reads the whole file, so the time should not grow with the store.

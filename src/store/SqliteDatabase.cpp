@@ -32,11 +32,13 @@ Database::~Database() {
 }
 
 void Database::Checkpoint() noexcept {
-    checkpointDue = false;
-    if (depth != 0 || !stampLogs || !TryRun(Sql::CountWrites))
+    if (depth != 0 || !stampLogs || !TryRun(Sql::CountWrites)) {
+        checkpointDue = false;
         return;
+    }
     wroteUncounted = false;
     sqlite3_wal_checkpoint_v2(connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    checkpointDue = false; // the raise's own commit found the log long too
 }
 
 bool Database::LogFolded() {
@@ -147,6 +149,8 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
     End();
+    if (outer_ && db_.checkpointDue)
+        db_.Checkpoint();
 }
 
 void Transaction::End() {

@@ -81,7 +81,7 @@ struct Database {
     void (*reopenForWriting)(Database&) = nullptr;
     // Whether the store has its logbook, so that the first write of each new log marks the log as this file's.
     bool stampLogs = false;
-    // The log has grown long enough to be copied into the file (by the next write, before it begins).
+    // The log has grown long enough to be copied into the file, as soon as the commit that found it so has ended.
     bool checkpointDue = false;
     // Whether this connection began a write since it last raised the logbook's count of writes.
     bool wroteUncounted = false;
@@ -206,6 +206,8 @@ public:
     bool Step() {
         const int code = sqlite3_step(statement_);
         db_.Check(code);
+        if (code == SQLITE_DONE && db_.checkpointDue && db_.depth == 0)
+            db_.Checkpoint(); // a write on its own committed, and the log is long: copied into the file now
         return code == SQLITE_ROW;
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(statement_, column); }
