@@ -69,6 +69,28 @@ awk -F'\t' '
                  e100 / 1000, e100 / e10), "linear (at most 11x); 100k within 1.5 s",
                  verdict(e100 <= 1500 && e100 / e10 <= 11))
 
+        # The round trip: each step, its time and peak memory at 10k / 100k / 1M, growing linearly in time and not at
+        # all in memory.
+        t1 = find("^roundtrip_export_1000000_ms$")
+        if (t1 == "") row("round trip 1M: export, import, export", "not measured", "", "-")
+        else {
+            split("export import again", steps, " ")
+            names["export"] = "export"; names["import"] = "import into an empty store"; names["again"] = "export again"
+            limit["export"] = 64; limit["import"] = 128; limit["again"] = 64
+            for (k = 1; k <= 3; ++k) {
+                s = steps[k]
+                a = find("^roundtrip_" s "_10000_ms$"); b = find("^roundtrip_" s "_100000_ms$"); c = find("^roundtrip_" s "_1000000_ms$")
+                m = find("^roundtrip_" s "_1000000_kb$") / 1024
+                linear = b > 0 && c / b <= 13
+                row(sprintf("round trip, %s, 10k / 100k / 1M", names[s]),
+                    sprintf("%.2f / %.2f / %.1f s; 1M peak %.0f MB", a / 1000, b / 1000, c / 1000, m),
+                    sprintf("linear; peak at most %d MB", limit[s]), verdict(linear && m <= limit[s]))
+            }
+            same = find("^roundtrip_same_1000000$")
+            row("round trip 1M: the second export", same == 1 ? "byte for byte the first" : "DIFFERENT",
+                "byte for byte the same", verdict(same == 1))
+        }
+
         l = find("^BM_GetKeysAndPaint/100000$")
         row("listing 100k groups (GetKeys and the paint)", l == "" ? "not measured" : sprintf("%.1f ms", l),
             "within 60 ms", l == "" ? "-" : verdict(l <= 60))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark (`make bench` passes its build folder): the Google Benchmark programs
-# BUILD/bench/*_bench, start-up, import and export as whole processes (bench/startup.sh, bench/import.sh,
-# bench/export.sh), the store's patterns over SQLite and the registry under Wine, then one table of each goal beside
+# BUILD/bench/*_bench, start-up, import, export and the round trip as whole processes (bench/startup.sh,
+# bench/import.sh, bench/export.sh, bench/roundtrip.sh), the store's patterns over SQLite and the registry under Wine, then one table of each goal beside
 # the figure of this run.
 # Further arguments go to each Google Benchmark program, e.g. --benchmark_filter=Save.
 set -euo pipefail
@@ -50,6 +50,8 @@ echo "== import"
 bash bench/import.sh "$build" "$figures" || status=1
 echo "== export"
 bash bench/export.sh "$build" "$figures" || status=1
+echo "== round trip"
+bash bench/roundtrip.sh "$build" "$figures" || status=1
 # The group store over SQLite and over the registry under Wine, side by side.
 bash scripts/bench-registry.sh "$build" || status=1
 
