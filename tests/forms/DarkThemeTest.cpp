@@ -3,6 +3,7 @@
 #include "DarkTheme.h"
 #include "WindowServices.h"
 #include "WriteGroup.h"
+#include "app/CaptionOnFrameStyle.h"
 #include "forms/DesignedColours.h"
 #include "forms/Grps.h"
 #include "forms/about.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -110,7 +112,7 @@ void ExpectReadsAsOneWindow(QWidget& window) {
             continue;
         // Measured on the ground as drawn, which a style may paint other than the palette says.
         const QColor ink = control->palette().color(QPalette::Active, text->second);
-        const QColor drawn = test::DrawnGround(*control);
+        const QColor drawn = test::DrawnGround(*control, ink);
         EXPECT_GE(ContrastRatio(ink, drawn), kReadableContrast)
             << '"' << text->first.toStdString() << "\" in " << ink.name().toStdString() << " on "
             << drawn.name().toStdString() << " as drawn (" << ground.name().toStdString() << " in the palette)";
@@ -122,6 +124,15 @@ void ExpectReadsAsOneWindow(QWidget& window) {
 struct Windows : ::testing::TestWithParam<DarkPalette>, test::WindowServices {
 
     Windows() { test::WriteGroup(*store.hive, "Games", {"/usr/games/a", "/usr/games/b"}); }
+
+    // windowsvista draws its controls as Windows' theme does, light whatever the palette says, and Qt 6.4 gives it
+    // no dark mode: a dark palette on Windows comes with Fusion, so the dark themes are measured there.
+    static void SetUpTestSuite() {
+        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+        const QStyle* base = proxy ? proxy->baseStyle() : QApplication::style();
+        if (base->name().compare(QStringLiteral("windowsvista"), Qt::CaseInsensitive) == 0)
+            QApplication::setStyle(new CaptionOnFrameStyle(QStringLiteral("Fusion")));
+    }
 
     // Each window of the program, made under the theme in force, and shown.
     static std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>(Services&)>>> Makers() {
@@ -223,7 +234,7 @@ TEST(DesignedColours, ANavyCaptionReadsOnTheButtonFaceFusionPaintsUnderTheDarker
     for (bool pointed : {false, true}) {
         SCOPED_TRACE(pointed ? "under the pointer" : "at rest");
         button->setAttribute(Qt::WA_UnderMouse, pointed);
-        const QColor face = test::DrawnGround(*button);
+        const QColor face = test::DrawnGround(*button, ink);
         EXPECT_GE(ContrastRatio(ink, face), kReadableContrast)
             << ink.name().toStdString() << " on " << face.name().toStdString();
     }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -81,16 +82,23 @@ private:
     QPalette previous_;
 };
 
-// The ground control is drawn on, as the style draws it: the colour most of its pixels have, inside its frame. A
-// style may paint a face lighter than the palette's colour for it (Fusion's buttons), or show its parent through.
-inline QColor DrawnGround(const QWidget& control) {
+// The ground control is drawn on, as the style draws it: the colour most of its pixels have inside its frame, the
+// text's own (ink, and what is near it) left out, which may be the commonest where glyphs are drawn without
+// smoothing and the face is a gradient. A style may paint a face lighter than the palette's colour for it (Fusion's
+// buttons), or show its parent through.
+inline QColor DrawnGround(const QWidget& control, const QColor& ink) {
     const QImage drawn = const_cast<QWidget&>(control).grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int inset = std::min({3, drawn.width() / 4, drawn.height() / 4});
     QHash<QRgb, int> counts;
     for (int y = inset; y < drawn.height() - inset; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = inset; x < drawn.width() - inset; ++x)
-            ++counts[line[x]];
+        for (int x = inset; x < drawn.width() - inset; ++x) {
+            const QColor pixel(line[x]);
+            const int fromInk = std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                                std::abs(pixel.blue() - ink.blue());
+            if (fromInk > 48)
+                ++counts[line[x]];
+        }
     }
     QRgb most = 0;
     int mostCount = -1;
@@ -102,7 +110,8 @@ inline QColor DrawnGround(const QWidget& control) {
 
 // How well control's text in role stands out from the ground it is drawn on, as a contrast ratio.
 inline double TextContrast(const QWidget& control, QPalette::ColorRole text) {
-    return ContrastRatio(control.palette().color(text), DrawnGround(control));
+    const QColor ink = control.palette().color(text);
+    return ContrastRatio(ink, DrawnGround(control, ink));
 }
 
 } // namespace runbolt::test
