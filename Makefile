@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One-step set-up, build, run and test on Debian 12.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -46,6 +47,10 @@ format: deps
 # Fails, naming the files, when make format would change any of them.
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# shellcheck over every shell script, and the SPDX line at the top of every source file.
+lint: deps
+	bash scripts/lint.sh
 
 install: build
 	cmake --install $(BUILD)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups every benchmark fills its stores with.
 #include "BenchData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups every benchmark fills its stores with, so that the figures of one benchmark compare with another's.
 #pragma once
 

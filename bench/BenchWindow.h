@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a benchmarked window is handed, over a temporary store: the services of a running program, dialogs scripted.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the Create Group window: showing a big folder, warm and with the caches dropped, and saving a big group.
 #include "BenchWindow.h"
 #include "forms/sel.h"

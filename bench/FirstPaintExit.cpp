@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Qt program (LD_PRELOAD), ends it right after the first paint of a visible list that has rows,
 // so that the wall time of the whole process is its time from exec to a filled list on the screen.
 #include <QAbstractItemModel>

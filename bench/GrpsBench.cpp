@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the Groups window's heavy paths: reloading a long group list (alone, and with the paint a person waits
 // for) and showing a long group.
 #include "BenchData.h"

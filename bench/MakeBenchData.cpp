@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the stores and .reg files the benchmarks run over: GROUPS groups of ENTRIES entries each, as the Create
 // Group window saves them, written in one transaction so that making them is quick.
 //   bench_data store FILE GROUPS ENTRIES   a store at FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: the least a Qt program can do to show the store's group names, read straight from
 // the same file with one query in the store's own order, in a bare QListView. No check, no other window.
 #include "store/SqliteKeyStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the benchmarks that build windows: offscreen, with their temporary files where make bench puts them.
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operations per second of the group store's save and read patterns over this platform's backend.
 // One program for both backends, so the numbers compare: SQLite natively, the registry when cross-built and run
 // under Wine (Google Benchmark has no MinGW build in Debian). Prints "pattern<TAB>operations per second" lines.

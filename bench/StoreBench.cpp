@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the store: the save pattern of the Create Group window, reading groups back, listing them.
 #include "BenchData.h"
 #include "store/GroupStore.h"

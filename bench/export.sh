@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # runbolt-groups export of stores of 10,000 and 100,000 groups of 10 entries, from the store file on disk to the
 # .reg file on disk, timed as the whole process as a person waits for it (opening the store included). Each size is
 # run five times and the median kept, as other programs share the machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # runbolt-groups import of .reg files of 10,000 / 30,000 / 100,000 groups of 10 entries, each into a fresh store,
 # timed as the whole process (opening the store included); beside it Wine's regedit /S of the same file, where Wine
 # and MinGW are installed (scripts/install-deps.sh windows), timed inside Wine so Wine's own start is left out.
@@ -44,7 +45,7 @@ for groups in 10000 30000 100000; do
 
     if [ "$wine_ready" -eq 1 ]; then
         # A fresh prefix each time, so regedit too writes into an empty registry.
-        winfile="Z:$(echo "$file" | tr / '\\')"
+        winfile="Z:${file//\//\\}"
         ms=$(WINE_RUN_TIMEOUT=$((limit + 60)) bash scripts/with-wine.sh "$windows_build/bin/registry_bench.exe" \
             --time regedit /S "$winfile" | tr -d '\r' | tail -1)
         echo "Wine regedit /S, $groups groups of 10: $ms ms"

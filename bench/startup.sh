@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the whole Runbolt process, from exec to the first paint of the filled group list, against the least
 # Qt program that shows the same names from the same store (bench/MinimalGroupList.cpp). Both are ended at that
 # paint by bench/FirstPaintExit.cpp, preloaded; they run in turn, A then B then B then A, and the medians count.

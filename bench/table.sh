@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The speed goals, each beside its figure from one run of make bench and whether it is met.
 # Usage: bench/table.sh FIGURES_FILE, the "key<TAB>milliseconds" lines scripts/run-benchmarks.sh gathers.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings a help catalogue up to date with the help document: cmake -DSOURCE=rbt95.html.in -DCATALOGUE=rbt95_de.ts
 # -DLANGUAGE=de -P HelpCatalogue.cmake. Every text of the document is in it once, in the document's order, with the
 # translation it had; a new text comes in unfinished, for Qt Linguist, and a text the document no longer has goes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the help document of one platform from its one source: cmake -DSOURCE=rbt95.html.in -DOUTPUT=rbt95.html
 # -DPLATFORM=windows|linux -P HelpDocument.cmake. Text between <!--windows--> and <!--/windows--> is kept on Windows
 # only, text between <!--linux--> and <!--/linux--> on Linux only; the markers themselves are dropped. With

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help document's translations: each paragraph, list item, table cell, heading and the title of
 # docs/help/rbt95.html.in is one text, translated in docs/help/rbt95_LANG.ts (Qt Linguist's format, context rbt95).
 # Included by HelpDocument.cmake, which puts the translations in, and HelpCatalogue.cmake, which brings a catalogue

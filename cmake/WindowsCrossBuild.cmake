@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The MinGW cross build: the store over the registry, runbolt-groups, and with RUNBOLT_WINDOWS_QT (the Qt that
 # scripts/build-qt-windows.sh builds) the whole program and its window tests; everything runs under Wine.
 enable_testing()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the zip and the installer carry beside the programs: Runbolt's licence, the notices of everything they bundle
 # (Qt, the MinGW runtime, the font) as the Debian packages they come from carry them, and Liberation Sans, the font
 # the windows are laid out in, which Windows does not have. Laid out in RUNBOLT_NOTICES_DIR as in the package, text

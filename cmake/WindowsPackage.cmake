@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by the windows_package target (cmake -P): fills PACKAGE_DIR afresh with FILES, PLATFORMS and STYLES (the
 # plug-in folders Qt looks for beside the program) and the tree in NOTICES (licences, notices, fonts), strips every
 # executable and DLL, and zips the folder.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows for Windows, over the Qt DLLs in RUNBOLT_WINDOWS_QT; the host's moc, rcc and uic generate the code.
 include(GNUInstallDirs)
 list(APPEND CMAKE_FIND_ROOT_PATH ${RUNBOLT_WINDOWS_QT})

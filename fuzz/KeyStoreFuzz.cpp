@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes sequences of KeyStore calls on the SQLite backend against a plain in-memory model of a registry hive.
 #include "store/KeyStore.h"
 #include "store/SqliteKeyStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes StrToInt against an independent reading of the number grammar, and IntToStr against it for round trips.
 #include "text/NumberText.h"
 

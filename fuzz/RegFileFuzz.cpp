@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the .reg reader: any file is read or refused cleanly, and what it imports exports and imports back the same.
 #include "RegFileTestSupport.h"
 #include "regfile/RegFile.h"

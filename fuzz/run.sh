@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in their own build dir and runs each for a while over its committed corpus.
 # Usage: fuzz/run.sh [SECONDS] [BUILD_DIR]. New inputs go to BUILD_DIR/corpus/, crashes to BUILD_DIR/artifacts/;
 # `fuzz/run.sh merge` folds the new inputs that add coverage back into fuzz/corpus/.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # runbolt_compress(SOURCE OUTPUT WHAT): OUTPUT is SOURCE compressed as man and Debian want it, gzip -9 with no name or
 # time stamp inside (so the same source gives the same bytes), made again whenever SOURCE changes.
 include_guard(GLOBAL)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who makes Runbolt and where it is published: read by the AppStream metainfo, the changelog and the package, so
 # each fact is written once. The version itself is the project's (project() in the top CMakeLists.txt).
 include_guard(DIRECTORY)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it made the packages: CPack 3.25 writes the debug package's md5sums with the paths of its own
 # staging folder, which dpkg --verify and lintian then miss. This rewrites them relative to the root, as dpkg
 # expects, and links the debug package's documentation folder to the program's, as Debian's own -dbgsym packages do.

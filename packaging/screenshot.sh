@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Groups window as a user sees it, for the AppStream screenshot: Runbolt over a store of sample groups, the
 # second group clicked, on a virtual X display; the window alone is written to OUT.
 # usage: screenshot.sh RUNBOLT RUNBOLT_GROUPS GROUPS.reg OUT.png

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon PNGs from runbolt.svg; run after changing the drawing.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The group store's save and read patterns over SQLite and, where Wine and MinGW are installed, over the registry
 # under Wine, printed side by side in operations per second.
 # Usage: scripts/bench-registry.sh [BUILD_DIR] [WINDOWS_BUILD_DIR]   (defaults build, build-windows)

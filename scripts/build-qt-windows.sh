@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt (qtbase) for 64-bit Windows with Debian's MinGW-w64 compilers, from Debian's own source of the host Qt,
 # once: the result is cached under ${XDG_CACHE_HOME:-~/.cache}/runbolt/, keyed by the Qt version, the compiler
 # version and the configure options, so a second run only prints where it is.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Runbolt needs to build, test and run; does nothing when all are present.
 set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
+    # Every shell script checked (make lint).
+    shellcheck
     qt6-base-dev libgl-dev
     # The translations: lupdate and lrelease, and Qt's own German and French for its buttons and dialogs.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark (`make bench` passes its build folder): the Google Benchmark programs
 # BUILD/bench/*_bench, start-up, import, export and the round trip as whole processes (bench/startup.sh,
 # bench/import.sh, bench/export.sh, bench/roundtrip.sh), the store's patterns over SQLite and the registry under Wine, then one table of each goal beside

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Runbolt for Windows (scripts/windows.sh) and runs under Wine: the store's conformance suite over the
 # registry; every window test that can run on Windows, with the windows platform on a private Xvfb (offscreen lays
 # text out too wide under Wine); that the package's help and --help speak of Windows (tests/windows/help-text.sh);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Runbolt for 64-bit Windows: the Qt it needs (built once, cached), then the program, runbolt-groups
 # and the tests, against it. Usage: scripts/windows.sh [BUILD_DIR [TARGET...]]   (default build-windows, all)
 # With the target windows_package: BUILD_DIR/Runbolt-<version>-win64/ and its .zip.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows program under Wine in a fresh private prefix, headless, and removes the prefix after.
 # Usage: scripts/with-wine.sh [--display] PROGRAM.exe [ARGS...]   or   [--display] SCRIPT.sh [ARGS...]
 # A script runs under bash with the prefix set up, so that it can run several programs in it (wine, regedit).
@@ -35,6 +36,7 @@ export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
 # The processes of this prefix only: Wine's services carry WINEPREFIX in their environment.
+# shellcheck disable=SC2317 # called by cleanup, which the EXIT trap runs
 prefix_pids() {
     local environ pid
     for environ in /proc/[0-9]*/environ; do
@@ -48,6 +50,7 @@ prefix_pids() {
 }
 
 xvfb_pid=""
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
     # The server ends a few seconds after its last client; a hung one is stopped, then anything still left.
     timeout 60 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the title, the four windows in their order, the event loop.
 #include "app/AccessibleWindows.h"
 #include "app/ActivationTracker.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes Runbolt's installer from a package folder (the one the zip holds) with makensis: the lists of files to
 # install and to remove are read off the folder, so the uninstaller removes exactly what the installer put there.
 # Usage: make-installer.sh DEFINES.nsh PACKAGE_DIR VERSION OUTFILE.exe

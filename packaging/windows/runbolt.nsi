@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Runbolt's Windows installer, made by makensis through packaging/windows/make-installer.sh.
 ; Per user and without administrator rights: into %LOCALAPPDATA%\Programs\Runbolt unless another folder is chosen,
 ; a Start-menu shortcut, and an entry in Apps & features under HKCU. /S installs and uninstalls silently (/D=FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the program's windows: each window is a window, and the help window's links are
 // links it can list and follow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activation rule shared by every window.
 #include "app/ActivationTracker.h"
 

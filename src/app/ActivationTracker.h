@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Knows which of the program's windows was last active, and runs a window's activation handler only when
 // it becomes active coming from another of them, or is shown for the first time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the fonts beside the program into its own font list.
 #include "app/BundledFonts.h"
 

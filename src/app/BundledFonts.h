@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts Runbolt carries in a folder beside itself, for systems that lack the one its windows are laid out in.
 #pragma once
 

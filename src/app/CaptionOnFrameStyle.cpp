@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style: the desktop's (or -style's) own, with every group box's caption drawn on its frame line.
 #include "app/CaptionOnFrameStyle.h"
 

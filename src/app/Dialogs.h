@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal dialog the windows open, behind one interface so tests can answer them.
 #pragma once
 

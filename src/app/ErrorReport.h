@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide report of a failure that ended a handler, and the guard that catches it at the handler's edge.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: finds the HTML document named like the help file and shows its topics in a help window.
 #include "app/HelpViewer.h"
 

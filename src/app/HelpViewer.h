@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help viewer: a help file name and topic jumps, shown in a help window of the program.
 #pragma once
 

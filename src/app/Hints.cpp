@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint timing, carried by a proxy style (the wake-up delay Qt asks the style for) and an application event
 // filter (the time a hint stays, which Qt otherwise works out from the hint's length). The proxy style also draws
 // hints in the platform's hint colours.

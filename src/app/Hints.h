@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up hint timing for the whole program: how long the pointer rests on a control before its hint shows,
 // and how long a shown hint stays. Once installed, hints are also drawn in the platform's hint colours.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a print dialog can lead anywhere: Windows' own dialog with no printer installed returns at once, as if
 // cancelled, where Qt's dialog elsewhere always offers printing to a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own print dialog can always print to a PDF file, printer or none.
 #include "app/PrintAvailability.h"
 

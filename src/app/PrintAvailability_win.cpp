@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' print dialog needs a printer: with none installed it ends before it shows.
 #include "app/PrintAvailability.h"
 

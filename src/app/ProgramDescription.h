@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What runbolt --help says differently on each platform: where the groups are, and whether --store is offered.
 #pragma once
 

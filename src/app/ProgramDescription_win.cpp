@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt --help on Windows: the groups are a registry key, and there is no store file to name.
 #include "app/ProgramDescription.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt's command line, parsed by Qt's command-line parser; --help and --version without a QApplication.
 #include "app/ProgramOptions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt's command line: --help and --version answered before any window, or the display, is opened; then the
 // options a start takes.
 #pragma once

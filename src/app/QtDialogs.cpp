@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs: message boxes, the one-line text entry and the print dialog, all modal, centred on the screen and
 // owned by the window they belong to.
 #include "app/QtDialogs.h"

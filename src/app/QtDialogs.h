@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs, drawn with Qt's message boxes, input dialog and print dialog.
 #pragma once
 

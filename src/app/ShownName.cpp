@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and paths as messages and lists show them.
 #include "app/ShownName.h"
 

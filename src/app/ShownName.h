@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A group name or a path as a message or a list shows it, so that it cannot garble or cut the text around it.
 #pragma once
 

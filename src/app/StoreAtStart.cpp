@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store the program starts over, or the one box that says why there is none.
 #include "app/StoreAtStart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store the program starts over: opened, or one box that says which store could not be opened and why.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A name box of whole characters, with no limit of its own.
 #include "app/WholeCharacters.h"
 

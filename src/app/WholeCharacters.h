@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A name box that takes a name whole, however long, and keeps only whole characters: the store checks the length
 // and says so, rather than the box cutting a name without a word.
 #pragma once

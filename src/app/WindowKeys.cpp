@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window-wide keys: shortcuts of the window, so a key a focused control uses itself (an edit's Delete) stays its own.
 #include "app/WindowKeys.h"
 

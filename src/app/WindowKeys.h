@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys people reach for in a window: each does what a button or a menu item of that window already does.
 #pragma once
 

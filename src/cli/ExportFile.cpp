@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an export may write over, decided the same way on every platform.
 #include "cli/ExportFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing an export's file: whole or not at all, and never over what must not be replaced.
 #pragma once
 

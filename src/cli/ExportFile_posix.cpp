@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export's file by POSIX calls, all relative to the target's folder opened once: a new file beside the target,
 // fsync, renameat over it.
 #include "cli/ExportFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export's file by Win32 calls, in the target's folder held open: a new file beside the target, flushed, moved
 // over it.
 #include "cli/ExportFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A POSIX file descriptor owned by one object, for the import's and the export's files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of runbolt-groups over the same store and the same rules as Runbolt's windows.
 #include "cli/GroupsCommand.h"
 

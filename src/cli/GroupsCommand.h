@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups: list, show, create, rename, delete, export and import Runbolt's groups from the command line.
 #pragma once
 

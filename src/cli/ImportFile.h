@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .reg file an import names: a regular file, read from its first byte for each pass of the import through one
 // handle, so that neither a FIFO nor a device can hold the command up, and the file cannot be swapped meanwhile.
 #pragma once

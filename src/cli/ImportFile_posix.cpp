@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import's file on POSIX, read through one descriptor that is checked before a byte is read: opening without
 // blocking and asking that descriptor, not the path, what it is leaves no moment for the file to be swapped.
 #include "cli/FileDescriptor_posix.h"

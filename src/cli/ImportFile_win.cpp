@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import's file read through one handle that is checked before a byte is read, so it cannot be swapped meanwhile.
 #include "cli/ImportFile.h"
 

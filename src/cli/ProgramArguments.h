@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's words as UTF-8, which is what every command works in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Here the command line is bytes, passed on as they are.
 #include "cli/ProgramArguments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows hands a program its command line as UTF-16.
 #include "cli/ProgramArguments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where runbolt-groups writes its UTF-8: standard output and standard error, each as the platform shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A terminal takes UTF-8 as it is.
 #include "cli/StandardStreams.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Windows console shows bytes in its code page, which is seldom UTF-8 and, even set to it, garbles what lies
 // beyond it under some consoles: the text goes to a console as UTF-16 instead. A file or a pipe gets UTF-8, through
 // the C runtime as before (a line ends in CR LF there).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escaping for the terminal, decoding UTF-8 strictly so that a malformed sequence is seen byte by byte.
 #include "cli/TerminalText.h"
 

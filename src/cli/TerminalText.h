@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from a store or a file made safe to print on a terminal: a name holding an escape sequence must not reach it.
 #pragma once
 

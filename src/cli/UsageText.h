@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What runbolt-groups' help says differently on each platform: the usage line, where the groups are and how to
 // back them up, and the options; and which words ask for the help.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups' help on Linux: the groups are a store file, and --store names another.
 #include "cli/UsageText.h"
 

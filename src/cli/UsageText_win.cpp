@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups' help on Windows: the groups are a registry key, Registry Editor shows them, and /? asks for help.
 #include "cli/UsageText.h"
 

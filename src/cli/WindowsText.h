@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text between runbolt-groups' UTF-8 and Windows' UTF-16: paths for the wide calls, and the system's messages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' own texts for its errors, in UTF-8.
 #include "cli/WindowsText.h"
 

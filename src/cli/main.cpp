@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups: Runbolt's groups from the command line.
 #include "cli/FileSizeLimit.h"
 #include "cli/GroupsCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shares of a gain in size, handed to the controls that follow an area's edges.
 #include "forms/Anchors.h"
 

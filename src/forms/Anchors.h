@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls placed by hand that follow their area's edges as it is resized: each moves or grows by its share of the
 // width and the height the area has gained over its designed size, and is back where it was designed at that size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the windows are designed in: kept exactly under a light theme and on paper, fitted to a dark theme.
 #pragma once
 

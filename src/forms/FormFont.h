@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font of the program's windows, in place of "MS Sans Serif", which Linux does not have.
 #pragma once
 

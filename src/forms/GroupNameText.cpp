@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group messages the Groups and Create Group windows share.
 #include "forms/GroupNameText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows say when GroupStore refuses a group name or finds a group gone: one text for each problem, the
 // same in every window.
 #pragma once

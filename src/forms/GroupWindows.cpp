@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Groups window and the Create Group window, connected as the program runs them.
 #include "forms/GroupWindows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the Groups window and the Create Group window work together: Add Group, Edit Group and the saves between them.
 #pragma once
 

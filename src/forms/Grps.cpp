@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Groups window, the main window: lists the groups and the programs of the one clicked.
 #include "forms/Grps.h"
 

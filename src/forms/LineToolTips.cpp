@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltips by line for a plain text box.
 #include "forms/LineToolTips.h"
 

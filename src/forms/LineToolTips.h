@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text box whose lines each show a text of their own as a tooltip: the Groups window's program files, each with
 // its full path, since file names alone cannot tell /usr/bin/gm from /usr/local/bin/gm.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delegates of the lists of names: each row's name laid out on its own, and the file-system lists' fixed rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps every window wholly within its screen's available area, whatever the scale its layout was made at.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Order form: prices an order and prints itself.
 #include "forms/odr.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Create Group window: pick program files and save them as a new group.
 #include "forms/sel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing a .reg file's changes over to the store's import steps.
 #include "regfile/RegFile.h"
 

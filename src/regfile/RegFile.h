@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry Editor's .reg text: the root key written out as a file, and a file read back as the changes it asks for.
 #pragma once
 

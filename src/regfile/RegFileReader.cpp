@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a .reg file as Registry Editor reads one: its encoding, its lines and the changes they ask for, as the
 // store's UTF-8.
 #include "regfile/RegFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the .reg writer and reader share.
 #include "regfile/RegFileText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the .reg writer and reader share: the two headers, the root key's place in the hive and the pieces of their
 // messages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the root key as a .reg file, as Registry Editor writes one, from the store's UTF-8 keys and values.
 #include "regfile/RegFile.h"
 

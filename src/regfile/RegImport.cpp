@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import of the group store's root key, with the import checked in full before anything is written.
 #include "regfile/RegImport.h"
 

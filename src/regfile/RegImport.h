@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving groups in and out of a store as .reg files: the whole root key out, a whole file in or nothing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions of .reg text that need no platform's tables.
 #include "regfile/TextCodec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three encodings a .reg file meets: the store's UTF-8, UTF-16LE and Windows-1252, converted without loss or not at
 // all.
 #pragma once

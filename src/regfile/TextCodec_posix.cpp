@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversions for .reg files, done by ICU so that malformed text is caught rather than guessed at.
 #include "regfile/TextCodec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text conversions for .reg files by Windows' own tables, refusing malformed text rather than guessing at it.
 #include "regfile/TextCodec.h"
 

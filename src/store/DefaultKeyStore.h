@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own store on this platform: the registry on Windows, SQLite elsewhere.
 #pragma once
 

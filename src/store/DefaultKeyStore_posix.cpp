@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own store where there is no registry: the SQLite file at its default path.
 #include "store/DefaultKeyStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own store on Windows: the registry itself.
 #include "store/DefaultKeyStore.h"
 

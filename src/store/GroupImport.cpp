@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GroupStore::Import: a file's changes applied by the group rules, with what was done counted by the store itself.
 #include "store/GroupStore.h"
 #include "store/KeyTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group operations over one root key, with the messages the user reads when they fail.
 #include "store/GroupStore.h"
 #include "store/KeyTree.h"

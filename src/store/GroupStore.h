@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named groups of program files under one root key: one subkey per group, string values "1" … "n" and "Nos".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules for key names and paths that the backend checks before it asks its database.
 #include "store/KeyPath.h"
 

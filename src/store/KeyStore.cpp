@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value helpers and the default steps shared by every backend.
 #include "store/KeyStore.h"
 

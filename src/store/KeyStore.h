@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small registry-like hierarchy of keys and typed values, as the group store needs it.
 #pragma once
 

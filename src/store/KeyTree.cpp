@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key trees walked with a stack of their own: a key nested thousands of levels deep costs memory, not stack.
 #include "store/KeyTree.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks over a whole key tree without recursion, so that no depth a store can hold can exhaust the stack.
 #pragma once
 

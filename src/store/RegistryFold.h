@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names as the registry compares them, shared by both backends and by the group rules.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry's fold through ICU's case tables, where there is no registry to ask.
 #include "store/RegistryFold.h"
 

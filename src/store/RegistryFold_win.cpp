@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry's fold through the system's own upper-case table, the one the registry matches key names with.
 #include "store/RegistryFold.h"
 

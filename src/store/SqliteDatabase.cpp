@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection's statements and transactions.
 #include "store/SqliteDatabase.h"
 #include "store/SqliteFrameVfs.h"

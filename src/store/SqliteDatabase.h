@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One connection to the store's file: its cached statements, one use of a statement (Query), one operation's
 // transaction (Transaction) and what a transaction may remember while it is open (TransactionCache).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person reads when the store fails, and how a full disk is told from other failures.
 #pragma once
 

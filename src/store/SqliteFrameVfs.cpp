@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two jobs, one VFS over the platform's own.
 //
 // Checksums: a store keeps kChecksumBytes free at the end of every page (SQLite's reserved bytes). Each page of the

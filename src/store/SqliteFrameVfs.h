@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's SQLite VFS over the platform's own: every page carries a checksum, set as it is written and checked as
 // it is read, from the file and from the write-ahead log; each log frame, header and page, goes out in one call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key of the store: each call one statement where it can be, a transaction where it must be more.
 #include "store/SqliteKey.h"
 #include "store/KeyPath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store in one SQLite database: keys and values in two tables, names compared through an upper-cased column.
 #include "store/SqliteKeyStore.h"
 #include "store/SqliteDatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store in one SQLite database file: the default wherever there is no system registry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the store: the connection, the checks that refuse a file that is not a usable store (or a log that does
 // not belong to it), recovery after an unclean end, the schema of a new store and the upgrade of an older one.
 #include "store/SqliteOpen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schema's SQL and every statement's text.
 #include "store/SqliteSchema.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store file's layout: what marks it as a store, its format, its tables and every statement run on them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Runbolt and runbolt-groups find a store: the user's own, or a file that --store names.
 #pragma once
 

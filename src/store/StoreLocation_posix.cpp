@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores are SQLite files here, the user's own at its fixed place.
 #include "store/StoreLocation.h"
 

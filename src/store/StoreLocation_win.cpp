@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows the groups are in the registry, and a build there carries no SQLite for store files.
 #include "store/StoreLocation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An open registry key owned by one object: closed when its owner goes, unless it is borrowed.
 #pragma once
 

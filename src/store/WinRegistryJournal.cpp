@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo journal of the registry store.
 #include "store/WinRegistryJournal.h"
 

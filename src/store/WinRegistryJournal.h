@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo journal of the registry store: the registry cannot hold a change back until it is committed, so each
 // change made inside RunAtomically is recorded with the step that undoes it, and a failure undoes them.
 #pragma once

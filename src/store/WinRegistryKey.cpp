@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key of the registry store, over the wide-character registry functions.
 #include "store/WinRegistryKey.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key of the registry store: one owned registry key, its changes journalled inside RunAtomically.
 #pragma once
 

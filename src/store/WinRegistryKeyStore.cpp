@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyStore over the current user's registry: one owned HKEY per Key, changes undone by a journal on failure.
 #include "store/WinRegistryKeyStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key store over the Windows registry of the current user: the default on Windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry statuses as the store's statuses and messages.
 #include "store/WinRegistryStatus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a registry status means to the store: the KeyStatus it maps to and the system's own words for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names, paths and text between the store's UTF-8 and the registry's UTF-16.
 #pragma once
 

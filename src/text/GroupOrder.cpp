@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared sort over the platform's collation.
 #include "text/GroupOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order every list of groups is shown in, the Groups window's and the command line's alike; no Qt.
 #pragma once
 

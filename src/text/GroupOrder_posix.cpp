@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collation from ICU, for the locale the user's environment names for collation.
 #include "text/GroupOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collation of the Windows user locale: CompareStringEx, and the sort keys it compares by, case ignored.
 #include "text/GroupOrder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one conversion of text to a number that every window uses, with its message.
 #include "text/NumberText.h"
 

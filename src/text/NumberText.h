@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as text: decimal out, 32-bit signed integers (decimal or "$" hexadecimal) in.
 #pragma once
 

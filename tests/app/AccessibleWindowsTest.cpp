@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: each kind of window by its role, and the help window's text and links.
 #include "app/AccessibleWindows.h"
 #include "app/HelpViewer.h"

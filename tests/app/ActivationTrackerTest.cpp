@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activation rule: first show and coming from another of the program's windows count; a closed modal
 // dialog and a return from another program do not.
 #include "app/ActivationTracker.h"

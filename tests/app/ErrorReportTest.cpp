@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report: the full-stop rule and the guard that keeps failures out of Qt's frames.
 #include "app/ErrorReport.h"
 #include "ScriptedDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document each platform ships: it quotes every message the program can show there, and speaks of that
 // platform only.
 #include <gtest/gtest.h>

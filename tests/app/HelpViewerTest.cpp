@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: where it looks for the document, the two topics of the shipped one, and a missing document.
 #include "app/HelpViewer.h"
 #include "ScriptedDialogs.h"

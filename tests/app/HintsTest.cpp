@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints on a real control: the hint waits for the pause, then stays for the hide pause, in the platform's colours.
 #include "app/Hints.h"
 

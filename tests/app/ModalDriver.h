@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Acts on a real modal dialog from inside its own loop, with a watchdog so a test can never hang on one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' print dialog with no printer installed ends before it shows; Print says so rather than look cancelled.
 #include "app/QtDialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs, driven offscreen: titles, icons, buttons, Enter, Escape, the close box and the text entry.
 #include "app/QtDialogs.h"
 #include "ModalDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names as messages and lists show them: isolated when they could turn the text around, controls and direction
 // controls made visible.
 #include "app/ShownName.h"

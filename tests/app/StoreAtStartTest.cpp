@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store the program starts over: a store that opens is taken silently; one that cannot be opened is said once,
 // naming the file and the reason, with the full stop every reported failure ends with, and nothing is answered.
 #include "app/StoreAtStart.h"

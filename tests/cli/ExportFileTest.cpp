@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export's file while someone switches what its path names: a folder or the file itself flipped between a
 // harmless place and the user's store, as a hostile user sharing the folder could.
 #include "cli/ExportFile.h"

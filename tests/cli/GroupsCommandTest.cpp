@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
 #include "cli/GroupsCommand.h"
 #include "TempStore.h"

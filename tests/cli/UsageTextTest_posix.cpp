@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups --help on Linux: the store file, its backup and --store, and nothing of the registry's tools.
 #include "cli/GroupsCommand.h"
 

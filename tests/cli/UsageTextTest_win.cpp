@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups --help on Windows: the registry key, a backup to Documents and regedit, /? as Windows commands take
 // it, and no word of a store file or --store.
 #include "cli/GroupsCommand.h"

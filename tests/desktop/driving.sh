@@ -1,15 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that drive the real program with xdotool share (tests/desktop, tests/windows), under Wine or on
 # Linux: finding a window by its title, clicks and keys that reach it without a window manager, answering a message
-# box, screenshots, and which window owns a window (xprop). Sourced by a script that has set shots (a folder, or
-# empty for none) and work (its scratch folder), and names itself in its messages through script_name.
+# box, screenshots, and which window owns a window (xprop); fail and step are tests/support/checks.sh's, and a
+# failure leaves a screenshot. Sourced by a script that has set shots (a folder, or empty for none) and work (its
+# scratch folder), and names itself in its messages through script_name.
 # shellcheck shell=bash
 
-fail() {
-    echo "$script_name: FAILED: $*" >&2
-    shot failure
-    exit 1
-}
-step() { echo "$script_name: $*"; }
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+on_failure() { shot failure; }
 
 shot() {
     [ -n "$shots" ] || return 0

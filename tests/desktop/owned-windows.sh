@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Runbolt shows one taskbar entry: every other window and every box is owned by the window it belongs to,
 # read with xprop for the Create Group window, the Order form, the About box, the text entry, message boxes and the
 # error report. An owned window is transient for its owner (WM_TRANSIENT_FOR), which a Linux desktop keeps above it

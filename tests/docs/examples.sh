@@ -5,7 +5,9 @@
 # the manual pages run and succeed.
 # usage: examples.sh RUNBOLT_GROUPS SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../package/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+new_scratch
 groups=$1 source_dir=$2
 
 mkdir "$scratch/bin"

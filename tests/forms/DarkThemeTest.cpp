@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window under dark palettes: each text reads on the ground it is drawn on, and each control's ground sits
 // in its window as the theme's own controls do; under a light theme the designed colours are kept exactly.
 #include "DarkTheme.h"

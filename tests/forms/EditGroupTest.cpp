@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit Group: the Groups window opens a group in the Create Group window, which saves it back whole; the two
 // windows connected as the program connects them.
 #include "GrpsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' font: the fonts Runbolt carries beside itself are loaded, and the family the windows then get is
 // Liberation Sans, the one their layout was measured in, whether or not the system has it (scripts/test-windows.sh
 // runs this under Wine with the machine's fonts hidden).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting and renaming groups from the Groups window: the confirmations, the messages and the store afterwards.
 #include "GrpsFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Groups window over a fresh temporary store, with scripted dialogs and helpers to act on it as a user.
 #pragma once
 

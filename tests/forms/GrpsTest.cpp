@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Groups window: its layout, the group list, the details of the group clicked, the menu and closing.
 #include "FaultyHive.h"
 #include "GrpsFixture.h"

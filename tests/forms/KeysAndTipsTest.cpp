@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys and hints people reach for, driven on the real windows: F1 everywhere, the Groups window's Del, F2, F5
 // and Ctrl+Q, Escape on the Create Group window and the Order form, and the tooltips of long names and full paths;
 // and every key the help's Keys section lists, doing there what the help says it does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a window on the screen: where it is placed, and what it does with the passing places a window manager
 // reports.
 #include "forms/OnScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Order form, driven offscreen: its layout, the price of the copies, the date, and a print to a PDF file.
 #include "forms/odr.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Create Group window driven as a person uses it, over a temporary store and a folder tree made here.
 #include "forms/sel.h"
 #include "DarkTheme.h"

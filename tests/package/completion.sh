@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Bash completion of runbolt-groups, sourced into a shell and asked as Bash asks it when Tab is pressed.
 # usage: completion.sh COMPLETION_FILE RUNBOLT_GROUPS GROUPS.reg
 set -euo pipefail
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+new_scratch
 completion=$1 groups=$2 sample=$3
 
 PATH=$(dirname "$groups"):$PATH
+# shellcheck source=data/bash-completion/runbolt-groups
 source "$completion"
 [ "$(complete -p runbolt-groups)" = "complete -F _runbolt_groups runbolt-groups" ] || fail "runbolt-groups has no completion"
 
-store=$scratch/store.db
-"$groups" --store "$store" import "$sample" >/dev/null
+store_file=$scratch/store.db
+"$groups" --store "$store_file" import "$sample" >/dev/null
 # The default store, for a command line without --store.
 export XDG_CONFIG_HOME=$scratch/config
 mkdir -p "$XDG_CONFIG_HOME/PLW"
@@ -44,31 +48,32 @@ completes() {
 
 while IFS=';' read -r expected line; do
     [ -n "$line" ] || continue
+    words=()
     eval "words=($line)"
     completes "$expected" "${words[@]}"
 done <<EOF_CASES
 list|show|create|add|remove|set|rename|delete|export|import;runbolt-groups ''
 show|set;runbolt-groups s
 show;runbolt-groups sh
-Games|graphics;runbolt-groups --store $store add g
-Games|graphics;runbolt-groups --store $store remove G
-Games|graphics;runbolt-groups --store $store set g
-$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store add Games $scratch/groups
-$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store set Games /bin/sh $scratch/groups
-;runbolt-groups --store $store remove Games ''
+Games|graphics;runbolt-groups --store $store_file add g
+Games|graphics;runbolt-groups --store $store_file remove G
+Games|graphics;runbolt-groups --store $store_file set g
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store_file add Games $scratch/groups
+$scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups --store $store_file set Games /bin/sh $scratch/groups
+;runbolt-groups --store $store_file remove Games ''
 --store|--help|--version;runbolt-groups --
 --version;runbolt-groups --v
-Games|graphics|My\ Tools|Zoe\'s\ \(work\);runbolt-groups --store $store show ''
-Games|graphics;runbolt-groups --store $store show g
-My\ Tools;runbolt-groups show --store $store my
-Zoe\'s\ \(work\);runbolt-groups --store $store show "Zoe\\'"
-Games|graphics;runbolt-groups --store = $store show G
+Games|graphics|My\ Tools|Zoe\'s\ \(work\);runbolt-groups --store $store_file show ''
+Games|graphics;runbolt-groups --store $store_file show g
+My\ Tools;runbolt-groups show --store $store_file my
+Zoe\'s\ \(work\);runbolt-groups --store $store_file show "Zoe\\'"
+Games|graphics;runbolt-groups --store = $store_file show G
 Only\ Mine;runbolt-groups show ''
-;runbolt-groups --store $store show Games ''
-Games|graphics;runbolt-groups --store $store rename g
-;runbolt-groups --store $store rename Games ''
-Games|graphics;runbolt-groups --store $store delete Games g
-;runbolt-groups --store $store create ''
+;runbolt-groups --store $store_file show Games ''
+Games|graphics;runbolt-groups --store $store_file rename g
+;runbolt-groups --store $store_file rename Games ''
+Games|graphics;runbolt-groups --store $store_file delete Games g
+;runbolt-groups --store $store_file create ''
 $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups create Tools $scratch/groups
 -- -n|-- --help;runbolt-groups --store $odd show -
 -- --help;runbolt-groups --store $odd delete --h
@@ -76,7 +81,7 @@ $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups create Tools $scratch
 $'tab\tin';runbolt-groups --store $odd show TA
 $'tab\tin';runbolt-groups --store $odd rename -- t
 --regedit4;runbolt-groups export --
---replace;runbolt-groups --store $store import --
+--replace;runbolt-groups --store $store_file import --
 $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups import --replace $scratch/gro
 $scratch/groups-old.reg|$scratch/groups.reg;runbolt-groups export $scratch/groups
 ;runbolt-groups export $scratch/groups.reg ''

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # runbolt --help and --version answer on standard output and end with status 0 without a display: were a window
 # opened, Qt could reach no X server here and would abort. --store FILE starts the program on that store; Qt's own
 # options start it as they always do; anything else is refused with status 2 before a window opens.
 # usage: info-options.sh RUNBOLT VERSION
 set -euo pipefail
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+new_scratch
 runbolt=$1 version=$2
 
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 
-while IFS='|' read -r arguments expected; do
-    output=$(no_display "$runbolt" $arguments 2>"$scratch/errors") || fail "runbolt $arguments ended with status $?"
-    [ ! -s "$scratch/errors" ] || fail "runbolt $arguments wrote to standard error: $(cat "$scratch/errors")"
-    [[ $output == $expected ]] || fail "runbolt $arguments printed: $output"
+# Each case's arguments are split at spaces, and its expected output is a pattern.
+while IFS='|' read -r line expected; do
+    read -ra arguments <<<"$line"
+    output=$(no_display "$runbolt" "${arguments[@]}" 2>"$scratch/errors") || fail "runbolt $line ended with status $?"
+    [ ! -s "$scratch/errors" ] || fail "runbolt $line wrote to standard error: $(cat "$scratch/errors")"
+    # shellcheck disable=SC2053 # a pattern
+    [[ $output == $expected ]] || fail "runbolt $line printed: $output"
 done <<EOF_CASES
 --version|runbolt $version
 -v|runbolt $version
@@ -32,14 +38,16 @@ export XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen
 own_store=$XDG_CONFIG_HOME/PLW/registry.db
 
 # A misuse is refused on standard error with status 2, before any store is opened or made.
-while IFS='|' read -r arguments expected; do
+while IFS='|' read -r line expected; do
+    read -ra arguments <<<"$line"
     status=0
-    timeout 5 "$runbolt" $arguments >"$scratch/output" 2>"$scratch/errors" || status=$?
-    expect_equal "status of runbolt $arguments" 2 "$status"
-    [ ! -s "$scratch/output" ] || fail "runbolt $arguments wrote to standard output: $(cat "$scratch/output")"
+    timeout 5 "$runbolt" "${arguments[@]}" >"$scratch/output" 2>"$scratch/errors" || status=$?
+    expect_equal "status of runbolt $line" 2 "$status"
+    [ ! -s "$scratch/output" ] || fail "runbolt $line wrote to standard output: $(cat "$scratch/output")"
     errors=$(grep -v '^QStandardPaths:' "$scratch/errors" || true)
-    [[ $errors == $expected ]] || fail "runbolt $arguments said on standard error: $errors"
-    [ ! -e "$own_store" ] || fail "runbolt $arguments made the user's store"
+    # shellcheck disable=SC2053 # a pattern
+    [[ $errors == $expected ]] || fail "runbolt $line said on standard error: $errors"
+    [ ! -e "$own_store" ] || fail "runbolt $line made the user's store"
 done <<EOF_MISUSES
 --unknown-option|runbolt: Unknown option '--unknown-option'.*Try 'runbolt --help'*
 -style fusion --bogus=1|runbolt: Unknown option '--bogus'.*

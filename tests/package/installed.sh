@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package unpacked into a throw-away root, as dpkg would install it, and used from there: its programs run,
 # and every file the desktop entry, the icon theme, the help viewer, man and Bash completion look for is where they
 # look, with the debug symbols of each stripped binary in the debug package.
 # usage: installed.sh PACKAGE.deb DEBUG.ddeb|- GROUPS.reg VERSION METAINFO_ID BUILD_TYPE
 # DEBUG.ddeb is - for a build without debug information, which makes no debug package.
 set -euo pipefail
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+new_scratch
 deb=$1 ddeb=$2 sample=$3 version=$4 id=$5 build_type=${6:-}
 
 root=$scratch/root

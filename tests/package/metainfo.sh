@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream metainfo as the build made it: valid, pedantically, with no network (the screenshot's address is not fetched), and
 # carrying the project's version and the desktop entry; and the screenshot the build made for it.
 # usage: metainfo.sh METAINFO VERSION SCREENSHOT (empty when the build makes none)
 set -euo pipefail
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 metainfo=$1 version=$2 screenshot=$3
 appstreamcli validate --pedantic --no-net --explain "$metainfo" || fail "appstreamcli validate rejects $metainfo"
 for part in '<project_license>GPL-3.0-or-later</project_license>' '<summary>' '<description>' '<launchable type="desktop-id">runbolt.desktop</launchable>' \
@@ -26,4 +28,4 @@ done
 [ -f "$screenshot" ] || fail "the build made no screenshot at $screenshot"
 read -r format width height < <(identify -format '%m %w %h\n' "$screenshot")
 expect_equal "screenshot format" PNG "$format"
-[ "$width" -ge 250 ] && [ "$height" -ge 250 ] || fail "the screenshot is only ${width}x${height}, not a whole window"
+{ [ "$width" -ge 250 ] && [ "$height" -ge 250 ]; } || fail "the screenshot is only ${width}x${height}, not a whole window"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader reads of Runbolt, over the desktop's own accessibility bus (AT-SPI) as Orca reads it: the
 # program runs under Xvfb on a bus of its own, and screen_reader.py walks and presses what it offers there.
 # usage: screen-reader.sh RUNBOLT
 set -euo pipefail
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+new_scratch
 runbolt=$1
 
 launcher=/usr/libexec/at-spi-bus-launcher

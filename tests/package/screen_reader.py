@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's walk over Runbolt through AT-SPI, in plain D-Bus calls (Gio): the message box shown at the first
 # start is read once, then Add Group is pressed and the drive selector gives its chosen drive as its text.
 # usage: screen_reader.py DRIVE (the mount point the Create Group window's drive selector should show)

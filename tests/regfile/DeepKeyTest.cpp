@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys nested far deeper than the registry allows: refused when read and when written, and walked, deleted and
 // replaced without exhausting the stack, whatever depth a store hands over.
 #include "MemoryKeyStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key store held in memory, flat, so that a tree tens of thousands of levels deep costs no stack to build or free:
 // the real store may refuse such a depth, but a walk over keys must survive whatever a store hands it.
 #pragma once

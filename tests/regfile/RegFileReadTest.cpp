@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading .reg files: what Registry Editor writes, in both forms, and every fault that must refuse the whole file.
 #include "RegFileTestSupport.h"
 #include "regfile/RegFile.h"

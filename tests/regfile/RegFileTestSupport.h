@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .reg file bytes built by the compiler's own encoders, so the tests do not lean on the converter they check.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import over a real store: round trips in both forms, the exact text written, and imports that must
 // change nothing at all.
 #include "regfile/RegImport.h"

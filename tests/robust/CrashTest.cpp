@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed with SIGKILL at random moments: the store stays sound and keeps every entry written before the kill.
 #include "ChildProcess.h"
 #include "StoreFile.h"

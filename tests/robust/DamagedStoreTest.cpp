@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Store files that are damaged or cannot be used, and a disk that fills up during a save.
 #include "ChildProcess.h"
 #include "DamagedStores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store of 20,000 groups, and copies of it with one page of a chosen kind zeroed, filled with garbage or one bit
 // flipped, in the file or in a log beside it.
 #pragma once

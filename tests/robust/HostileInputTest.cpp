@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group names and data a person, another tool or a hand-edited store may bring: kept inside the root or refused.
 #include "TempStore.h"
 #include "store/GroupStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows over hostile store contents and typed names: they stay usable, bounded, and say what is wrong.
 #include "../forms/GrpsFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks at a store file from outside the store: SQLite's own integrity check and the file's exact bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program on the same store, for the tests that kill it, run two of it at once, or limit its file size.
 //   save FILE GROUP N         write entries 1..N, each followed by "Nos"; prints i once both are stored
 //   create FILE PREFIX TAG N ROUNDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the store worker does, shared with the tests that check its results, so both sides agree on every step.
 #pragma once
 

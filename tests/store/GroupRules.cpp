@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group rules over any backend: what each check, read, rename and delete answers, and what the store holds
 // afterwards.
 #include "GroupRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group rules (GroupStore's checks, reads, renames and deletes) as one suite that runs over every KeyStore
 // backend, so that the windows and runbolt-groups decide alike on Linux and on Windows.
 #pragma once

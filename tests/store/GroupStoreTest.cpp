@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group operations over a temporary store: each row's behaviour, the four messages, and handles that see
 // each other's changes, in this process and from another one.
 #include "store/GroupStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conformance cases: what a real registry does, shown over any KeyStore backend.
 #include "KeyStoreConformance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry behaviour that the group store relies on, as one suite that every KeyStore backend must pass.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conformance suite and the group rules over the SQLite backend, each test in a fresh temporary database.
 #include "GroupRules.h"
 #include "KeyStoreConformance.h"

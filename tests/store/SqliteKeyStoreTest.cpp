@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQLite backend's own promises: where the file lives, its permissions, refusing files it must not touch,
 // durability, a second process, and atomic groups of operations.
 #include "store/SqliteKeyStore.h"

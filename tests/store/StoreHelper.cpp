@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program over the same store file, for the tests that need another process.
 #include "store/GroupStore.h"
 #include "store/SqliteKeyStore.h"

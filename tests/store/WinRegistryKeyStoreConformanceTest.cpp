@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conformance suite and the group rules over the Windows registry, each test below a key of its own that is
 // removed afterwards.
 #include "GroupRules.h"

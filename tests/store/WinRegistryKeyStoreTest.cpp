@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the registry backend can show: the bytes that reach the registry, handle ownership, the default store.
 #include "store/WinRegistryKeyStore.h"
 #include "WinRegistryTestRoot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key of the test's own under HKEY_CURRENT_USER\Software\RunboltTest, deleted with everything in it afterwards.
 #pragma once
 

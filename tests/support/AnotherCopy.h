@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes made to the store as another running copy of Runbolt makes them: from a process of its own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A helper program run as a child process with pipes on its standard input and output, killed and reaped on
 // destruction: a second program on the same store, or one killed in the middle of a save.
 #pragma once

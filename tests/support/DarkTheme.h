@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dark desktop theme for the length of a test: light text on dark grounds, as dark themes hand to Qt.
 #pragma once
 

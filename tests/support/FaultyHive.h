@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hive over a real one that fails chosen calls as a backend in trouble would (disk full, file locked, a key held
 // by another program), so that what the program does then can be seen. Every call is passed on as made, the fast
 // paths too (readValueAt, readValuesAt, writeValueAt, writeValues), so a test takes the path the program takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a test's folder can hold beyond files and folders, and whether folder permissions bind the user here.
 #pragma once
 

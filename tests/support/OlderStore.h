@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store file as Runbolt wrote it in format 4, before its pages carried checksums: made by SQLite itself, pages
 // without reserved bytes, the schema and logbook of that format.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable gtest failure messages for Qt's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of every window test: offscreen, because test discovery runs the binary at build time.
 #include "app/CaptionOnFrameStyle.h"
 

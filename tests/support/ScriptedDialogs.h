@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs for tests: records every message and answers from a script, so no test waits on a real modal loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store in a temporary folder that the test owns, so no test touches the user's groups.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what permissions refuse, when the suite runs as root: root passes every permission check, so such a test
 // reruns itself as the user "nobody" in a child process (setpriv) and takes that run's outcome.
 #pragma once

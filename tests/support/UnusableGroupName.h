@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A group under a name Runbolt never writes and the store cannot use (one holding a NUL, or longer than 255
 // characters), as another program editing the store file directly leaves it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program hands each window, for a window under test or benchmark: a fresh temporary store, scripted
 // dialogs, the error report, the activation tracker and a help viewer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few things every window test does with its window: find a control by name, show it active, and check that
 // the boxes it showed were its own; over the services the program hands a window.
 #pragma once

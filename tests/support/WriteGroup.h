@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole group written into a store as the Create Group window writes one: its entries in order, then the count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of group names by ICU: the collation locale comes from the environment, as POSIX names it.
 #include "text/GroupOrder.h"
 

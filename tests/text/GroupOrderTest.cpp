@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of group names: the user's collation without regard to case, the same in every list of groups.
 #include "text/GroupOrder.h"
 

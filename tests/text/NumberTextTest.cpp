@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of text to a number: what it accepts and the exact message of what it refuses.
 #include "text/NumberText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manifest and version information of runbolt.exe and runbolt-groups.exe, read back through Windows' own
 // calls, as the loader and Explorer read them: the activation context built from the embedded manifest, and the
 // version resource's strings.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # runbolt-groups.exe under Wine prints names beyond any code page as they are: to a console (Wine's, on a terminal
 # of its own made by script(1)) and to a file or a pipe, where the text is UTF-8. A group of many entries makes the
 # output long enough to be written in several pieces, so that a character falling between two of them is seen.
@@ -9,10 +10,9 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-console.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "console: FAILED: $*" >&2
-    exit 1
-}
+script_name=console
+# shellcheck source=tests/support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 groups() { wine "$bin/runbolt-groups.exe" "$@"; }
 
 names=("Ölfilter" "Ελληνικά" "日本語のツール" "Tool")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real runbolt.exe under Wine, driven by xdotool, checked through Wine's own regedit: groups that regedit wrote
 # are listed and shown; a group made in the Create Group window by picking two files, a rename and a delete reach
 # the registry; runbolt-groups.exe's export, value names holding line breaks included, re-imports into regedit and
@@ -86,7 +87,7 @@ shot groups
 # The window's client area is 311 x 336 below its menu bar; the lists' rows are counted from their tops.
 read -r width height < <(xdotool getwindowgeometry --shell "$groups" | awk -F= '/WIDTH|HEIGHT/ {printf "%s ", $2} END {print ""}')
 menu=$((height - 336))
-[ "$menu" -ge 0 ] && [ "$menu" -lt 60 ] || fail "the Groups window is ${width}x${height}, not 311 wide over 336 tall"
+{ [ "$menu" -ge 0 ] && [ "$menu" -lt 60 ]; } || fail "the Groups window is ${width}x${height}, not 311 wide over 336 tall"
 neutral[$groups]="150 $((menu + 25))"
 row_y() { echo $((menu + 58 + 8 + $1 * ${ROW_HEIGHT:-15})); }
 
@@ -145,9 +146,9 @@ answer Confirm rename-confirm
 sleep 1
 xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && answer Information rename-done
 exported_text >"$work/after-rename.txt"
-grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Utilities\]' "$work/after-rename.txt" &&
+{ grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Utilities\]' "$work/after-rename.txt" &&
     grep -A1 -x '\[HKEY_CURRENT_USER\\Software\\PLW\\Utilities\]' "$work/after-rename.txt" |
-    grep -qxF '"1"="c:\\tools\\edit.com"' || fail "the rename did not reach the registry"
+    grep -qxF '"1"="c:\\tools\\edit.com"'; } || fail "the rename did not reach the registry"
 ! grep -qx '\[HKEY_CURRENT_USER\\Software\\PLW\\Tools\]' "$work/after-rename.txt" || fail "Tools is still there"
 
 step "Delete Group: the first group, Games"

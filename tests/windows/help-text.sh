@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows package tells its user speaks of Windows: the help documents in the zip (English, German and
 # French, with Qt's own German and French beside them), runbolt.exe --help and
 # runbolt-groups.exe /? name the registry key, a backup to Documents and regedit, and none of Linux's store file,
@@ -29,6 +30,7 @@ check() {
     done
 }
 
+# shellcheck disable=SC2088 # the text "~/", as a Linux help would write it
 linux=(XDG_CONFIG_HOME registry.db '~/' .config --store /usr/ share/runbolt SQLite terminal)
 
 # The document as a reader meets it: the word joiners that keep paths whole taken out.

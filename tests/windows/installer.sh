@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runbolt's installer under Wine, as a user without administrator rights runs it: a silent install of an older
 # version, then of this one over it, into %LOCALAPPDATA%\Programs\Runbolt; the Apps & features entry; the Start-menu
 # shortcut, read back and started, showing a group from HKCU\Software\PLW in the font the windows are laid out in;
@@ -82,7 +83,7 @@ echo "only in the older version" >"$work/old/old-only.txt"
 bash "$here/../../packaging/windows/make-installer.sh" "$build/installer-defines.nsh" "$work/old" 0.9.0 \
     "$work/Runbolt-0.9.0-win64-setup.exe"
 wine "$work/Runbolt-0.9.0-win64-setup.exe" /S
-[ -f "$default_dir/old-only.txt" ] && [ -f "$default_dir/runbolt.exe" ] ||
+{ [ -f "$default_dir/old-only.txt" ] && [ -f "$default_dir/runbolt.exe" ]; } ||
     fail "the older version is not in $default_dir"
 expect_entry() {
     local got
@@ -114,8 +115,8 @@ expect_entry NoRepair "REG_DWORD 0x1"
 size=$(entry_value EstimatedSize)
 installed_kb=$(du -sk --apparent-size "$default_dir" | cut -f1)
 # The package's files, in KiB: all that is installed but the uninstaller.
-[[ "$size" =~ ^REG_DWORD\ 0x([0-9a-f]+)$ ]] && [ $((16#${BASH_REMATCH[1]})) -le "$installed_kb" ] &&
-    [ $((16#${BASH_REMATCH[1]})) -ge $((installed_kb * 9 / 10)) ] ||
+{ [[ "$size" =~ ^REG_DWORD\ 0x([0-9a-f]+)$ ]] && [ $((16#${BASH_REMATCH[1]})) -le "$installed_kb" ] &&
+    [ $((16#${BASH_REMATCH[1]})) -ge $((installed_kb * 9 / 10)) ]; } ||
     fail "EstimatedSize is '$size' for $installed_kb KiB installed"
 
 step "the Start-menu shortcut points at the installed runbolt.exe"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Order form's print on Windows, end to end: the real runbolt.exe under Wine prints through Wine's print dialog
 # to a PDF printer (printer-driver-cups-pdf) of a cupsd started here on a socket and spool of its own. Checked: the
 # dialog offers that printer, Yes prints, the thanks are shown, the job reaches the printer, and the PDF holds the
@@ -153,7 +154,7 @@ lpstat -W completed -o "$printer" | grep -q "^$printer-$job " ||
     fail "the job $job was not completed on $printer: $(lpstat -W all -o; tail -20 "$cups/log/error_log")"
 pdf=""
 for _ in $(seq 100); do
-    pdf=$(ls -1 "$pdf_folder"/*-job_"$job".pdf 2>/dev/null | head -n 1 || true)
+    pdf=$(find "$pdf_folder" -maxdepth 1 -name "*-job_$job.pdf" 2>/dev/null | head -n 1 || true)
     [ -z "$pdf" ] || break
     sleep 0.3
 done
@@ -165,7 +166,7 @@ grep -Eq '^Pages: +1$' "$work/info.txt" || fail "the PDF has not one page: $(cat
 pdfimages -list "$pdf" | awk 'NR > 2' >"$work/images.txt"
 [ "$(wc -l <"$work/images.txt")" -eq 1 ] || fail "the PDF holds not one image: $(cat "$work/images.txt")"
 read -r _ _ _ image_width image_height _ <"$work/images.txt"
-[ "$image_width" -eq "$form_width" ] && [ "$image_height" -eq "$form_height" ] ||
+{ [ "$image_width" -eq "$form_width" ] && [ "$image_height" -eq "$form_height" ]; } ||
     fail "the printed image is ${image_width}x$image_height, the form ${form_width}x$form_height"
 # On the page, at 96 dots an inch as on the screen: the form's ink at the top left, its size and no further.
 pdftoppm -r 96 -png -singlefile "$pdf" "$work/page"
@@ -173,8 +174,8 @@ pdftoppm -r 96 -png -singlefile "$pdf" "$work/page"
 read -r ink_width ink_height ink_x ink_y < <(convert "$work/page.png" -fuzz 5% -trim -format '%w %h %X %Y\n' info: |
     tr -d '+')
 echo "$script_name: the form's ink on the page: ${ink_width}x$ink_height at $ink_x,$ink_y (the form: ${form_width}x$form_height)"
-[ "$ink_width" -le "$form_width" ] && [ "$ink_height" -le "$form_height" ] &&
-    [ "$ink_width" -ge $((form_width * 9 / 10)) ] && [ "$ink_height" -ge $((form_height * 9 / 10)) ] ||
+{ [ "$ink_width" -le "$form_width" ] && [ "$ink_height" -le "$form_height" ] &&
+    [ "$ink_width" -ge $((form_width * 9 / 10)) ] && [ "$ink_height" -ge $((form_height * 9 / 10)) ]; } ||
     fail "the printed form is ${ink_width}x$ink_height on the page, not the form's ${form_width}x$form_height"
 
 kill "$runbolt_pid" 2>/dev/null || true

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list of the Create Group window.
 #include "forms/widgets/DirectoryListBox.h"
 

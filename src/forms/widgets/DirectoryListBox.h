@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder list: the chosen drive's path from its root down to the current folder, then that folder's subfolders.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive selector of the Create Group window.
 #include "forms/widgets/DriveComboBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive selector: drive letters on Windows, elsewhere the mounted file systems a person would browse.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives on POSIX systems: the mounted file systems a person would browse, shown by their mount points.
 #include "forms/widgets/DriveComboBox.h"
 

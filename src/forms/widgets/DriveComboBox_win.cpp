@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives on Windows: every drive letter, shown as "c:".
 #include "forms/widgets/DriveComboBox.h"
 

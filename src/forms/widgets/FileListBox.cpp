@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of one folder's program files.
 #include "forms/widgets/FileListBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of one folder's program files: those whose names match a mask such as "*.exe;*.com", and where
 // programs carry no ending, those the user may execute (ProgramFileRule).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file list's mask: patterns separated by ";", matched without regard to case, "*.exe" and the like by their
 // ending from a name's bytes where they can be.
 #pragma once

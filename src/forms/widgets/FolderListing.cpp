@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One read of a folder: its subfolders for the folder list and its program files for the file list.
 #include "forms/widgets/FolderListing.h"
 

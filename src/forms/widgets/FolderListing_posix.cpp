@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder's entries on POSIX systems, read with readdir: the entry's type comes with its name.
 #include "forms/widgets/FileMask.h"
 #include "forms/widgets/FolderListing.h"

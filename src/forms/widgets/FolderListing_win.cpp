@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder's entries on Windows, read through QDir.
 #include "forms/widgets/FileMask.h"
 #include "forms/widgets/FolderListing.h"

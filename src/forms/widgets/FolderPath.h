@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder paths as the file-system controls compare them: "/" separated, cleaned, case as the system sees it.
 #pragma once
 

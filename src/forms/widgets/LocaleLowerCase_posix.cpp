@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt here is built with ICU, whose case mapping follows the locale.
 #include "forms/widgets/LocaleLowerCase.h"
 

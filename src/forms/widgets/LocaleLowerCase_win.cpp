@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt built for Windows has no ICU, and its QLocale::toLower ignores the locale: Windows' linguistic casing
 // follows it.
 #include "forms/widgets/LocaleLowerCase.h"

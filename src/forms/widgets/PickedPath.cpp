@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full path stored for a picked program file.
 #include "forms/widgets/PickedPath.h"
 

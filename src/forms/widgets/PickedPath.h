@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full path stored for a program file picked from the file list or dropped onto the group's list.
 #pragma once
 

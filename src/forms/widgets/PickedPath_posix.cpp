@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux and the other POSIX systems tell file names apart by case.
 #include "forms/widgets/PickedPath.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of a folder's regular files the file list offers as programs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows marks a program by its name's ending.
 #include "forms/widgets/ProgramFileRule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Create Group window's file-system widgets on their own: the picked path, the program-file rule, the drive
 // choice, the folder and file lists.
 #include "FileSystemKinds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes made to the store as another running copy of Runbolt makes them. On Windows the store is the registry,
 // which every process shares through the system: another copy is a registry handle of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows form: a folder holds files and folders only, and std::filesystem::permissions sets no more than the
 // read-only attribute, so no folder can be made unreadable that way.
 #pragma once

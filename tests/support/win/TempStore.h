@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows form of the tests' store: a registry key of the test's own, deleted afterwards, so no test touches the
 // user's groups under HKEY_CURRENT_USER\Software\PLW. The window tests' build for Windows finds this file first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows the store is the registry, whose own functions take no such name: there is nothing to write.
 #pragma once
 
