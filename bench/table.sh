@@ -76,7 +76,7 @@ awk -F'\t' '
         if (t1 == "") row("round trip 1M: export, import, export", "not measured", "", "-")
         else {
             split("export import again", steps, " ")
-            names["export"] = "export"; names["import"] = "import into an empty store"; names["again"] = "export again"
+            names["export"] = "export"; names["import"] = "import"; names["again"] = "export again"
             limit["export"] = 64; limit["import"] = 128; limit["again"] = 64
             for (k = 1; k <= 3; ++k) {
                 s = steps[k]

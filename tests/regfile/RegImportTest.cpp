@@ -591,6 +591,28 @@ TEST_F(RegImportTest, ARefusalOfManyGroupsNamesTheFirstTenAndCountsTheRest) {
     }
 }
 
+// The first pass decides what the second writes over: a file changed between them (written to meanwhile, say) is
+// refused, and the store is left as it was.
+TEST_F(RegImportTest, AFileThatChangesBetweenThePassesIsRefusedWhole) {
+    const auto store = NewStore("store.db");
+    Root(*store)->createKey("Games")->writeValue("1", Value::string("old"));
+    const auto before = Dump(*Root(*store));
+    const std::vector<std::uint8_t> first =
+        ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\New]\r\n\"1\"=\"a\"\r\n");
+    const std::vector<std::uint8_t> second =
+        ByteFile("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\PLW\\Games]\r\n\"1\"=\"b\"\r\n");
+    int opened = 0;
+    try {
+        ImportRegFile(
+            *store, [&] { return MemorySource(opened++ == 0 ? first : second); }, false);
+        ADD_FAILURE() << "imported";
+    } catch (const RegFileError& error) {
+        EXPECT_STREQ(error.what(), "the file changed while it was being imported");
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Dump(*Root(*store)), before) << "not even the first pass's erasures are kept";
+}
+
 TEST_F(RegImportTest, AStoreFailurePartWayUndoesTheWholeImport) {
     const auto store = NewStore("store.db");
     {

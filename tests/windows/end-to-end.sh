@@ -3,8 +3,8 @@
 # The real runbolt.exe under Wine, driven by xdotool, checked through Wine's own regedit: groups that regedit wrote
 # are listed and shown; a group made in the Create Group window by picking two files, a rename and a delete reach
 # the registry; runbolt-groups.exe's export, value names holding line breaks included, re-imports into regedit and
-# into itself byte for byte; the most lines an import takes, counted as lines. A screenshot of each window goes to
-# SHOTS_DIR (when set) to be looked at.
+# into itself byte for byte; an import of millions of lines, and a line too long refused by its number. A screenshot
+# of each window goes to SHOTS_DIR (when set) to be looked at.
 # Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
 # Usage: end-to-end.sh BIN_DIR
 set -euo pipefail
