@@ -722,11 +722,29 @@ private:
     std::string group_;
 };
 
+// What list and export give of the pristine store: a damaged one gives exactly that, or fails.
+struct PristineOutput {
+    std::string list;
+    std::string exported;
+};
+const PristineOutput& Pristine() {
+    static const PristineOutput output = [] {
+        TempDir dir;
+        const fs::path file = dir.path() / "registry.db";
+        WriteBytes(file, PristineStore::Get().Bytes());
+        const fs::path backup = dir.path() / "backup.reg";
+        RunGroups(file, {"export", "--regedit4", backup.string()});
+        return PristineOutput{RunGroups(file, {"list"}).output, FileBytes(backup)};
+    }();
+    return output;
+}
+
 TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
     const Command list = RunGroups(file, {"list"});
     if (list.status == 0) {
         const auto names = Lines(list.output);
         EXPECT_EQ(names.size(), static_cast<std::size_t>(PristineStore::kHeld)) << "listed with status 0";
+        EXPECT_TRUE(list.output == Pristine().list) << "another list with status 0";
     } else {
         ExpectNamesTheFile(list);
     }
@@ -752,6 +770,7 @@ TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
              ++at)
             ++groups;
         EXPECT_EQ(groups, static_cast<std::size_t>(PristineStore::kHeld)) << exported.output;
+        EXPECT_TRUE(written == Pristine().exported) << "exported other values with status 0";
     } else {
         ExpectNamesTheFile(exported);
         EXPECT_EQ(written, "the last good backup\n");

@@ -219,7 +219,9 @@ private:
 };
 
 // How a page is damaged.
-enum class Damage { Zeroed, Garbage, BitFlipped };
+// Garbage fills the whole page, header and all; RandomBytes writes 800 of them past its first 200, keeping the
+// page's header and the first of its cell pointers, so that SQLite takes the page for sound.
+enum class Damage { Zeroed, Garbage, RandomBytes, BitFlipped };
 
 inline std::uint32_t LogWord(const unsigned char* at) { // the log sums its words in the machine's order here
     std::uint32_t word = 0;
@@ -282,6 +284,9 @@ inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Da
     std::mt19937 random(static_cast<std::mt19937::result_type>(page));
     if (damage == Damage::BitFlipped)
         bytes[start + random() % size] ^= static_cast<char>(1 << (random() % 8));
+    else if (damage == Damage::RandomBytes)
+        for (std::size_t i = start + 200; i < start + 1000; ++i)
+            bytes[i] = static_cast<char>(random() & 0xFF);
     else
         for (std::size_t i = start; i < start + size; ++i)
             bytes[i] = damage == Damage::Zeroed ? '\0' : static_cast<char>(random() & 0xFF);
@@ -294,19 +299,23 @@ inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Da
 }
 
 inline const char* DamageName(Damage damage) {
-    return damage == Damage::Zeroed ? "zeroed" : damage == Damage::Garbage ? "garbage" : "one bit flipped";
+    return damage == Damage::Zeroed        ? "zeroed"
+           : damage == Damage::Garbage     ? "garbage"
+           : damage == Damage::RandomBytes ? "800 random bytes"
+                                           : "one bit flipped";
 }
 
 inline void PrintTo(const DamagedPage& page, std::ostream* out) {
     *out << page.kind.what << ", " << DamageName(page.damage) << (page.inLog ? ", in a log" : "");
 }
 
-// Every kind of page, each zeroed, filled with garbage and with one bit flipped, in the file and in a log.
+// Every kind of page, each zeroed, filled with garbage, with 800 random bytes and with one bit flipped, in the file
+// and in a log.
 inline std::vector<DamagedPage> DamagedPages() {
     std::vector<DamagedPage> pages;
     for (const bool inLog : {false, true})
         for (const auto& kind : PageKinds())
-            for (const Damage damage : {Damage::Zeroed, Damage::Garbage, Damage::BitFlipped})
+            for (const Damage damage : {Damage::Zeroed, Damage::Garbage, Damage::RandomBytes, Damage::BitFlipped})
                 pages.push_back({kind, damage, inLog});
     return pages;
 }
