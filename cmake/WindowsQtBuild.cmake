@@ -94,7 +94,8 @@ runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFo
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
 runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp LIBS runbolt_forms)
+runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp forms/EditGroupTest.cpp
+    LIBS runbolt_forms)
 runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/FileSystemWidgetsTest.cpp
                                                    forms/OnScreenTest.cpp LIBS runbolt_forms)
 runbolt_windows_window_test(theme_tests SOURCES forms/DarkThemeTest.cpp LIBS runbolt_forms)
