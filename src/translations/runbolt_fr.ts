@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>A group name cannot contain &quot;\&quot; - please choose another name</source>
-        <translation>Un nom de groupe ne peut pas contenir « \ » - veuillez choisir un autre nom</translation>
+        <translation>Un nom de groupe ne peut pas contenir «&#xa0;\&#xa0;» - veuillez choisir un autre nom</translation>
     </message>
     <message>
         <source>A group name cannot contain a NUL character - please choose another name</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The group %1 no longer exists: another copy of Runbolt or runbolt-groups has deleted or renamed it</source>
-        <translation>Le groupe %1 n&apos;existe plus : une autre copie de Runbolt ou runbolt-groups l&apos;a supprimé ou renommé</translation>
+        <translation>Le groupe %1 n&apos;existe plus&#xa0;: une autre copie de Runbolt ou runbolt-groups l&apos;a supprimé ou renommé</translation>
     </message>
     <message>
         <source>A group name cannot contain a line break - please choose another name</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>A group name cannot be &quot;.&quot; or &quot;..&quot; - please choose another name</source>
-        <translation>Un nom de groupe ne peut pas être « . » ou « .. » - veuillez choisir un autre nom</translation>
+        <translation>Un nom de groupe ne peut pas être «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;» - veuillez choisir un autre nom</translation>
     </message>
     <message>
         <source>A group name must be Unicode text - please choose another name</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Printing cannot start: %1</source>
-        <translation>L&apos;impression ne peut pas démarrer : %1</translation>
+        <translation>L&apos;impression ne peut pas démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>no printer is installed</source>
@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>To the value of :</source>
-        <translation>Montant :</translation>
+        <translation>Montant&#xa0;:</translation>
     </message>
     <message>
         <source>Please send me the latest version of the program by :</source>
-        <translation>Envoyez-moi la dernière version du programme par :</translation>
+        <translation>Envoyez-moi la dernière version du programme par&#xa0;:</translation>
     </message>
     <message>
         <source>E-mail address</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Please send the completed order form and remitance to :</source>
-        <translation>Envoyez le bon de commande rempli et le règlement à :</translation>
+        <translation>Envoyez le bon de commande rempli et le règlement à&#xa0;:</translation>
     </message>
     <message>
         <source>Runbolt Orders, 1 Example Road,
@@ -399,7 +399,7 @@ Sampletown, Nowhereshire</translation>
     <message>
         <source>(looked in these folders:
 %1)</source>
-        <translation>(cherché dans ces dossiers :
+        <translation>(cherché dans ces dossiers&#xa0;:
 %1)</translation>
     </message>
     <message>
@@ -419,7 +419,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>You cannot have an empty Group !</source>
-        <translation>Un groupe ne peut pas être vide !</translation>
+        <translation>Un groupe ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry - you cannot have a 1 program Group</source>
@@ -431,7 +431,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>Are you happy with these settings ?</source>
-        <translation>Ces réglages vous conviennent-ils ?</translation>
+        <translation>Ces réglages vous conviennent-ils&#xa0;?</translation>
     </message>
     <message>
         <source>%1 save sucsseful</source>
@@ -443,7 +443,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>The group %1 has been changed by another copy of Runbolt or runbolt-groups since you opened it here: nothing was saved. Close this window and edit the group again to start from what it holds now</source>
-        <translation>Le groupe %1 a été modifié par un autre Runbolt ou par runbolt-groups depuis que vous l&apos;avez ouvert ici : rien n&apos;a été enregistré. Fermez cette fenêtre et modifiez de nouveau le groupe pour repartir de ce qu&apos;il contient maintenant</translation>
+        <translation>Le groupe %1 a été modifié par un autre Runbolt ou par runbolt-groups depuis que vous l&apos;avez ouvert ici&#xa0;: rien n&apos;a été enregistré. Fermez cette fenêtre et modifiez de nouveau le groupe pour repartir de ce qu&apos;il contient maintenant</translation>
     </message>
     <message>
         <source>The group %1 could not be saved</source>
@@ -458,7 +458,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>There are no groups to show !</source>
-        <translation>Il n&apos;y a aucun groupe à afficher !</translation>
+        <translation>Il n&apos;y a aucun groupe à afficher&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -467,13 +467,13 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>The group %1 cannot be read: its name, written by another program, holds a NUL character or is longer than %2 characters, which the store cannot use</source>
-        <translation>Le groupe %1 est illisible : son nom, écrit par un autre programme, contient un caractère NUL ou dépasse %2 caractères, ce que le stockage ne peut pas utiliser</translation>
+        <translation>Le groupe %1 est illisible&#xa0;: son nom, écrit par un autre programme, contient un caractère NUL ou dépasse %2 caractères, ce que le stockage ne peut pas utiliser</translation>
     </message>
     <message numerus="yes">
         <source>The group %1 says it holds %n entries; the list stops after the first %2</source>
         <translation>
-            <numerusform>Le groupe %1 indique contenir %n entrée ; la liste s&apos;arrête après les %2 premières</numerusform>
-            <numerusform>Le groupe %1 indique contenir %n entrées ; la liste s&apos;arrête après les %2 premières</numerusform>
+            <numerusform>Le groupe %1 indique contenir %n entrée&#xa0;; la liste s&apos;arrête après les %2 premières</numerusform>
+            <numerusform>Le groupe %1 indique contenir %n entrées&#xa0;; la liste s&apos;arrête après les %2 premières</numerusform>
         </translation>
     </message>
     <message>
@@ -489,7 +489,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the group %1</source>
-        <translation>Voulez-vous vraiment supprimer le groupe %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>The group %1 could not be deleted</source>
@@ -505,7 +505,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>There are no Groups to rename!</source>
-        <translation>Il n&apos;y a aucun groupe à renommer !</translation>
+        <translation>Il n&apos;y a aucun groupe à renommer&#xa0;!</translation>
     </message>
     <message>
         <source>Rename Group</source>
@@ -517,7 +517,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>Rename %1 to %2 ?</source>
-        <translation>Renommer %1 en %2 ?</translation>
+        <translation>Renommer %1 en %2&#xa0;?</translation>
     </message>
     <message>
         <source>You must select a Group to rename</source>
@@ -525,7 +525,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>You may not have 2 Groups with the same name !</source>
-        <translation>Deux groupes ne peuvent pas porter le même nom !</translation>
+        <translation>Deux groupes ne peuvent pas porter le même nom&#xa0;!</translation>
     </message>
     <message>
         <source>The group %1 could not be renamed</source>
@@ -544,7 +544,7 @@ Sampletown, Nowhereshire</translation>
     <name>runbolt::TOrder</name>
     <message>
         <source>The order form could not be printed: %1 could not be written (%2)</source>
-        <translation>Le bon de commande n&apos;a pas pu être imprimé : %1 n&apos;a pas pu être écrit (%2)</translation>
+        <translation>Le bon de commande n&apos;a pas pu être imprimé&#xa0;: %1 n&apos;a pas pu être écrit (%2)</translation>
     </message>
     <message>
         <source>nothing was printed</source>
@@ -552,15 +552,15 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>Are all your details correct ?</source>
-        <translation>Vos coordonnées sont-elles toutes exactes ?</translation>
+        <translation>Vos coordonnées sont-elles toutes exactes&#xa0;?</translation>
     </message>
     <message>
         <source>Your order is appreciated. Thank you !</source>
-        <translation>Merci pour votre commande !</translation>
+        <translation>Merci pour votre commande&#xa0;!</translation>
     </message>
     <message>
         <source>The order form could not be printed: the printer did not start</source>
-        <translation>Le bon de commande n&apos;a pas pu être imprimé : l&apos;imprimante n&apos;a pas démarré</translation>
+        <translation>Le bon de commande n&apos;a pas pu être imprimé&#xa0;: l&apos;imprimante n&apos;a pas démarré</translation>
     </message>
     <message>
         <source>The order form could not be printed</source>

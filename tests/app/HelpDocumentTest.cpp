@@ -261,6 +261,24 @@ std::vector<std::pair<std::string, std::string>> Translations(const std::string&
         for (const auto& [entity, character] : entities)
             for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
                 text.replace(at, entity.size(), character);
+        // lupdate writes some characters by their code (&#xa0; for the no-break space): as UTF-8.
+        static const std::regex code("&#x([0-9a-fA-F]+);");
+        std::smatch found;
+        while (std::regex_search(text, found, code)) {
+            const unsigned c = std::stoul(found[1], nullptr, 16);
+            std::string utf8;
+            if (c < 0x80) {
+                utf8 += static_cast<char>(c);
+            } else if (c < 0x800) {
+                utf8 += static_cast<char>(0xC0 | c >> 6);
+                utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                utf8 += static_cast<char>(0xE0 | c >> 12);
+                utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+                utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            }
+            text.replace(static_cast<std::size_t>(found.position(0)), static_cast<std::size_t>(found.length(0)), utf8);
+        }
         return text;
     };
     static const std::regex message("<source>([^<]*)</source>\\s*<translation[^>]*>([\\s\\S]*?)</translation>");

@@ -66,7 +66,7 @@ TEST(Translations, InstallAWindowsAndQtsOwnTextsForAsLongAsTheyLive) {
         const char* cancel;
     } rows[] = {
         {"de", "Es sind keine Gruppen vorhanden!", "Abbrechen"},
-        {"fr", "Il n'y a aucun groupe à afficher !", "Annuler"},
+        {"fr", "Il n'y a aucun groupe à afficher\u00a0!", "Annuler"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);

@@ -25,6 +25,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace runbolt {
 namespace {
@@ -157,10 +158,14 @@ const Said kSaid[] = {
      "Eine Gruppe kann nicht leer sein!", "Bestellung", "&Drucken", "'' ist keine gültige ganze Zahl.", "Info",
      "Gruppe umbenennen\nNeuer Name\nSpiele", "Runbolt-Hilfe", "Inhalt"},
     {"fr", "RBT............Groupes", "&Nouveau", "Ajouter les fichiers d'application d'un nouveau groupe",
-     "Il n'y a aucun groupe à afficher !", "RBT............Créer un groupe", "&Enregistrer",
-     "Un groupe ne peut pas être vide !", "Commande", "&Imprimer", "'' n'est pas un nombre entier valide.", "À propos",
-     "Renommer le groupe\nNouveau nom\nJeux", "Aide de Runbolt", "Sommaire"},
+     "Il n'y a aucun groupe à afficher\u00a0!", "RBT............Créer un groupe", "&Enregistrer",
+     "Un groupe ne peut pas être vide\u00a0!", "Commande", "&Imprimer", "'' n'est pas un nombre entier valide.",
+     "À propos", "Renommer le groupe\nNouveau nom\nJeux", "Aide de Runbolt", "Sommaire"},
 };
+
+void PrintTo(const Said& said, std::ostream* out) {
+    *out << said.language;
+}
 
 class InTheLanguage : public ::testing::TestWithParam<Said>, protected test::WindowServices {
 protected:
@@ -240,7 +245,8 @@ TEST_P(InTheLanguage, TheHelpOpensInIt) {
     EXPECT_EQ(help.Window()->source().fragment(), "Contents");
     const QString text = help.Window()->toPlainText();
     EXPECT_TRUE(text.startsWith(Text(said.helpContents))) << text.left(40).toStdString();
-    EXPECT_TRUE(text.contains(Text(said.noGroups)));
+    // The help window's plain text has plain spaces where the document has no-break ones.
+    EXPECT_TRUE(text.contains(Text(said.noGroups).replace(QChar(0xa0), QLatin1Char(' '))));
     help.Window()->close();
 }
 
