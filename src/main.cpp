@@ -19,6 +19,7 @@
 #include "forms/odr.h"
 #include "forms/sel.h"
 #include "store/DefaultKeyStore.h"
+#include "store/FileSizeLimit.h"
 #include "store/StoreLocation.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 using namespace runbolt;
 
 int main(int argc, char* argv[]) {
+    FailWritesPastTheFileSizeLimit();
     if (const std::optional<int> status = AnswerInfoOption(argc, argv, RUNBOLT_VERSION))
         return *status;
 

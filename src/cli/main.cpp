@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups: Runbolt's groups from the command line.
-#include "cli/FileSizeLimit.h"
+#include "store/FileSizeLimit.h"
 #include "cli/GroupsCommand.h"
 #include "cli/ProgramArguments.h"
 #include "cli/StandardStreams.h"

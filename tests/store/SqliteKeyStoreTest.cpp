@@ -7,6 +7,8 @@
 #include "OlderStore.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
+#include "store/FileSizeLimit.h"
+#include "store/GroupStore.h"
 #include "store/SqliteFrameVfs.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -435,6 +438,43 @@ TEST(SqliteKeyStoreTest, WhatAProgramWroteSurvivesItsBeingKilled) {
     auto games = store.createKey("Software\\PLW\\Games");
     EXPECT_EQ(games->readValue("Nos"), Value::string("10"));
     EXPECT_EQ(games->readValue("10"), Value::string("entry 10"));
+}
+
+// Past the limit on a file's size (ulimit -f) the system ends a process in the middle of its write, unless the
+// process asked for the write to fail instead, as both programs do first thing: the Groups window's save then fails
+// with the reason, and the store stays as it was.
+TEST(SqliteKeyStoreTest, ASavePastTheFileSizeLimitFailsWithTheReasonAndKeepsTheStore) {
+    TempDir dir;
+    const std::string file = (dir.path() / "registry.db").string();
+    {
+        SqliteKeyStore store(file);
+        GroupStore(store).CreateGroup("Games", {"/a", "/b"});
+    }
+    const std::vector<std::string> large(2000, "/usr/games/" + std::string(200, 'x'));
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        FailWritesPastTheFileSizeLimit();
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int outcome = 3; // saved, though nothing that large fits
+        try {
+            SqliteKeyStore store(file);
+            GroupStore(store).CreateGroup("Large", large);
+        } catch (const StoreError& failure) {
+            const std::string said = std::string(failure.what()) + " " + failure.cause();
+            outcome = said.find("larger than the system allows") != std::string::npos ? 0 : 4;
+        } catch (...) {
+            outcome = 5;
+        }
+        ::_exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: saved; 4: failed without the reason; 5: failed otherwise";
+    SqliteKeyStore store(file);
+    EXPECT_EQ(store.createKey("Software\\PLW")->subkeyNames(), (Names{"Games"}));
 }
 
 TEST(SqliteKeyStoreTest, AWriterWaitsForAnotherProcessInsteadOfFailing) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SIGXFSZ ignored: the write that passes the limit then fails with EFBIG.
-#include "cli/FileSizeLimit.h"
+#include "store/FileSizeLimit.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows ends no program for a file's size: a write it cannot take just fails.
-#include "cli/FileSizeLimit.h"
+#include "store/FileSizeLimit.h"
 
 namespace runbolt {
 
