@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups: Runbolt's groups from the command line.
-#include "store/FileSizeLimit.h"
 #include "cli/GroupsCommand.h"
 #include "cli/ProgramArguments.h"
 #include "cli/StandardStreams.h"
+#include "store/FileSizeLimit.h"
 
 int main(int argc, char* argv[]) {
     runbolt::FailWritesPastTheFileSizeLimit();
