@@ -214,8 +214,11 @@ private:
                 odd_ = false;
                 i = 1;
             }
+            const std::size_t start = units_.size();
+            units_.resize(start + (size - i) / 2);
+            Unit* out = units_.data() + start;
             for (; i + 1 < size; i += 2)
-                units_.push_back(static_cast<Unit>(bytes[i] | (bytes[i + 1] << 8)));
+                *out++ = static_cast<Unit>(bytes[i] | (bytes[i + 1] << 8));
             if (i < size) {
                 odd_ = true;
                 oddByte_ = bytes[i];
