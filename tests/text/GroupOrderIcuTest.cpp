@@ -53,6 +53,29 @@ TEST(GroupOrderIcu, FollowsTheUsersLocale) {
     }
 }
 
+// Names of ASCII letters, digits and spaces compare by their own weights where the locale's collation orders them
+// as the root one does, and by ICU where it tailors them: each pair in the order the collator's sort keys give it.
+TEST(GroupOrderIcu, PlainAsciiNamesCompareAsTheLocalesSortKeysOrderThemTailoredOrNot) {
+    const std::vector<std::string> names = {"aa", "Ab", "az", "b",     "ch",      "Ci",       "cz",  "cs",     "dz",
+                                            "gy", "h",  "HZ", "i",     "I",       "j",        "s",   "t",      "v",
+                                            "w",  "y",  "z",  "Zed",   "9",       "10",       "a 1", "a1",     "a b",
+                                            "ab", " x", "",   "Games", "games 2", "GAMES 10", "ab_", "a\u00e9"};
+    // Root, and locales that tailor letters of ASCII: Danish "aa", Czech "ch", Lithuanian "y", Estonian "z",
+    // Hungarian "cs", "dz", "gy", Turkish dotted and dotless i.
+    for (const char* locale : {"C", "en_GB.UTF-8", "de_DE.UTF-8", "da_DK.UTF-8", "cs_CZ.UTF-8", "lt_LT.UTF-8",
+                               "et_EE.UTF-8", "hu_HU.UTF-8", "tr_TR.UTF-8", "sv_SE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const CollationLocale set(locale);
+        const GroupCollator collator;
+        for (const auto& a : names)
+            for (const auto& b : names) {
+                const int byKeys = collator.Key(a).compare(collator.Key(b));
+                EXPECT_EQ(collator.Compare(a, b), (byKeys > 0) - (byKeys < 0))
+                    << '"' << a << "\" against \"" << b << '"';
+            }
+    }
+}
+
 // Long lists take other paths than short ones (names out of place set aside and merged back; a sort by keys when
 // there are too many of those): each must give the order the collator gives name by name.
 TEST(GroupOrder, LongListsInAnyOrderComeOutAsTheCollatorOrdersThem) {
