@@ -165,14 +165,18 @@ int Mismatch(std::uint32_t page, bool inLog) {
 }
 
 // A database's first page, read or written: its page size, and whether it keeps room for checksums. Once a file
-// carries them it keeps them: a page that only looks like a first page never turns the checks off.
-void NoteFirstPage(PageChecks& checks, const unsigned char* page, int amount) {
+// carries them it keeps them: a page that only looks like a first page never turns the checks off. Only a first
+// page read turns the reads' checks on: one being written (by a rewrite that may yet fail and be undone) is not
+// yet what the file holds.
+void NoteFirstPage(PageChecks& checks, const unsigned char* page, int amount, bool read) {
     if (amount < kDatabaseHeaderSize || std::memcmp(page, "SQLite format 3", 16) != 0)
         return;
     const int size = (page[16] << 8) | page[17];
     checks.pageSize = size == 1 ? 65536 : size;
-    if (page[20] == kChecksumBytes)
-        checks.write = checks.verify = true;
+    if (page[20] == kChecksumBytes) {
+        checks.write = true;
+        checks.verify = checks.verify || read;
+    }
 }
 
 void NoteLogHeader(LogChain& chain, const unsigned char* header) {
@@ -304,7 +308,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     if (!frameFile->isLog) {
         if (offset == 0)
-            NoteFirstPage(checks, bytes, amount);
+            NoteFirstPage(checks, bytes, amount, true);
         if (checks.verify && amount == checks.pageSize && offset % amount == 0 &&
             !MatchesChecksum(bytes, static_cast<std::size_t>(amount)))
             return Mismatch(static_cast<std::uint32_t>(offset / amount + 1), false);
@@ -316,7 +320,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
         return SQLITE_OK;
     const sqlite3_int64 frameSize = checks.pageSize + kFrameHeaderSize;
     if (amount == checks.pageSize && (offset - kLogHeaderSize - kFrameHeaderSize) % frameSize == 0) {
-        NoteFirstPage(checks, bytes, amount); // when it is the first page, as the log holds it
+        NoteFirstPage(checks, bytes, amount, true); // when it is the first page, as the log holds it
         if (checks.verify && !MatchesChecksum(bytes, static_cast<std::size_t>(amount))) {
             unsigned char number[4] = {};
             RealRead(frameFile, number, 4, offset - kFrameHeaderSize);
@@ -348,7 +352,7 @@ int WriteFrame(FrameFile* file, const void* data, int amount) {
     const sqlite3_int64 offset = file->heldOffset;
     PageChecks* checks = file->checks;
     if (checks && Big32(frame.data()) == 1)
-        NoteFirstPage(*checks, frame.data() + kFrameHeaderSize, amount);
+        NoteFirstPage(*checks, frame.data() + kFrameHeaderSize, amount, false);
     const bool stamped = checks && checks->write && amount == checks->pageSize;
     if (stamped)
         SetChecksum(frame.data() + kFrameHeaderSize, static_cast<std::size_t>(amount));
@@ -390,7 +394,7 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (!frameFile->isLog) {
         if (checks && offset == 0)
-            NoteFirstPage(*checks, bytes, amount);
+            NoteFirstPage(*checks, bytes, amount, false);
         if (checks && checks->write && amount == checks->pageSize && offset % amount == 0)
             return RealWrite(real, WithChecksum(frameFile, data, amount), amount, offset);
         return RealWrite(real, data, amount, offset);

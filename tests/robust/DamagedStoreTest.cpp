@@ -2,6 +2,7 @@
 // Store files that are damaged or cannot be used, and a disk that fills up during a save.
 #include "ChildProcess.h"
 #include "DamagedStores.h"
+#include "OlderStore.h"
 #include "StoreFile.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
@@ -513,14 +514,27 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
     } cases[] = {
         {"a store of the current format", 3, 3, 0, false},
         {"a path beginning with //", 3, 3, 0, true},
-        {"a store of the previous format, which has no room to be upgraded", 2, 3000, 40000, false},
+        {"a store of an earlier format, which has no room to be upgraded", 2, 3000, 40000, false},
+        {"a store of format 4, which has no room for the rewrite that gives its pages their checksums", 4, 3000, 40000,
+         false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         StoreOnDisk store;
-        store.Fill(row.groups); // closed: no log beside it, as after a clean end
-        if (row.format == 2)
+        if (row.format == 4) { // made as Runbolt made it then: no room in its pages for checksums
+            std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+            for (int g = 0; g < row.groups; ++g) {
+                const std::string group = "Group " + std::to_string(g);
+                groups.push_back({group, {EntryText(group, 1), EntryText(group, 2), EntryText(group, 3)}});
+            }
+            fs::create_directories(store.folder);
+            WriteFormat4Store(store.file.string(), groups);
+        } else {
+            store.Fill(row.groups); // closed: no log beside it, as after a clean end
+        }
+        if (row.format == 2) {
             ASSERT_EQ(RunSql(store.file.string(), "DROP INDEX keys_listed; PRAGMA user_version = 2"), "");
+        }
         const std::string path = (row.doubleSlash ? "/" : "") + store.file.string();
         std::vector<std::string> lines;
         std::string write;
@@ -551,6 +565,9 @@ TEST(FullDisk, AStoreIsReadWhileTheDiskIsFullAndWrittenOnceThereIsRoom) {
         EXPECT_EQ(write.find("SQL logic error"), std::string::npos) << write;
         // and taken once there is room, without a restart
         EXPECT_EQ(writeWithRoom, "written");
+        if (row.format == 4) {
+            EXPECT_EQ(static_cast<int>(FileBytes(store.file)[20]), kChecksumBytes) << "no room kept for checksums";
+        }
 
         // the store then holds it, in the current format
         EXPECT_EQ(IntegrityCheck(store.file.string()), "ok");

@@ -44,8 +44,8 @@ inline void WriteFormat4Store(const std::string& file,
     sqlite3_stmt* key = nullptr;
     sqlite3_stmt* value = nullptr;
     sqlite3_prepare_v2(raw, "INSERT INTO keys(parent, name, fold) VALUES (3, ?1, upper(?1))", -1, &key, nullptr);
-    sqlite3_prepare_v2(raw, "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, ?2, 1, ?3)", -1, &value,
-                       nullptr);
+    sqlite3_prepare_v2(raw, "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, upper(?2), 1, ?3)", -1,
+                       &value, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> keys(key, &sqlite3_finalize);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> values(value, &sqlite3_finalize);
     for (const auto& [name, entries] : groups) {
