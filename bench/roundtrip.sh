@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The round trip of a whole store through runbolt-groups: a store of 10,000 / 100,000 / 1,000,000 groups of 10
 # entries exported, imported into an empty store, exported again and compared byte for byte, each step timed as the
 # whole process with its peak memory (GNU time's maximum resident set size), so that growth with the size shows.

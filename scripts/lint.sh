@@ -4,6 +4,11 @@
 # opens with its SPDX line. Names each file that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The files are the ones git knows; a tree that is no git checkout (an unpacked source archive) has no list.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "lint: skipped, $(pwd) is not a git checkout"
+    exit 77
+fi
 status=0
 
 # The shell scripts: by name, the CI script, and the Bash completion.
