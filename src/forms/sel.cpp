@@ -276,6 +276,8 @@ void TForm1::EditGroup(const GroupToEdit& group) {
     const QString name = shown(group.stored);
     ui_->Edit1->setText(name);
     setWindowTitle(tr("RBT............Edit Group %1").arg(ShownName(name)));
+    // Left minimised, the window would stay an icon and Edit Group would seem to do nothing.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

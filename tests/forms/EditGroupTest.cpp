@@ -145,8 +145,18 @@ TEST_F(EditGroup, CtrlEADoubleClickAndTheListsMenuOpenTheGroupAsStored) {
         EXPECT_EQ(create->windowTitle(), kCreateCaption);
     }
 
+    // A window left minimised comes back to show the group.
+    create->showMinimized();
+    GroupsActive();
+    ClickGroup("Gappy");
+    PressCtrlE();
+    EXPECT_TRUE(create->isVisible());
+    EXPECT_FALSE(create->isMinimized());
+    create->close();
+
     // Nothing selected: said, and nothing opens.
     GroupsActive();
+    List()->selectionModel()->clearSelection();
     dialogs.Clear();
     PressCtrlE();
     EXPECT_EQ(dialogs.shown, std::vector<Shown>({{"information", "You must select a Group to edit"}}));
