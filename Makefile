@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One-step set-up, build, run and test on Debian 12.
+# Each build folder is configured from its preset in CMakePresets.json (linux, linux-sanitize, windows-cross);
+# CMAKE_FLAGS adds to it, e.g. CMAKE_FLAGS=-DCMAKE_BUILD_TYPE=Debug.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS ?=
 
 .PHONY: translations run test windows test-windows bench format format-check deps configure build install package clean test-sanitize fuzz fuzz-merge
 
@@ -10,7 +12,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --preset linux -B $(BUILD) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/CMakeCache.txt
 
@@ -26,12 +28,12 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Runbolt cross-built for Windows against a Qt built once from Debian's source (cached in ~/.cache/runbolt):
-# the folder and zip a Windows user unzips, the installer, and the tests under Wine.
+# the folder and zip a Windows user unzips, the installer, and ctest in $(BUILD)-windows, each test under Wine.
 windows:
-	bash scripts/windows.sh $(BUILD)-windows windows_package
+	JOBS=$(JOBS) bash scripts/windows.sh $(BUILD)-windows windows_package
 
 test-windows:
-	bash scripts/test-windows.sh $(BUILD)-windows
+	JOBS=$(JOBS) bash scripts/test-windows.sh $(BUILD)-windows
 
 # The windows' texts read afresh from the sources into src/translations/*.ts with lupdate: new texts come in
 # unfinished, for Qt Linguist, and texts no source has any more go.
@@ -71,7 +73,7 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:dete
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNBOLT_SANITIZE=ON -DRUNBOLT_BUILD_BENCH=OFF
+	cmake --preset linux-sanitize -B $(SANITIZE_BUILD) $(CMAKE_FLAGS)
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 

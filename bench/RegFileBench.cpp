@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of carrying groups in and out as .reg files of groups of 10 entries, from a well-used store's size up.
 #include "BenchData.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "regfile/RegImport.h"
+#include "store/SqliteKeyStore.h"
 
 #include <benchmark/benchmark.h>
 

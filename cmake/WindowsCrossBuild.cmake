@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The MinGW cross build: the store over the registry, runbolt-groups, and with RUNBOLT_WINDOWS_QT (the Qt that
-# scripts/build-qt-windows.sh builds) the whole program and its window tests; everything runs under Wine.
-enable_testing()
+# What the MinGW cross build sets up before the tree: the resource compiler, one folder for every program and DLL,
+# the MinGW runtime, GoogleTest from source, Wine to run the tests, and the Qt that scripts/build-qt-windows.sh
+# builds (RUNBOLT_WINDOWS_QT), without which only the store, runbolt-groups and their tests are built.
 enable_language(RC)
 
 # Every program and every DLL it loads in one folder, so each runs in place, under Wine or on Windows.
@@ -18,15 +18,18 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 file(COPY ${RUNBOLT_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
-# Debian ships GoogleTest's sources, so the cross build compiles its own.
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# Each test runs under Wine in a private prefix of its own.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/scripts/with-wine.sh CACHE STRING
+        "Runs a Windows program of the build")
+endif()
 
-add_subdirectory(src/store)
-add_subdirectory(src/text)
-add_subdirectory(src/regfile)
-add_subdirectory(src/cli)
+# Debian ships GoogleTest's sources, so the cross build compiles its own.
+if(RUNBOLT_BUILD_TESTS OR RUNBOLT_BUILD_BENCH)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endif()
 
 # The icon, the manifest and the version information in an executable, from resources/runbolt.rc.in and
 # runbolt.manifest.in.
@@ -43,40 +46,18 @@ function(runbolt_windows_resources target description)
     set_property(SOURCE ${CMAKE_BINARY_DIR}/resources/${target}.rc APPEND PROPERTY OBJECT_DEPENDS
                  ${RUNBOLT_RC_MANIFEST} ${RUNBOLT_RC_ICON})
 endfunction()
-runbolt_windows_resources(runbolt-groups "Runbolt's groups from the command line")
 
 set(RUNBOLT_WINDOWS_QT "" CACHE PATH "The Qt for MinGW to build the windows against (scripts/build-qt-windows.sh)")
-if(RUNBOLT_WINDOWS_QT)
-    include(${CMAKE_CURRENT_LIST_DIR}/WindowsQtBuild.cmake)
+if(NOT RUNBOLT_WINDOWS_QT)
+    set(RUNBOLT_BUILD_GUI OFF)
+else()
+    # The host's moc, rcc and uic generate the code.
+    list(APPEND CMAKE_FIND_ROOT_PATH ${RUNBOLT_WINDOWS_QT})
+    set(QT_HOST_PATH /usr CACHE PATH "")
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE_HOST}/cmake CACHE PATH "")
+    if(NOT EXISTS ${QT_HOST_PATH_CMAKE_DIR}/Qt6CoreTools)
+        set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "" FORCE)
+    endif()
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test LinguistTools
+                 PATHS ${RUNBOLT_WINDOWS_QT}/lib/cmake NO_DEFAULT_PATH)
 endif()
-
-set(store_tests ${PROJECT_SOURCE_DIR}/tests/store)
-add_executable(winregistry_tests
-    ${store_tests}/KeyStoreConformance.cpp
-    ${store_tests}/WinRegistryKeyStoreConformanceTest.cpp
-    ${store_tests}/WinRegistryKeyStoreTest.cpp
-    ${store_tests}/GroupRules.cpp
-)
-target_include_directories(winregistry_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support ${store_tests})
-target_link_libraries(winregistry_tests PRIVATE runbolt_store GTest::gtest_main GTest::gmock)
-# The binary cannot run at build time, so it is one test for ctest, run through CMAKE_CROSSCOMPILING_EMULATOR.
-add_test(NAME winregistry_tests COMMAND winregistry_tests)
-
-# runbolt-groups' help as Windows shows it.
-add_executable(usage_tests ${PROJECT_SOURCE_DIR}/tests/cli/UsageTextTest_win.cpp)
-target_link_libraries(usage_tests PRIVATE runbolt_cli GTest::gtest_main GTest::gmock)
-add_test(NAME usage_tests COMMAND usage_tests)
-
-# Numbers as text and the Windows collation of group names.
-add_executable(text_tests ${PROJECT_SOURCE_DIR}/tests/text/NumberTextTest.cpp ${PROJECT_SOURCE_DIR}/tests/text/GroupOrderTest.cpp)
-target_link_libraries(text_tests PRIVATE runbolt_text GTest::gtest_main)
-add_test(NAME text_tests COMMAND text_tests)
-
-# The manifest and version information of both programs, as Windows reads them (run by scripts/test-windows.sh).
-add_executable(resources_tests ${PROJECT_SOURCE_DIR}/tests/windows/ExecutableResourcesTest.cpp)
-target_link_libraries(resources_tests PRIVATE GTest::gtest_main version)
-target_compile_definitions(resources_tests PRIVATE RUNBOLT_PUBLISHER="${RUNBOLT_PUBLISHER}"
-                           RUNBOLT_COPYRIGHT="${RUNBOLT_COPYRIGHT}" RUNBOLT_VERSION="${PROJECT_VERSION}")
-
-add_executable(registry_bench ${PROJECT_SOURCE_DIR}/bench/RegistryBench.cpp)
-target_link_libraries(registry_bench PRIVATE runbolt_store)

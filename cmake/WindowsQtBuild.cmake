@@ -1,21 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The windows for Windows, over the Qt DLLs in RUNBOLT_WINDOWS_QT; the host's moc, rcc and uic generate the code.
-include(GNUInstallDirs)
-list(APPEND CMAKE_FIND_ROOT_PATH ${RUNBOLT_WINDOWS_QT})
-set(QT_HOST_PATH /usr CACHE PATH "")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE_HOST}/cmake CACHE PATH "")
-if(NOT EXISTS ${QT_HOST_PATH_CMAKE_DIR}/Qt6CoreTools)
-    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "" FORCE)
-endif()
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test LinguistTools PATHS ${RUNBOLT_WINDOWS_QT}/lib/cmake
-             NO_DEFAULT_PATH)
-set(CMAKE_AUTOMOC ON)
-set(CMAKE_AUTOUIC ON)
-set(CMAKE_AUTORCC ON)
-
-add_subdirectory(src/app)
-add_subdirectory(src/forms)
-add_subdirectory(src)
+# The windows for Windows, over the Qt DLLs in RUNBOLT_WINDOWS_QT, once src/ is added: the program's own resources,
+# what it loads at run time beside it, and the package a Windows user unzips or installs.
 # A Windows program: no console window behind it.
 set_target_properties(runbolt PROPERTIES WIN32_EXECUTABLE ON)
 runbolt_windows_resources(runbolt "Runbolt: groups of programs")
@@ -66,42 +51,3 @@ add_custom_target(windows_package
     DEPENDS runbolt runbolt-groups
     COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip and ${RUNBOLT_PACKAGE_NAME}-setup.exe"
     VERBATIM)
-
-file(RELATIVE_PATH runbolt_help_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/runbolt)
-# The window tests that run on Windows, under Wine with -platform windows (see scripts/test-windows.sh). Their store
-# is a registry key of their own (tests/support/win/TempStore.h, found before the SQLite one).
-function(runbolt_windows_window_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    list(TRANSFORM ARG_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/)
-    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/win
-                                               ${PROJECT_SOURCE_DIR}/tests/support ${PROJECT_SOURCE_DIR}/tests/store)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest GTest::gmock)
-    set_property(GLOBAL APPEND PROPERTY RUNBOLT_WINDOWS_WINDOW_TESTS ${name})
-endfunction()
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/HelpViewerTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-    RUNBOLT_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/runbolt" RUNBOLT_HELP_DIR_FROM_BIN="${runbolt_help_from_bin}"
-    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}") # Wine's drive Z: is the machine's /
-runbolt_windows_window_test(app_tests LIBS runbolt_app
-    SOURCES app/ErrorReportTest.cpp app/ActivationTrackerTest.cpp app/QtDialogsTest.cpp app/HintsTest.cpp
-            app/HelpViewerTest.cpp app/PrintAvailabilityTest_win.cpp app/ShownNameTest.cpp app/TranslationsTest.cpp
-            app/StartMisuseTest_win.cpp)
-# The translations' files are read from the source tree; lupdate is the build machine's, which Wine cannot run.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/app/TranslationsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-    RUNBOLT_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}" RUNBOLT_TRANSLATIONS_DIR="Z:${PROJECT_SOURCE_DIR}/src/translations"
-    RUNBOLT_LUPDATE="$<TARGET_FILE:Qt6::lupdate>" RUNBOLT_CMAKE="${CMAKE_COMMAND}")
-runbolt_windows_window_test(about_tests SOURCES forms/aboutTest.cpp forms/FormFontTest.cpp LIBS runbolt_forms)
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/FormFontTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-    RUNBOLT_TEST_FONT="Z:${RUNBOLT_NOTICES_DIR}/fonts/LiberationSans-Regular.ttf")
-runbolt_windows_window_test(odr_tests SOURCES forms/odrTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(grps_tests SOURCES forms/GrpsTest.cpp forms/GrpsEditTest.cpp forms/EditGroupTest.cpp
-    LIBS runbolt_forms)
-runbolt_windows_window_test(sel_tests SOURCES forms/selTest.cpp forms/widgets/FileSystemWidgetsTest.cpp
-                                                   forms/OnScreenTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(theme_tests SOURCES forms/DarkThemeTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(keys_tests SOURCES forms/KeysAndTipsTest.cpp LIBS runbolt_forms)
-runbolt_windows_window_test(i18n_tests SOURCES forms/TranslatedWindowsTest.cpp LIBS runbolt_forms)
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/TranslatedWindowsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/forms/KeysAndTipsTest.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-    RUNBOLT_HELP_DOCUMENT_DIR="Z:${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -2,6 +2,7 @@
 // The real dialogs, driven offscreen: titles, icons, buttons, Enter, Escape, the close box and the text entry.
 #include "app/QtDialogs.h"
 #include "ModalDriver.h"
+#include "TestPlatform.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -270,6 +272,9 @@ TEST(QtDialogs, InputQueryGivesTheTextOnlyWhenOkIsPressed) {
 }
 
 TEST(QtDialogs, PrintIsFalseWhenTheDialogIsCancelledAndTrueWhenAccepted) {
+    if (test::RunsOnWindows() && QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP()
+            << "Windows' print dialog needs a printer, and Wine has none (PrintWithoutAPrinter tests that case)";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QtDialogs dialogs;

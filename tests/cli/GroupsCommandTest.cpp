@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runbolt-groups as a person uses it: what each command prints, its exit status and its messages.
 #include "cli/GroupsCommand.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "regfile/RegFile.h"
+#include "store/SqliteKeyStore.h"
 #include "text/GroupOrder.h"
 
 #include <gmock/gmock.h>

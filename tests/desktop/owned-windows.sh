@@ -5,8 +5,8 @@
 # error report. An owned window is transient for its owner (WM_TRANSIENT_FOR), which a Linux desktop keeps above it
 # and out of its taskbar; under Wine, which puts a Windows owner there, an owned window also says it skips the
 # taskbar (_NET_WM_STATE_SKIP_TASKBAR), as Windows leaves it out.
-# Usage: owned-windows.sh RUNBOLT RUNBOLT_GROUPS, the two programs; .exe ones are run under Wine (scripts/test-windows.sh
-# runs this through scripts/with-wine.sh --display), Linux ones on an Xvfb screen of their own (Xvfb picks a free
+# Usage: owned-windows.sh RUNBOLT RUNBOLT_GROUPS, the two programs; .exe ones are run under Wine (the Windows
+# build's ctest runs this through scripts/with-wine.sh --display), Linux ones on an Xvfb screen of their own (Xvfb picks a free
 # display, so that tests running at once never share one) over a store of their own.
 set -euo pipefail
 runbolt=$(realpath "$1")

@@ -354,6 +354,8 @@ TEST_F(GrpsEdit, ARenameThatAnotherCopyOvertookWhileItAskedSaysSoAndReloads) {
 }
 
 TEST_F(GrpsEdit, AGroupWhoseNameIsNotUtf8IsShownRenamedAndDeletedByItsStoredName) {
+    if (!TempStore::KeepsBytesThatAreNotUtf8())
+        GTEST_SKIP() << "the registry keeps names as UTF-16: a name that is not UTF-8 cannot be stored there";
     const std::string stored = "Old \xff games";
     WriteGroup(stored, games);
     Open();

@@ -2,6 +2,7 @@
 // The Groups window over a fresh temporary store, with scripted dialogs and helpers to act on it as a user.
 #pragma once
 
+#include "KeyImage.h"
 #include "QtPrinting.h"
 #include "WindowTest.h"
 #include "forms/Grps.h"
@@ -22,22 +23,6 @@
 #include <ostream>
 
 namespace runbolt::test {
-
-// Everything a key holds, values and subkeys, to compare a group before and after a change.
-struct KeyImage {
-    std::map<std::string, Value> values;
-    std::map<std::string, KeyImage> subkeys;
-    bool operator==(const KeyImage& other) const { return values == other.values && subkeys == other.subkeys; }
-
-    static KeyImage Of(Key& key) {
-        KeyImage image;
-        for (const auto& name : key.valueNames())
-            image.values[name] = *key.readValue(name);
-        for (const auto& name : key.subkeyNames())
-            image.subkeys[name] = Of(*key.openKey(name));
-        return image;
-    }
-};
 
 inline void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << '"';

@@ -2,6 +2,7 @@
 // The Groups window: its layout, the group list, the details of the group clicked, the menu and closing.
 #include "FaultyHive.h"
 #include "GrpsFixture.h"
+#include "TempDir.h"
 
 #include "AnotherCopy.h"
 

@@ -6,8 +6,10 @@
 #include "FileSystemKinds.h"
 #include "QtPrinting.h"
 #include "ScriptedDialogs.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "TestFiles.h"
+#include "TestPlatform.h"
 #include "WindowTest.h"
 #include "app/ActivationTracker.h"
 #include "app/ErrorReport.h"
@@ -269,6 +271,8 @@ TEST_F(CreateGroup, TheListsShowTheFolderCurrentAtCreationReadWhenTheWindowFirst
 }
 
 TEST_F(CreateGroup, OpeningAFolderListsItsFilesAndOnlyAnotherDriveGoesToItsRoot) {
+    if (RunsOnWindows())
+        GTEST_SKIP() << "the folders are shown from Linux's one root, \"/\"";
     Open("sub");
     EXPECT_EQ(DirList()->Directory(), Path("sub"));
     EXPECT_EQ(FileList()->Directory(), Path("sub"));

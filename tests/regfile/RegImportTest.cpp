@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ namespace {
 
 using test::ByteFile;
 using test::Dump;
-using test::TempDir;
 using test::Utf16File;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -24,11 +24,16 @@ using ::testing::HasSubstr;
 class RegImportTest : public ::testing::Test {
 protected:
     std::unique_ptr<Key> Root(KeyStore& hive) { return hive.createKey(GroupStore::kRootPath); }
-    std::unique_ptr<SqliteKeyStore> NewStore(const std::string& name) {
-        return std::make_unique<SqliteKeyStore>((dir_.path() / name).string());
+    // A handle on the store called name, made empty by its first call, on this platform's backend.
+    std::unique_ptr<KeyStore> NewStore(const std::string& name) {
+        auto& store = stores_[name];
+        if (store)
+            return store->OpenAgain();
+        store = std::make_unique<test::TempStore>();
+        return std::move(store->hive);
     }
 
-    TempDir dir_;
+    std::map<std::string, std::unique_ptr<test::TempStore>> stores_; // outlive the handles a test holds
 };
 
 class RegRoundTripTest : public RegImportTest, public ::testing::WithParamInterface<RegFormat> {};
@@ -195,6 +200,7 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
         RegFormat format;
         void (*fill)(Key& root);
         const char* message;
+        bool notUtf8 = false; // stores bytes that are not UTF-8
     };
     const Case cases[] = {
         {"a group name outside Windows-1252", RegFormat::Ansi,
@@ -211,7 +217,7 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
          "its name holds a line break, which a REGEDIT4 file cannot hold there; export in the Unicode form instead"},
         {"string data that is not UTF-8", RegFormat::Unicode,
          [](Key& root) { root.createKey("G")->writeValue("1", Value::string("\xFF")); },
-         "its data is not valid UTF-8 text"},
+         "its data is not valid UTF-8 text", true},
         {"a value larger than an import takes", RegFormat::Unicode,
          [](Key& root) {
              root.createKey("G")->writeValue(
@@ -222,6 +228,9 @@ TEST_F(RegImportTest, RefusesToExportWhatTheFormCannotCarry) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The registry keeps text as UTF-16: data that is not UTF-8 cannot be stored there to begin with.
+        if (c.notUtf8 && !test::TempStore::KeepsBytesThatAreNotUtf8())
+            continue;
         const auto store = NewStore(std::string(c.name) + ".db");
         c.fill(*Root(*store));
         try {

@@ -2,6 +2,7 @@
 // A save killed with SIGKILL at random moments: the store stays sound and keeps every entry written before the kill.
 #include "ChildProcess.h"
 #include "StoreFile.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "WorkerPlan.h"
 #include "store/GroupStore.h"

@@ -4,6 +4,7 @@
 #include "DamagedStores.h"
 #include "OlderStore.h"
 #include "StoreFile.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
 #include "WorkerPlan.h"

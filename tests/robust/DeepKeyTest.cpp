@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys nested deep: the store refuses to make one past the registry's 512 levels, and a tree of any depth a store may
 // already hold (written by another tool) is renamed and deleted without exhausting the stack.
+#include "TempDir.h"
 #include "TempStore.h"
 #include "store/GroupStore.h"
 #include "store/SqliteFrameVfs.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Group names and data a person, another tool or a hand-edited store may bring: kept inside the root or refused.
+#include "Repeat.h"
 #include "TempStore.h"
 #include "store/GroupStore.h"
 #include "store/SqliteKeyStore.h"
@@ -17,13 +18,6 @@ enum class Outcome {
     Refused, // WriteEntry fails with "Failed to create key %s" and nothing is written
 };
 
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 struct HostileName {
     const char* what;
     std::string name;
@@ -31,7 +25,7 @@ struct HostileName {
 };
 
 std::vector<HostileName> HostileNames() {
-    return {
+    std::vector<HostileName> names{
         {"backslash inside", "Games\\Arcade", Outcome::Refused},
         {"leading backslash", "\\Software", Outcome::Refused},
         {"trailing backslash", "Games\\", Outcome::Refused},
@@ -58,12 +52,17 @@ std::vector<HostileName> HostileNames() {
         {"Arabic with a direction mark", "\u200fألعاب", Outcome::Kept},
         {"combining accents", "Cafe\u0301", Outcome::Kept},
         {"NUL inside", std::string("Games\0Hidden", 12), Outcome::Refused},
-        // Bytes that are not UTF-8 (a store edited by another tool) are kept byte for byte and found again.
-        {"invalid UTF-8 byte", "Caf\xe9", Outcome::Kept},
-        {"truncated UTF-8", "Games \xc3", Outcome::Kept},
-        {"UTF-8 surrogate", "\xed\xa0\x80", Outcome::Kept},
-        {"overlong UTF-8 slash", std::string("a\xc0\xaf") + "b", Outcome::Kept},
     };
+    // Bytes that are not UTF-8 (a store edited by another tool) are kept byte for byte and found again, where the
+    // store can hold them at all: the registry keeps names as UTF-16, so none is ever there to be found.
+    if (TempStore::KeepsBytesThatAreNotUtf8())
+        names.insert(names.end(), {
+                                      {"invalid UTF-8 byte", "Caf\xe9", Outcome::Kept},
+                                      {"truncated UTF-8", "Games \xc3", Outcome::Kept},
+                                      {"UTF-8 surrogate", "\xed\xa0\x80", Outcome::Kept},
+                                      {"overlong UTF-8 slash", std::string("a\xc0\xaf") + "b", Outcome::Kept},
+                                  });
+    return names;
 }
 
 std::vector<std::string> Listed(GroupStore& groups) {
@@ -162,8 +161,8 @@ TEST(HostileData, AGroupOfAHundredThousandEntriesIsSavedAndReadWhole) {
         groups.WriteEntry("Many", std::to_string(i), path(i));
     groups.WriteEntry("Many", "Nos", std::to_string(kEntries));
 
-    SqliteKeyStore reopened(temp.File());
-    GroupStore again(reopened);
+    const auto reopened = temp.OpenAgain();
+    GroupStore again(*reopened);
     ASSERT_EQ(again.ReadEntry("Many", "Nos", "Error"), std::to_string(kEntries));
     for (int i = 1; i <= kEntries; ++i)
         ASSERT_EQ(again.ReadEntry("Many", std::to_string(i), "Error"), path(i)) << i;

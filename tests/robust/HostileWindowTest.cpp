@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows over hostile store contents and typed names: they stay usable, bounded, and say what is wrong.
 #include "../forms/GrpsFixture.h"
+#include "Repeat.h"
+#include "TempDir.h"
 
 #include "DamagedStores.h"
 
@@ -16,13 +18,6 @@ using namespace runbolt;
 using namespace runbolt::test;
 
 namespace {
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
 
 using HostileGroups = GrpsFixture;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two running copies of the program saving and deleting their own groups in one store at the same time.
 #include "ChildProcess.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "WorkerPlan.h"
 #include "store/GroupStore.h"

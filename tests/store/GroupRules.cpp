@@ -2,6 +2,7 @@
 // The group rules over any backend: what each check, read, rename and delete answers, and what the store holds
 // afterwards.
 #include "GroupRules.h"
+#include "Repeat.h"
 
 #include "FaultyHive.h"
 #include "text/NumberText.h"
@@ -46,13 +47,6 @@ std::unique_ptr<Key> GroupRules::Root() {
 }
 
 namespace {
-
-std::string Repeat(const std::string& text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 const std::string kSmile = "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
 

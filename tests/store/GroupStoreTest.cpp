@@ -2,7 +2,7 @@
 // The group operations over a temporary store: each row's behaviour, the four messages, and handles that see
 // each other's changes, in this process and from another one.
 #include "store/GroupStore.h"
-#include "ChildProcess.h"
+#include "AnotherCopy.h"
 #include "FaultyHive.h"
 #include "TempStore.h"
 
@@ -388,10 +388,9 @@ TEST_F(GroupStoreTest, TwoHandlesSeeEachOthersChangesAtOnce) {
     EXPECT_EQ(List(other), Names{});
 }
 
-TEST_F(GroupStoreTest, AGroupWrittenByAnotherProcessIsSeenThroughAnOpenHandle) {
+TEST_F(GroupStoreTest, AGroupWrittenByAnotherCopyIsSeenThroughAnOpenHandle) {
     EXPECT_EQ(List(groups_), Names{});
-    ChildProcess helper(RUNBOLT_STORE_HELPER, {"write", store_.File(), "From elsewhere", "1", "c:\\x.exe"});
-    ASSERT_EQ(helper.Wait(), 0);
+    ASSERT_TRUE(WriteGroupAsAnotherCopy(store_, "From elsewhere", {"c:\\x.exe"}));
     EXPECT_EQ(List(groups_), Names{"From elsewhere"});
     EXPECT_EQ(groups_.ReadEntry("from elsewhere", "1", "Error"), "c:\\x.exe");
 }

@@ -2,6 +2,7 @@
 // The conformance suite and the group rules over the SQLite backend, each test in a fresh temporary database.
 #include "GroupRules.h"
 #include "KeyStoreConformance.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "store/SqliteKeyStore.h"
 

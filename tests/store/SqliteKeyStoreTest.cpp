@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "KeyStoreConformance.h"
 #include "OlderStore.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "Unprivileged.h"
 #include "store/FileSizeLimit.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hive over a real one that fails chosen calls as a backend in trouble would (disk full, file locked, a key held
 // by another program), so that what the program does then can be seen. Every call is passed on as made, the fast
-// paths too (readValueAt, readValuesAt, writeValueAt, writeValues), so a test takes the path the program takes.
+// paths too (readValues, readSubkeyValues, readValueAt, readValuesAt, writeValueAt, writeValues), so a test takes the
+// path the program takes.
 #pragma once
 
 #include "store/KeyStore.h"
@@ -15,9 +16,10 @@
 
 namespace runbolt::test {
 
-// The kinds of call a fault can hit. A fast path counts as the plain calls it stands for: readValueAt as OpenKey of
-// its path and ReadValue of its name, writeValueAt as CreateKey of its path and WriteValue of its name, writeValues
-// as one WriteValue a value.
+// The kinds of call a fault can hit. A fast path counts as the plain calls it stands for: readValues as ValueNames and
+// one ReadValue a value; readSubkeyValues as SubkeyNames, then for each subkey OpenKey of its name, SubkeyNames and
+// readValues of it; readValueAt as OpenKey of its path and ReadValue of its name, writeValueAt as CreateKey of its
+// path and WriteValue of its name, writeValues as one WriteValue a value.
 enum class Call {
     CreateKey,
     OpenKey,
@@ -102,6 +104,24 @@ private:
         std::optional<Value> readValue(const std::string& name) override {
             hive_.Check(Call::ReadValue, name);
             return inner_->readValue(name);
+        }
+        std::vector<std::pair<std::string, Value>> readValues() override {
+            hive_.Check(Call::ValueNames, "");
+            auto values = inner_->readValues();
+            for (const auto& value : values)
+                hive_.Check(Call::ReadValue, value.first);
+            return values;
+        }
+        void readSubkeyValues(const std::function<void(SubkeyValues& subkey)>& visit) override {
+            hive_.Check(Call::SubkeyNames, "");
+            inner_->readSubkeyValues([&](SubkeyValues& subkey) {
+                hive_.Check(Call::OpenKey, subkey.name);
+                hive_.Check(Call::SubkeyNames, "");
+                hive_.Check(Call::ValueNames, "");
+                for (const auto& value : subkey.values)
+                    hive_.Check(Call::ReadValue, value.first);
+                visit(subkey);
+            });
         }
         std::optional<Value> readValueAt(const std::string& path, const std::string& name) override {
             hive_.Check(Call::OpenKey, path);

@@ -5,7 +5,7 @@
 # output long enough to be written in several pieces, so that a character falling between two of them is seen.
 # Wine's console keeps one UTF-16 unit a cell and shows a character beyond the BMP (an emoji) as two U+FFFD, so the
 # console is checked with the names within it; the file gets the emoji too.
-# Run by scripts/test-windows.sh through scripts/with-wine.sh. Usage: console.sh BIN_DIR
+# Run by ctest in the Windows build through scripts/with-wine.sh. Usage: console.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/runbolt-console.XXXXXX")

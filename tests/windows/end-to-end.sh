@@ -5,7 +5,8 @@
 # the registry; runbolt-groups.exe's export, value names holding line breaks included, re-imports into regedit and
 # into itself byte for byte; an import of millions of lines, and a line too long refused by its number. A screenshot
 # of each window goes to SHOTS_DIR (when set) to be looked at.
-# Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
+# Run by ctest in the Windows build (tests/windows/CMakeLists.txt) through scripts/with-wine.sh --display, which sets
+# up the prefix and the screen.
 # Usage: end-to-end.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)

@@ -3,7 +3,7 @@
 # What the Windows package tells its user speaks of Windows: the help documents in the zip (English, German and
 # French, with Qt's own German and French beside them), runbolt.exe --help and
 # runbolt-groups.exe /? name the registry key, a backup to Documents and regedit, and none of Linux's store file,
-# its folders or --store. Run by scripts/test-windows.sh through scripts/with-wine.sh.
+# its folders or --store. Run by ctest in the Windows build through scripts/with-wine.sh.
 # Usage: help-text.sh BUILD_DIR   (the cross build, with its package folder BUILD_DIR/Runbolt-<version>-win64)
 set -euo pipefail
 package=$(cd "$(find "$1" -maxdepth 1 -type d -name 'Runbolt-*-win64' | head -n 1)" && pwd)

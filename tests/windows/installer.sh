@@ -4,7 +4,7 @@
 # version, then of this one over it, into %LOCALAPPDATA%\Programs\Runbolt; the Apps & features entry; the Start-menu
 # shortcut, read back and started, showing a group from HKCU\Software\PLW in the font the windows are laid out in;
 # a silent uninstall that leaves no file behind and the groups as they were; and a folder of the user's choosing.
-# Run by scripts/test-windows.sh through scripts/with-wine.sh --display, with the machine's fonts hidden from Wine
+# Run by ctest in the Windows build through scripts/with-wine.sh --display, with the machine's fonts hidden from Wine
 # (tests/windows/no-host-fonts.conf), so that the windows get only the font Runbolt brings. A screenshot of each
 # window goes to SHOTS_DIR (when set) to be looked at.
 # Usage: installer.sh BUILD_DIR

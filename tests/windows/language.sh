@@ -4,7 +4,7 @@
 # window, its first message, the Create Group window and the help speak German, from the translations built into the
 # program and the help document beside it; with LANG=C the same window speaks English. A screenshot of each goes to
 # SHOTS_DIR (when set) to be looked at.
-# Run by scripts/test-windows.sh through scripts/with-wine.sh --display, which sets up the prefix and the screen.
+# Run by ctest in the Windows build through scripts/with-wine.sh --display, which sets up the prefix and the screen.
 # Usage: language.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)

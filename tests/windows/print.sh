@@ -4,7 +4,7 @@
 # to a PDF printer (printer-driver-cups-pdf) of a cupsd started here on a socket and spool of its own. Checked: the
 # dialog offers that printer, Yes prints, the thanks are shown, the job reaches the printer, and the PDF holds the
 # form whole, one image of the form's size at the page's top left (its page is left in SHOTS_DIR to be looked at).
-# Run by scripts/test-windows.sh through scripts/with-wine.sh --display. Usage: print.sh BIN_DIR
+# Run by ctest in the Windows build through scripts/with-wine.sh --display. Usage: print.sh BIN_DIR
 # cups-pdf's backend runs only as root and writes to the printing user's ~/PDF, whatever HOME says; elsewhere the
 # test says it is skipped.
 set -euo pipefail

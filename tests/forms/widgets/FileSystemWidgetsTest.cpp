@@ -3,8 +3,10 @@
 // choice, the folder and file lists.
 #include "FileSystemKinds.h"
 #include "QtPrinting.h"
+#include "TempDir.h"
 #include "TempStore.h"
 #include "TestFiles.h"
+#include "TestPlatform.h"
 #include "Unprivileged.h"
 #include "forms/ListItemDelegate.h"
 #include "forms/widgets/DirectoryListBox.h"
@@ -109,6 +111,8 @@ TEST(ProgramFileRule, WindowsListsByTheMaskAloneUnixAlsoWhatTheUserMayExecute) {
 }
 
 TEST(DriveComboBox, OffersTheFileSystemsAPersonBrowsesAndLeavesOutPseudoOnes) {
+    if (test::RunsOnWindows())
+        GTEST_SKIP() << "Linux's mount table: Windows offers its drive letters";
     const QList<Volume> desktop{
         {"/", "ext4", "/dev/sda2", ""},
         {"/proc", "proc", "proc", ""},
@@ -215,7 +219,11 @@ struct Folder : ::testing::Test {
         std::filesystem::create_directory(top / "Zeta");
         std::filesystem::create_directory(top / "alpha");
         std::filesystem::create_directory(top / ".cache");
-        std::filesystem::create_symlink(top / "nowhere.exe", top / "dead.exe");
+        try {
+            std::filesystem::create_symlink(top / "nowhere.exe", top / "dead.exe");
+        } catch (const std::filesystem::filesystem_error& error) {
+            GTEST_SKIP() << "the folder holds symbolic links, which cannot be made here: " << error.what();
+        }
         std::filesystem::create_directory_symlink(top / "nowhere", top / "deadfolder");
         std::filesystem::create_symlink(top / "c.com", top / "l.com");
     }
