@@ -7,8 +7,8 @@ namespace runbolt {
 QString ProgramDescription() {
     return QStringLiteral(
         "Keeps named groups of programs, in $XDG_CONFIG_HOME/PLW/registry.db (~/.config when unset).\n"
-        "runbolt-groups lists, shows, creates, changes, renames, deletes, exports and imports them from a\n"
-        "terminal.");
+        "runbolt-groups lists, shows, creates, renames and deletes them, adds, removes and sets their\n"
+        "programs, and exports and imports them, from a terminal.");
 }
 
 bool OffersStoreOption() {

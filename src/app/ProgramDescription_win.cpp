@@ -6,9 +6,9 @@ namespace runbolt {
 
 QString ProgramDescription() {
     return QStringLiteral("Keeps named groups of programs, in the registry under HKEY_CURRENT_USER\\Software\\PLW.\n"
-                          "runbolt-groups.exe lists, shows, creates, changes, renames, deletes, exports and\n"
-                          "imports them from a Command Prompt (runbolt-groups.exe /? tells how); Registry Editor\n"
-                          "(regedit) shows them too.");
+                          "runbolt-groups.exe lists, shows, creates, renames and deletes them, adds, removes and\n"
+                          "sets their programs, and exports and imports them, from a Command Prompt\n"
+                          "(runbolt-groups.exe /? tells how); Registry Editor (regedit) shows them too.");
 }
 
 bool OffersStoreOption() {

@@ -23,6 +23,7 @@ done <<EOF_CASES
 --version|runbolt $version
 -v|runbolt $version
 --help|Usage: *runbolt*--help*--version*
+--help|*runbolt-groups lists, shows, creates, renames and deletes them, adds, removes and sets their*
 -h|Usage: *runbolt*
 somefile --help|Usage: *runbolt*
 -platform xcb --version|runbolt $version

@@ -53,7 +53,8 @@ check "runbolt-groups.exe /?" "$work/slash.txt" 'HKEY_CURRENT_USER\Software\PLW'
     -- "${linux[@]}"
 
 wine "$package/runbolt.exe" --help 2>&1 | tr -d '\r' >"$work/runbolt.txt" || fail "runbolt.exe --help failed"
-check "runbolt.exe --help" "$work/runbolt.txt" 'HKEY_CURRENT_USER\Software\PLW' --help -- "${linux[@]}"
+check "runbolt.exe --help" "$work/runbolt.txt" 'HKEY_CURRENT_USER\Software\PLW' --help \
+    'creates, renames and deletes them, adds, removes and' -- "${linux[@]}"
 
 [ "$failed" = 0 ] && echo "help-text: the package speaks of Windows"
 exit "$failed"
