@@ -328,7 +328,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>Surface mail</source>
-        <translation>Courrier lent</translation>
+        <translation>Voie de surface</translation>
     </message>
     <message>
         <source>&amp;Print</source>
