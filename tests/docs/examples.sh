@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The documents' examples are true: every runbolt-groups example that README.md and the pages of docs/ show runs on
-# a scratch store of its page and prints what the page says (the form is in docs/testing.md), and the examples of
-# the manual pages run and succeed.
+# The documents are true: every runbolt-groups example that README.md and the pages of docs/ show runs on a scratch
+# store of its page and prints what the page says (the form is in docs/testing.md), the examples of the manual pages
+# run and succeed, and every link between the pages leads somewhere.
 # usage: examples.sh RUNBOLT_GROUPS SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/support/checks.sh
@@ -118,5 +118,23 @@ for page in "$source_dir"/docs/man/*.1.in; do
     done < <(sed -n '/^\.EX/,/^\.EE/{/^runbolt\\-groups/{s/\\-/-/g;p}}' "$page")
 done
 
-[ "$problems" = 0 ] || fail "$problems example(s) in the documents do not do what the text says"
-echo "every example in README.md, docs/ and the manual pages does what the text says"
+# Every link of a page to a file of the tree leads to one, and to a heading there when it names one (as GitHub makes
+# a heading's anchor: lower case, punctuation dropped, spaces as "-").
+anchors() {
+    sed -n 's/^#\{1,6\} \(.*\)$/\1/p' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/[^a-z0-9 _-]//g; s/ /-/g'
+}
+for page in "${pages[@]}"; do
+    while IFS= read -r target; do
+        file=${target%%#*} anchor=""
+        [[ $target == *'#'* ]] && anchor=${target#*#}
+        [ -n "$file" ] && path=$(dirname "$page")/$file || path=$page
+        if [ ! -e "$path" ]; then
+            problem "${page#"$source_dir"/} links to $target, which is not there"
+        elif [ -n "$anchor" ] && ! anchors "$path" | grep -qxF -- "$anchor"; then
+            problem "${page#"$source_dir"/} links to $target, but ${path#"$source_dir"/} has no such heading"
+        fi
+    done < <(grep -oE '\]\([^)[:space:]]+\)' "$page" | sed 's/^](//; s/)$//' | grep -vE '^[a-z]+:')
+done
+
+[ "$problems" = 0 ] || fail "$problems place(s) in the documents are not true"
+echo "every example in README.md, docs/ and the manual pages does what the text says, and every link leads somewhere"
