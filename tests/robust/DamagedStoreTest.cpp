@@ -740,21 +740,24 @@ private:
     std::string group_;
 };
 
-// What list and export give of the pristine store: a damaged one gives exactly that, or fails.
+// What list and export give of the pristine store, or of its later state when a log holds it: a damaged one gives
+// exactly that, or fails.
 struct PristineOutput {
     std::string list;
     std::string exported;
 };
-const PristineOutput& Pristine() {
-    static const PristineOutput output = [] {
+const PristineOutput& Pristine(bool later) {
+    const auto make = [](const std::string& bytes) {
         TempDir dir;
         const fs::path file = dir.path() / "registry.db";
-        WriteBytes(file, PristineStore::Get().Bytes());
+        WriteBytes(file, bytes);
         const fs::path backup = dir.path() / "backup.reg";
         RunGroups(file, {"export", "--regedit4", backup.string()});
         return PristineOutput{RunGroups(file, {"list"}).output, FileBytes(backup)};
-    }();
-    return output;
+    };
+    static const PristineOutput now = make(PristineStore::Get().Bytes());
+    static const PristineOutput then = make(PristineStore::Get().LaterBytes());
+    return later ? then : now;
 }
 
 TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
@@ -762,7 +765,7 @@ TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
     if (list.status == 0) {
         const auto names = Lines(list.output);
         EXPECT_EQ(names.size(), static_cast<std::size_t>(PristineStore::kHeld)) << "listed with status 0";
-        EXPECT_TRUE(list.output == Pristine().list) << "another list with status 0";
+        EXPECT_TRUE(list.output == Pristine(GetParam().inLog).list) << "another list with status 0";
     } else {
         ExpectNamesTheFile(list);
     }
@@ -771,8 +774,8 @@ TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
     if (show.status == 0) {
         const int group = std::stoi(Group().substr(6));
         EXPECT_EQ(Lines(show.output),
-                  (std::vector<std::string>{PristineStore::Entry(group, 1), PristineStore::Entry(group, 2),
-                                            PristineStore::Entry(group, 3)}));
+                  (std::vector<std::string>{PristineStore::EntryHeld(group, 1, GetParam().inLog),
+                                            PristineStore::Entry(group, 2), PristineStore::Entry(group, 3)}));
     } else {
         ExpectNamesTheFile(show);
     }
@@ -788,7 +791,7 @@ TEST_P(OneDamagedPage, ListShowAndExportGiveEveryGroupOrFailNamingTheFile) {
              ++at)
             ++groups;
         EXPECT_EQ(groups, static_cast<std::size_t>(PristineStore::kHeld)) << exported.output;
-        EXPECT_TRUE(written == Pristine().exported) << "exported other values with status 0";
+        EXPECT_TRUE(written == Pristine(GetParam().inLog).exported) << "exported other values with status 0";
     } else {
         ExpectNamesTheFile(exported);
         EXPECT_EQ(written, "the last good backup\n");

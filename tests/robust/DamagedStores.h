@@ -80,6 +80,13 @@ public:
     static bool Held(int group) { return group < kDeletedFrom || group >= kDeletedFrom + kDeleted; }
 
     const std::string& Bytes() const { return bytes_; }
+    // The store's later state, which a log beside the file holds: "Group 00000" has LaterEntry() for its entry "1".
+    const std::string& LaterBytes() const { return later_; }
+    static std::string LaterEntry() { return "c:\\programs\\q0-1.exe"; }
+    // Entry i of group as the store holds it with the later state's log beside it, or without.
+    static std::string EntryHeld(int group, int i, bool withLog) {
+        return withLog && group == 0 && i == 1 ? LaterEntry() : Entry(group, i);
+    }
     std::size_t PageSize() const { return pageSize_; }
     // A page of kind in the middle of those of its kind (never a root, which every open reads), and a group whose
     // rows lie on it or next to it.
@@ -107,6 +114,16 @@ private:
         bytes_ = FileBytes(file);
         pageSize_ = (static_cast<unsigned char>(bytes_[16]) << 8) | static_cast<unsigned char>(bytes_[17]);
         FindPages(file.string());
+        // A later state, one entry changed in place (every page keeps its kind), for the log beside the file.
+        const std::filesystem::path later = dir_.path() / "later.db";
+        WriteBytes(later, bytes_);
+        {
+            SqliteKeyStore hive(later.string());
+            GroupStore(hive).WriteEntry(Name(0), "1", LaterEntry());
+        }
+        later_ = FileBytes(later);
+        if (later_.size() != bytes_.size())
+            throw std::runtime_error("the later state of the store has other pages");
     }
 
     static std::uint32_t Big32(const std::string& bytes, std::size_t at) {
@@ -214,6 +231,7 @@ private:
 
     TempDir dir_;
     std::string bytes_;
+    std::string later_;
     std::size_t pageSize_ = 0;
     std::map<std::string, std::pair<std::size_t, std::string>> pages_;
 };
@@ -274,12 +292,13 @@ struct DamagedPage {
     bool inLog;
 };
 
-// Writes the pristine store to file with page zeroed, filled with bytes that mean nothing or one bit flipped; in a
-// log beside the pristine file, when inLog, which holds every page.
+// Writes the pristine store to file with page zeroed, filled with bytes that mean nothing or one bit flipped; when
+// inLog, in a log beside the pristine file that holds every page of its later state, as a program killed right
+// after that commit leaves it (SQLite would drop such a log whole at the damaged frame: the later entry lost).
 inline void WriteDamaged(const std::filesystem::path& file, std::size_t page, Damage damage, bool inLog = false) {
     const auto& pristine = PristineStore::Get();
     const std::size_t size = pristine.PageSize();
-    std::string bytes = inLog ? LogOfEveryPage(pristine.Bytes(), size) : pristine.Bytes();
+    std::string bytes = inLog ? LogOfEveryPage(pristine.LaterBytes(), size) : pristine.Bytes();
     const std::size_t start = inLog ? 32 + (page - 1) * (24 + size) + 24 : (page - 1) * size;
     std::mt19937 random(static_cast<std::mt19937::result_type>(page));
     if (damage == Damage::BitFlipped)
