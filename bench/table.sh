@@ -28,7 +28,7 @@ awk -F'\t' '
             "------------------------------------------------------", "----------------------------------------", \
             "------------------"
         startup(10000, 1.2)
-        startup(100000, 1.3)
+        startup(100000, 1.2)
 
         s1 = find("^BM_ShowValues/1000$"); s10 = find("^BM_ShowValues/10000$"); s100 = find("^BM_ShowValues/100000$")
         if (s100 == "") row("ShowValues, 1k / 10k / 100k entries", "not measured", "", "-")
