@@ -373,10 +373,12 @@ TEST(HelpDocument, EveryMessageOfTheWindowsIsInTheTranslations) {
             std::find(std::begin(kTerminalSources), std::end(kTerminalSources), relative) != std::end(kTerminalSources))
             continue;
         for (const std::string& literal : Literals(ReadFile(file)))
-            for (const std::string& part : MessageParts(literal))
-                if (NotQuotedWhy(part).empty())
+            for (const std::string& part : MessageParts(literal)) {
+                if (NotQuotedWhy(part).empty()) {
                     EXPECT_NE(std::find(sources.begin(), sources.end(), part), sources.end())
                         << "\"" << part << "\" (" << relative << ") is not translated: tr() it and make translations";
+                }
+            }
     }
 }
 
