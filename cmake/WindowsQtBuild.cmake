@@ -32,7 +32,17 @@ foreach(language ${RUNBOLT_LANGUAGES})
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
 
-# What the installer (packaging/windows/runbolt.nsi) is told of the publisher.
+# The picture beside the installer's finish page: Runbolt's icon on white, in the 164 x 314 bitmap the page shows.
+set(RUNBOLT_FINISH_BITMAP ${CMAKE_BINARY_DIR}/installer-finish.bmp)
+find_program(RUNBOLT_TOOL_convert convert REQUIRED) # ImageMagick (scripts/install-deps.sh)
+add_custom_command(OUTPUT ${RUNBOLT_FINISH_BITMAP}
+    COMMAND ${RUNBOLT_TOOL_convert} -size 164x314 xc:white ${PROJECT_SOURCE_DIR}/resources/runbolt-128.png
+            -gravity north -geometry +0+56 -composite -type TrueColor BMP3:${RUNBOLT_FINISH_BITMAP}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/runbolt-128.png
+    COMMENT "Drawing the installer's finish page picture")
+add_custom_target(runbolt_finish_bitmap DEPENDS ${RUNBOLT_FINISH_BITMAP})
+
+# What the installer (packaging/windows/runbolt.nsi) is told of the publisher and the pictures.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/defines.nsh.in ${CMAKE_BINARY_DIR}/installer-defines.nsh @ONLY)
 
 # The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
@@ -48,6 +58,6 @@ add_custom_target(windows_package
             -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh ${CMAKE_BINARY_DIR}/installer-defines.nsh
             ${package_dir} ${PROJECT_VERSION} ${package_dir}-setup.exe
-    DEPENDS runbolt runbolt-groups
+    DEPENDS runbolt runbolt-groups runbolt_finish_bitmap
     COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip and ${RUNBOLT_PACKAGE_NAME}-setup.exe"
     VERBATIM)

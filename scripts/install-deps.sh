@@ -27,6 +27,9 @@ for extra in "$@"; do
         # python3-tk reads the X clipboard, where Wine puts a message box's text copied with Ctrl+C.
         windows) packages+=(g++-mingw-w64-x86-64 wine64 wine ninja-build dpkg-dev xz-utils xdotool nsis liblnk-utils)
             packages+=(python3-tk)
+            # Wine's own Tahoma and the rest, which a Windows machine has as its own: without them, and with the
+            # machine's fonts hidden (tests/windows/no-host-fonts.conf), the installer's pages have no font to be laid out in.
+            packages+=(fonts-wine)
             # A PDF printer on a cupsd of the test's own, for the Order form's print (tests/windows/print.sh).
             packages+=(cups-daemon cups-client printer-driver-cups-pdf) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;

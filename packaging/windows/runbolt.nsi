@@ -5,7 +5,7 @@
 ; picks the folder then). A newer version installs over an older one in its folder. The uninstaller removes exactly
 ; the files the installer put there and never touches the groups in HKCU\Software\PLW.
 ; Defined by make-installer.sh: VERSION, SOURCE_DIR, OUTFILE, FILES_NSH, UNFILES_NSH, ESTIMATED_SIZE_KB, and from
-; the build's defines file PUBLISHER, COPYRIGHT, HOMEPAGE, ICON.
+; the build's defines file PUBLISHER, COPYRIGHT, ICON and FINISH_BITMAP.
 
 ; A 64-bit installer for a 64-bit program: it runs where Runbolt runs, and needs no 32-bit layer (Wine's included).
 Target amd64-unicode
@@ -18,15 +18,16 @@ SetCompressor /SOLID lzma
 
 Name "Runbolt"
 OutFile "${OUTFILE}"
-InstallDir "$LOCALAPPDATA\Programs\Runbolt"
-; An installed Runbolt's folder is the one offered, so an upgrade goes where the last version is.
-InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+!define DEFAULT_DIR "$LOCALAPPDATA\Programs\Runbolt"
+InstallDir "${DEFAULT_DIR}"
 BrandingText "Runbolt ${VERSION}"
 
 !include MUI2.nsh
 !include LogicLib.nsh
 
 !define MUI_ICON "${ICON}"
+; The finish page shows Runbolt's icon art (cmake/WindowsQtBuild.cmake draws the bitmap from it).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${FINISH_BITMAP}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_LICENSEPAGE_TEXT_TOP "Runbolt is free software under the GNU General Public License, version 3 or later."
@@ -67,6 +68,13 @@ FunctionEnd
 !insertmacro RUNBOLT_NOT_RUNNING "un."
 Function .onInit
     Call RunboltNotRunning
+    ; An installed Runbolt's folder is the one offered, so an upgrade goes where the last version is, unless /D named
+    ; another. Read here rather than by InstallDirRegKey, which gives it with a trailing backslash.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} $INSTDIR == "${DEFAULT_DIR}"
+        StrCpy $INSTDIR $0
+    ${EndIf}
 FunctionEnd
 Function un.onInit
     Call un.RunboltNotRunning
@@ -98,7 +106,6 @@ Section "Runbolt"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${ESTIMATED_SIZE_KB}
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1

@@ -3,7 +3,8 @@
 # Runbolt's installer under Wine, as a user without administrator rights runs it: a silent install of an older
 # version, then of this one over it, into %LOCALAPPDATA%\Programs\Runbolt; the Apps & features entry; the Start-menu
 # shortcut, read back and started, showing a group from HKCU\Software\PLW in the font the windows are laid out in;
-# a silent uninstall that leaves no file behind and the groups as they were; and a folder of the user's choosing.
+# the installer's own pages (licence, folder, finish) driven as a person would; a silent uninstall that leaves no
+# file behind and the groups as they were; and a folder of the user's choosing.
 # Run by ctest in the Windows build through scripts/with-wine.sh --display, with the machine's fonts hidden from Wine
 # (tests/windows/no-host-fonts.conf), so that the windows get only the font Runbolt brings. A screenshot of each
 # window goes to SHOTS_DIR (when set) to be looked at.
@@ -112,6 +113,8 @@ expect_entry UninstallString "REG_SZ \"$dir_w\\uninstall.exe\""
 expect_entry QuietUninstallString "REG_SZ \"$dir_w\\uninstall.exe\" /S"
 expect_entry NoModify "REG_DWORD 0x1"
 expect_entry NoRepair "REG_DWORD 0x1"
+# No support link until Runbolt has a page for it: a placeholder there would send people nowhere.
+expect_entry URLInfoAbout ""
 size=$(entry_value EstimatedSize)
 installed_kb=$(du -sk --apparent-size "$default_dir" | cut -f1)
 # The package's files, in KiB: all that is installed but the uninstaller.
@@ -216,6 +219,54 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 ! running || fail "Runbolt did not end on Close"
+
+step "the installer's pages, driven over the installed version: licence, folder, finish"
+# Windows has Tahoma of its own, the font these pages are set in; Wine's copy of it goes where Windows keeps it,
+# while the machine's fonts stay hidden.
+cp /usr/share/wine/fonts/tahoma*.ttf "$(winepath -u 'C:\windows\Fonts')/" ||
+    fail "Wine's fonts are not installed (fonts-wine, scripts/install-deps.sh windows)"
+wine "$setup" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+pages=$(window "Runbolt Setup ") # NSIS's caption ends in a space
+read -r width < <(xdotool getwindowgeometry --shell "$pages" | sed -n 's/^WIDTH=//p')
+[ "$width" -gt 300 ] || fail "the installer opened $width pixels wide"
+shot installer-licence
+key "$pages" Return
+shot installer-folder
+# The folder box has the focus, its text selected: copied as a person would, and read off X's clipboard.
+key "$pages" ctrl+c
+folder=$(python3 -c 'import tkinter; root = tkinter.Tk(); root.withdraw(); print(root.clipboard_get(), end="")' \
+    2>/dev/null | tr -d '\r')
+[ "$folder" = "$dir_w" ] || fail "the folder page offers '$folder', not the installed version's $dir_w"
+key "$pages" Return
+# The picture beside the finish page is Runbolt's: once the files are in, the window's left part, where the page
+# draws it, matches the bitmap.
+finish_page() {
+    import -window "$pages" -crop 164x314+0+0 +repage "$work/finish-left.png" 2>/dev/null || return 1
+    difference=$(compare -metric RMSE "$work/finish-left.png" "$build/installer-finish.bmp" null: 2>&1 |
+        sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v d="${difference:-1}" 'BEGIN { exit !(d < 0.1) }'
+}
+difference=""
+for _ in $(seq 60); do
+    finish_page && break
+    sleep 0.5
+done
+shot installer-finish
+finish_page || fail "the finish page shows no picture of Runbolt's (RMSE ${difference:-unknown} from the bitmap)"
+# Finish, with "Start Runbolt" ticked, starts the installed Runbolt.
+key "$pages" Return
+wait "$setup_pid" || fail "the installer ended with status $?"
+groups=$(window 'RBT............Groups')
+running || fail "Finish started no installed runbolt.exe"
+close_with "$groups" alt+c
+for _ in $(seq 50); do
+    running || break
+    sleep 0.2
+done
+! running || fail "Runbolt did not end on Close"
+diff <({ files_under "$package"; echo uninstall.exe; } | LC_ALL=C sort) <(files_under "$default_dir") ||
+    fail "the installed files differ from the package's after the interactive install (above)"
 
 step "the silent uninstall leaves no file, no shortcut, no entry, and the groups as they were"
 quiet=$(entry_value QuietUninstallString)
