@@ -168,6 +168,20 @@ close_with() {
     done
     fail "window $id did not close on $*"
 }
+# A key that reaches a window before Wine has made it active is lost too: pressed again until the window it opens
+# shows.
+open_with() {
+    local id=$1 title=$2 found
+    shift 2
+    for _ in 1 2 3 4; do
+        key "$id" "$@"
+        found=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null |
+            tail -n 1 || true)
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        sleep 2
+    done
+    window "$title"
+}
 # Without a window manager the first click on an inactive Wine window only activates it: a click on an empty
 # corner comes first.
 close_by_click() {
@@ -180,17 +194,14 @@ close_by_click() {
     done
     fail "window $id did not close on a click at $x,$y"
 }
-key "$groups" alt+h a
-about=$(window About)
+about=$(open_with "$groups" About alt+h a)
 shot about
 close_with "$about" Return
-key "$groups" alt+o
-order=$(window Order)
+order=$(open_with "$groups" Order alt+o)
 shot order
 # Cancel, at 299,406 (65 x 20) in the form; a key could reach the Groups window instead and end the program.
 close_by_click "$order" 331 416
-key "$groups" alt+a
-create=$(window 'RBT............Create Group')
+create=$(open_with "$groups" 'RBT............Create Group' alt+a)
 shot create-group
 # Close, at 197,314 (108 x 20) in the window.
 close_by_click "$create" 251 324
