@@ -4,7 +4,6 @@
 #include "DarkTheme.h"
 #include "WindowServices.h"
 #include "WriteGroup.h"
-#include "app/CaptionOnFrameStyle.h"
 #include "forms/DesignedColours.h"
 #include "forms/Grps.h"
 #include "forms/about.h"
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -126,15 +124,6 @@ struct Windows : ::testing::TestWithParam<DarkPalette>, test::WindowServices {
 
     Windows() { test::WriteGroup(*store.hive, "Games", {"/usr/games/a", "/usr/games/b"}); }
 
-    // windowsvista draws its controls as Windows' theme does, light whatever the palette says, and Qt 6.4 gives it
-    // no dark mode: a dark palette on Windows comes with Fusion, so the dark themes are measured there.
-    static void SetUpTestSuite() {
-        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-        const QStyle* base = proxy ? proxy->baseStyle() : QApplication::style();
-        if (base->name().compare(QStringLiteral("windowsvista"), Qt::CaseInsensitive) == 0)
-            QApplication::setStyle(new CaptionOnFrameStyle(QStringLiteral("Fusion")));
-    }
-
     // Each window of the program, made under the theme in force, and shown.
     static std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>(Services&)>>> Makers() {
         return {
@@ -160,6 +149,7 @@ TEST_P(Windows, UnderADarkThemeEveryTextReadsAndEveryControlSitsInItsWindow) {
 TEST_P(Windows, AWindowMadeUnderALightThemeFollowsTheDesktopToADarkOneAndBack) {
     for (const auto& [name, make] : Makers()) {
         SCOPED_TRACE(name);
+        const test::StyleForDarkPalettes style;
         std::unique_ptr<QWidget> window = make(services);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -2,15 +2,18 @@
 // A dark desktop theme for the length of a test: light text on dark grounds, as dark themes hand to Qt.
 #pragma once
 
+#include "app/CaptionOnFrameStyle.h"
 #include "forms/DesignedColours.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +23,30 @@ namespace runbolt::test {
 enum class DarkPalette {
     Grey,   // light grey text on mid-dark grey, fields darker than the window
     Darker, // qt6ct's "darker" scheme: white on near-black, fields and buttons lighter than the window
+};
+
+// windowsvista draws its controls as Windows' theme does, light whatever the palette says, and Qt 6.4 gives it no
+// dark mode: a dark palette on Windows comes with Fusion, so a dark theme is measured there. Made before windows that
+// are to follow a dark theme later; elsewhere the style stays as it is.
+class StyleForDarkPalettes {
+public:
+    StyleForDarkPalettes() {
+        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+        const QStyle* base = proxy && proxy->baseStyle() ? proxy->baseStyle() : QApplication::style();
+        if (base->name().compare(QStringLiteral("windowsvista"), Qt::CaseInsensitive) != 0)
+            return;
+        previous_ = base->name();
+        QApplication::setStyle(new CaptionOnFrameStyle(QStringLiteral("Fusion")));
+    }
+    ~StyleForDarkPalettes() {
+        if (previous_)
+            QApplication::setStyle(new CaptionOnFrameStyle(*previous_));
+    }
+    StyleForDarkPalettes(const StyleForDarkPalettes&) = delete;
+    StyleForDarkPalettes& operator=(const StyleForDarkPalettes&) = delete;
+
+private:
+    std::optional<QString> previous_;
 };
 
 class DarkTheme {
@@ -80,6 +107,7 @@ private:
     }
 
 private:
+    StyleForDarkPalettes style_; // made before the palette is set, and put back after it
     QPalette previous_;
 };
 
