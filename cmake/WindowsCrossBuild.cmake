@@ -6,6 +6,10 @@ enable_language(RC)
 
 # Every program and every DLL it loads in one folder, so each runs in place, under Wine or on Windows.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# Installed (`cmake --install`, and so the zip and the installer CPack makes), the same: the programs at the top of
+# one folder, with their DLLs, where Windows looks for them. A plain variable, so that a build folder configured
+# before keeps no cached "bin".
+set(CMAKE_INSTALL_BINDIR .)
 # The programs link the MinGW runtime as DLLs, so that they and Qt share one C++ runtime.
 set(RUNBOLT_MINGW_RUNTIME_DLLS)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -23,8 +23,6 @@ foreach(language ${RUNBOLT_LANGUAGES})
     list(APPEND runbolt_qt_catalogues ${RUNBOLT_QT_TRANSLATIONS}/qtbase_${language}.qm)
 endforeach()
 file(COPY ${runbolt_qt_catalogues} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-list(TRANSFORM runbolt_qt_catalogues REPLACE "^.*/" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/" OUTPUT_VARIABLE
-     runbolt_shipped_catalogues)
 # The help document in each language, made beside runbolt.exe by src/CMakeLists.txt.
 set(runbolt_help_documents ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/rbt95.html)
 foreach(language ${RUNBOLT_LANGUAGES})
@@ -42,22 +40,14 @@ add_custom_command(OUTPUT ${RUNBOLT_FINISH_BITMAP}
     COMMENT "Drawing the installer's finish page picture")
 add_custom_target(runbolt_finish_bitmap DEPENDS ${RUNBOLT_FINISH_BITMAP})
 
-# What the installer (packaging/windows/runbolt.nsi) is told of the publisher and the pictures.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/defines.nsh.in ${CMAKE_BINARY_DIR}/installer-defines.nsh @ONLY)
-
-# The folder a Windows user unzips and runs in place: the two programs, the help document, the Qt DLLs and plug-ins
-# runbolt.exe loads, Qt's own translations, the MinGW runtime, the font, the licence and the notices; stripped, and zipped as
-# Runbolt-<version>-win64.zip; and the installer Runbolt-<version>-win64-setup.exe that installs the same files.
-set(RUNBOLT_PACKAGE_NAME Runbolt-${PROJECT_VERSION}-win64)
-set(package_dir ${CMAKE_BINARY_DIR}/${RUNBOLT_PACKAGE_NAME})
-add_custom_target(windows_package
-    COMMAND ${CMAKE_COMMAND} -DPACKAGE_DIR=${package_dir} -DSTRIP=${CMAKE_STRIP}
-            "-DFILES=$<TARGET_FILE:runbolt>;$<TARGET_FILE:runbolt-groups>;${runbolt_help_documents};${qt_bin}/Qt6Core.dll;${qt_bin}/Qt6Gui.dll;${qt_bin}/Qt6Widgets.dll;${qt_bin}/Qt6PrintSupport.dll;${runbolt_shipped_catalogues};${RUNBOLT_MINGW_RUNTIME_DLLS}"
-            "-DPLATFORMS=${qt_plugins}/platforms/qwindows.dll" "-DSTYLES=${qt_plugins}/styles/qwindowsvistastyle.dll"
-            -DNOTICES=${RUNBOLT_NOTICES_DIR}
-            -P ${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake
-    COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/make-installer.sh ${CMAKE_BINARY_DIR}/installer-defines.nsh
-            ${package_dir} ${PROJECT_VERSION} ${package_dir}-setup.exe
-    DEPENDS runbolt runbolt-groups runbolt_finish_bitmap
-    COMMENT "Making ${RUNBOLT_PACKAGE_NAME}.zip and ${RUNBOLT_PACKAGE_NAME}-setup.exe"
-    VERBATIM)
+# The flat folder a Windows user unzips or installs, as `cmake --install` lays it out (CPack packs it, from
+# packaging/windows): the two programs (installed by their own directories' rules, into CMAKE_INSTALL_BINDIR, which
+# is the folder's top here), the help documents, the Qt DLLs and plug-ins runbolt.exe loads, Qt's own translations,
+# the MinGW runtime, and the licence, notices and fonts; Qt6Test.dll and the offscreen plug-in are for the tests alone.
+install(FILES ${runbolt_help_documents} ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll
+              ${qt_bin}/Qt6PrintSupport.dll ${runbolt_qt_catalogues} ${RUNBOLT_MINGW_RUNTIME_DLLS}
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+install(FILES ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+install(DIRECTORY ${RUNBOLT_NOTICES_DIR}/ DESTINATION ${CMAKE_INSTALL_BINDIR})
+add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/windows ${CMAKE_BINARY_DIR}/packaging/windows)

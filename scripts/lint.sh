@@ -15,12 +15,12 @@ status=0
 mapfile -t scripts < <(git ls-files '*.sh' .ci/run data/bash-completion/runbolt-groups)
 shellcheck --external-sources --source-path=SCRIPTDIR --shell=bash "${scripts[@]}" || status=1
 
-# C++, CMake, shell, Python, NSIS and the Makefile, each in its own comment form, within its first two lines (a
-# script's first line is its #! line).
+# C++, CMake, shell, Python, NSIS (the installer's CPack template too) and the Makefile, each in its own comment
+# form, within its first two lines (a script's first line is its #! line).
 spdx='SPDX-License-Identifier: GPL-3.0-or-later'
 while IFS= read -r file; do
     head -n 2 "$file" | grep -qF "$spdx" || { echo "lint: $file does not open with the line '$spdx'" >&2; status=1; }
-done < <(git ls-files '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '*.py' '*.nsi' Makefile .ci/run \
+done < <(git ls-files '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '*.py' '*.nsi' '*.template.in' Makefile .ci/run \
     data/bash-completion/runbolt-groups)
 
 [ "$status" = 0 ] && echo "lint: every shell script is clean and every source file has its SPDX line"

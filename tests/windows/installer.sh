@@ -81,9 +81,11 @@ groups_before=$(plw_export)
 step "an older version, with a file this one no longer has, installs silently into the default folder"
 cp -r "$package" "$work/old"
 echo "only in the older version" >"$work/old/old-only.txt"
-bash "$here/../../packaging/windows/make-installer.sh" "$build/installer-defines.nsh" "$work/old" 0.9.0 \
-    "$work/Runbolt-0.9.0-win64-setup.exe"
-wine "$work/Runbolt-0.9.0-win64-setup.exe" /S
+# CPack, with the build's settings, packs the changed folder instead of the build as version 0.9.0.
+"${CPACK_COMMAND:-cpack}" --config "$build/CPackConfig.cmake" -G NSIS -B "$work/old-package" \
+    -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$work/old;." \
+    >"$work/cpack.log" || fail "cpack made no older installer: $(cat "$work/cpack.log")"
+wine "$work/old-package/Runbolt-0.9.0-win64-setup.exe" /S
 { [ -f "$default_dir/old-only.txt" ] && [ -f "$default_dir/runbolt.exe" ]; } ||
     fail "the older version is not in $default_dir"
 expect_entry() {
@@ -106,7 +108,7 @@ step "the Apps & features entry, under HKCU"
 dir_w=$(winepath -w "$default_dir")
 expect_entry DisplayName "REG_SZ Runbolt"
 expect_entry DisplayVersion "REG_SZ $version"
-expect_entry Publisher "REG_SZ $(sed -n 's/^!define PUBLISHER "\(.*\)"$/\1/p' "$build/installer-defines.nsh")"
+expect_entry Publisher "REG_SZ $(sed -n 's/^set(CPACK_PACKAGE_VENDOR "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
 expect_entry DisplayIcon "REG_SZ $dir_w\\runbolt.exe,0"
 expect_entry InstallLocation "REG_SZ $dir_w"
 expect_entry UninstallString "REG_SZ \"$dir_w\\uninstall.exe\""
