@@ -64,8 +64,8 @@
         <translation>In dieser Hilfe steht &lt;i&gt;NAME&lt;/i&gt; in einer Meldung für den Namen einer Gruppe und &lt;i&gt;FILE&lt;/i&gt; für den Namen einer Datei; Runbolt setzt dort die wirklichen ein.</translation>
     </message>
     <message>
-        <source>Runbolt's windows, their messages and this help speak German or French when that is the language of your desktop, and English otherwise&lt;!--linux--&gt; (the first language named by &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; or &lt;code&gt;LANG&lt;/code&gt; that Runbolt speaks)&lt;!--/linux--&gt;&lt;!--windows--&gt; (the display language chosen in Windows' settings)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; speaks English in every language, since scripts read what it prints&lt;!--linux--&gt;, and so do the manual pages&lt;!--/linux--&gt;; the messages of the store that tell why it cannot be opened or written, quoted under &lt;a href=&quot;#StoreMessages&quot;&gt;When the store cannot be used&lt;/a&gt;, are in English too.</source>
-        <translation>Die Fenster von Runbolt, ihre Meldungen und diese Hilfe sprechen Deutsch oder Französisch, wenn das die Sprache Ihres Desktops ist, und sonst Englisch&lt;!--linux--&gt; (die erste Sprache, die Runbolt spricht, unter denen, die &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; oder &lt;code&gt;LANG&lt;/code&gt; nennen)&lt;!--/linux--&gt;&lt;!--windows--&gt; (die in den Windows-Einstellungen gewählte Anzeigesprache)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; spricht in jeder Sprache Englisch, da Skripte lesen, was es ausgibt&lt;!--linux--&gt;, und ebenso die Handbuchseiten&lt;!--/linux--&gt;; die Meldungen des Speichers, die sagen, warum er nicht geöffnet oder beschrieben werden kann, zitiert unter &lt;a href=&quot;#StoreMessages&quot;&gt;Wenn der Speicher nicht verwendet werden kann&lt;/a&gt;, sind ebenfalls Englisch.</translation>
+        <source>Runbolt's windows, their messages and this help speak German or French when that is the language of your desktop, and English otherwise&lt;!--linux--&gt; (the first language named by &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; or &lt;code&gt;LANG&lt;/code&gt; that Runbolt speaks)&lt;!--/linux--&gt;&lt;!--windows--&gt; (the display language chosen in Windows' settings)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; speaks English in every language, since scripts read what it prints&lt;!--linux--&gt;, and so do the manual pages&lt;!--/linux--&gt;. The store's messages, which tell why it cannot be opened, read or written (see &lt;a href=&quot;#StoreMessages&quot;&gt;When the store cannot be used&lt;/a&gt;), are in the windows' language too; only a reason in the system's own words that Runbolt does not know is shown as the system gives it&lt;!--windows--&gt;, in Windows' display language&lt;!--/windows--&gt;.</source>
+        <translation>Die Fenster von Runbolt, ihre Meldungen und diese Hilfe sprechen Deutsch oder Französisch, wenn das die Sprache Ihres Desktops ist, und sonst Englisch&lt;!--linux--&gt; (die erste Sprache, die Runbolt spricht, unter denen, die &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; oder &lt;code&gt;LANG&lt;/code&gt; nennen)&lt;!--/linux--&gt;&lt;!--windows--&gt; (die in den Windows-Einstellungen gewählte Anzeigesprache)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; spricht in jeder Sprache Englisch, da Skripte lesen, was es ausgibt&lt;!--linux--&gt;, und ebenso die Handbuchseiten&lt;!--/linux--&gt;. Die Meldungen des Speichers, die sagen, warum er nicht geöffnet, gelesen oder beschrieben werden kann (siehe &lt;a href=&quot;#StoreMessages&quot;&gt;Wenn der Speicher nicht verwendet werden kann&lt;/a&gt;), sprechen ebenfalls die Sprache der Fenster; nur ein Grund in den eigenen Worten des Systems, den Runbolt nicht kennt, erscheint so, wie das System ihn nennt&lt;!--windows--&gt;, in der Anzeigesprache von Windows&lt;!--/windows--&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;Groups&quot; id=&quot;Groups&quot;&gt;The Groups window&lt;/a&gt;</source>
@@ -264,8 +264,8 @@
         <translation>&lt;i&gt;Die Gruppe NAME konnte nicht gespeichert werden.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>The store refused the change (a full disk, or another program holds the store); &lt;b&gt;Show Details...&lt;/b&gt; says why. The group is kept as it was, whole, and your lines and the name stay in the window: save again once the cause is mended.</source>
-        <translation>Der Speicher hat die Änderung verweigert (eine volle Platte, oder ein anderes Programm hält den Speicher); &lt;b&gt;Details einblenden...&lt;/b&gt; sagt, warum. Die Gruppe bleibt ganz, wie sie war, und Ihre Zeilen und der Name bleiben im Fenster: Speichern Sie erneut, sobald die Ursache behoben ist.</translation>
+        <source>The store refused the change (a full disk, or another program holds the store); &lt;b&gt;Show Details...&lt;/b&gt; says why, for example &lt;i&gt;the group says it holds N entries, more than the 100000 that can be edited&lt;/i&gt; when another program raised its count while you edited it. The group is kept as it was, whole, and your lines and the name stay in the window: save again once the cause is mended.</source>
+        <translation>Der Speicher hat die Änderung verweigert (eine volle Platte, oder ein anderes Programm hält den Speicher); &lt;b&gt;Details einblenden...&lt;/b&gt; sagt, warum, zum Beispiel &lt;i&gt;Die Gruppe gibt an, N Einträge zu enthalten, mehr als die 100000, die sich bearbeiten lassen&lt;/i&gt;, wenn ein anderes Programm ihre Anzahl erhöht hat, während Sie sie bearbeiteten. Die Gruppe bleibt ganz, wie sie war, und Ihre Zeilen und der Name bleiben im Fenster: Speichern Sie erneut, sobald die Ursache behoben ist.</translation>
     </message>
     <message>
         <source>The checks of the name and of the other program's changes are made again at the moment of saving, so a change made while &lt;i&gt;Are you happy with these settings ?&lt;/i&gt; was open is caught too.</source>
@@ -568,8 +568,8 @@
         <translation>&lt;a name=&quot;Messages&quot; id=&quot;Messages&quot;&gt;Meldungsfenster&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Every message box shows its message exactly, so that a screen reader reads it and a copy takes it as it is: Ctrl+C copies the message, or the part of it you selected with the mouse. A long name or path is wrapped inside the box; a message taller than the screen gets a scroll bar, and its buttons stay on the screen. A message longer than 20,000 characters (a name of megabytes, say) is cut there, and its end says how much was left out: &lt;i&gt;… (N more characters not shown)&lt;/i&gt;. A failure of the store shows a &lt;b&gt;Show Details...&lt;/b&gt; button that tells what went wrong underneath, for example &lt;i&gt;database or disk is full&lt;/i&gt;.</source>
-        <translation>Jedes Meldungsfenster zeigt seine Meldung genau, sodass ein Bildschirmleser sie vorliest und eine Kopie sie so nimmt, wie sie ist: Strg+C kopiert die Meldung oder den Teil davon, den Sie mit der Maus ausgewählt haben. Ein langer Name oder Pfad wird im Fenster umbrochen; eine Meldung, die höher ist als der Bildschirm, bekommt eine Bildlaufleiste, und ihre Schaltflächen bleiben auf dem Bildschirm. Eine Meldung, die länger ist als 20.000 Zeichen (etwa ein Name von Megabytes), wird dort abgeschnitten, und ihr Ende sagt, wie viel weggelassen wurde: &lt;i&gt;… (N weitere Zeichen nicht angezeigt)&lt;/i&gt;. Ein Fehler des Speichers zeigt eine Schaltfläche &lt;b&gt;Details einblenden...&lt;/b&gt;, die sagt, was darunter schiefgegangen ist, zum Beispiel &lt;i&gt;database or disk is full&lt;/i&gt;.</translation>
+        <source>Every message box shows its message exactly, so that a screen reader reads it and a copy takes it as it is: Ctrl+C copies the message, or the part of it you selected with the mouse. A long name or path is wrapped inside the box; a message taller than the screen gets a scroll bar, and its buttons stay on the screen. A message longer than 20,000 characters (a name of megabytes, say) is cut there, and its end says how much was left out: &lt;i&gt;… (N more characters not shown)&lt;/i&gt;. A failure of the store shows a &lt;b&gt;Show Details...&lt;/b&gt; button that tells what went wrong underneath, for example &lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the disk is full&lt;/i&gt;.</source>
+        <translation>Jedes Meldungsfenster zeigt seine Meldung genau, sodass ein Bildschirmleser sie vorliest und eine Kopie sie so nimmt, wie sie ist: Strg+C kopiert die Meldung oder den Teil davon, den Sie mit der Maus ausgewählt haben. Ein langer Name oder Pfad wird im Fenster umbrochen; eine Meldung, die höher ist als der Bildschirm, bekommt eine Bildlaufleiste, und ihre Schaltflächen bleiben auf dem Bildschirm. Eine Meldung, die länger ist als 20.000 Zeichen (etwa ein Name von Megabytes), wird dort abgeschnitten, und ihr Ende sagt, wie viel weggelassen wurde: &lt;i&gt;… (N weitere Zeichen nicht angezeigt)&lt;/i&gt;. Ein Fehler des Speichers zeigt eine Schaltfläche &lt;b&gt;Details einblenden...&lt;/b&gt;, die sagt, was darunter schiefgegangen ist, zum Beispiel &lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Der Datenträger ist voll&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>&lt;i&gt;Unknown failure.&lt;/i&gt;</source>
@@ -613,15 +613,15 @@
     </message>
     <message>
         <source>These messages come from the store, in any window. Each is shown with &lt;b&gt;Show Details...&lt;/b&gt; when the cause is known.</source>
-        <translation>Diese Meldungen kommen vom Speicher, in jedem Fenster. Jede wird mit &lt;b&gt;Details einblenden...&lt;/b&gt; gezeigt, wenn die Ursache bekannt ist. Die Meldungen, die sagen, warum der Speicher nicht geöffnet oder beschrieben werden kann, sind Englisch; hier stehen sie so, wie Runbolt sie zeigt.</translation>
+        <translation>Diese Meldungen kommen vom Speicher, in jedem Fenster. Jede wird mit &lt;b&gt;Details einblenden...&lt;/b&gt; gezeigt, wenn die Ursache bekannt ist.</translation>
     </message>
     <message>
         <source>When Runbolt starts</source>
         <translation>Beim Start von Runbolt</translation>
     </message>
     <message>
-        <source>Runbolt opens its store file as it starts. If it cannot, it shows one box titled &lt;i&gt;Error&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 1): no window opens over a store it cannot use. Mend the cause and start Runbolt again. Runbolt never replaces or deletes a store it cannot read, and starts with a new, empty store when there is none. A log left beside the store by a crash (&lt;code&gt;registry.db-wal&lt;/code&gt;) is applied on open and the whole store is checked then. When the store's path is a symbolic link, Runbolt follows it, and every link after it, to the file it finally names, and works on that file and the log beside it; a message then names both, as &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</source>
-        <translation>Runbolt öffnet beim Start seine Speicherdatei. Kann es das nicht, zeigt es ein Fenster mit dem Titel &lt;i&gt;Fehler&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, und endet, wenn Sie &lt;b&gt;OK&lt;/b&gt; drücken (mit dem Exit-Status 1): Über einem Speicher, den es nicht verwenden kann, öffnet sich kein Fenster. Beheben Sie die Ursache und starten Sie Runbolt erneut. Runbolt ersetzt oder löscht nie einen Speicher, den es nicht lesen kann, und beginnt mit einem neuen, leeren Speicher, wenn keiner da ist. Ein Protokoll, das ein Absturz neben dem Speicher hinterlassen hat (&lt;code&gt;registry.db-wal&lt;/code&gt;), wird beim Öffnen angewendet, und dann wird der ganze Speicher geprüft. Ist der Pfad des Speichers ein symbolischer Link, folgt Runbolt ihm und jedem weiteren Link bis zu der Datei, die er schließlich nennt, und arbeitet mit dieser Datei und dem Protokoll daneben; eine Meldung nennt dann beide, als &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</translation>
+        <source>Runbolt opens its store file as it starts. If it cannot, it shows one box titled &lt;i&gt;Error&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 1): no window opens over a store it cannot use. Where a new store could not be made, or a store of an older version could not be brought to this version's form, it begins &lt;i&gt;Cannot create the group store &quot;FILE&quot;: REASON.&lt;/i&gt; or &lt;i&gt;Cannot upgrade the group store &quot;FILE&quot;: REASON.&lt;/i&gt; instead. Mend the cause and start Runbolt again. Runbolt never replaces or deletes a store it cannot read, and starts with a new, empty store when there is none. A log left beside the store by a crash (&lt;code&gt;registry.db-wal&lt;/code&gt;) is applied on open and the whole store is checked then. When the store's path is a symbolic link, Runbolt follows it, and every link after it, to the file it finally names, and works on that file and the log beside it; a message then names both, as &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</source>
+        <translation>Runbolt öffnet beim Start seine Speicherdatei. Kann es das nicht, zeigt es ein Fenster mit dem Titel &lt;i&gt;Fehler&lt;/i&gt;, &lt;i&gt;Der Gruppenspeicher „FILE“ kann nicht geöffnet werden: REASON.&lt;/i&gt;, und endet, wenn Sie &lt;b&gt;OK&lt;/b&gt; drücken (mit dem Exit-Status 1): Über einem Speicher, den es nicht verwenden kann, öffnet sich kein Fenster. Konnte kein neuer Speicher angelegt oder ein Speicher einer älteren Version nicht auf die Form dieser Version gebracht werden, beginnt sie stattdessen mit &lt;i&gt;Der Gruppenspeicher „FILE“ kann nicht angelegt werden: REASON.&lt;/i&gt; oder &lt;i&gt;Der Gruppenspeicher „FILE“ kann nicht auf das neue Format gebracht werden: REASON.&lt;/i&gt; Beheben Sie die Ursache und starten Sie Runbolt erneut. Runbolt ersetzt oder löscht nie einen Speicher, den es nicht lesen kann, und beginnt mit einem neuen, leeren Speicher, wenn keiner da ist. Ein Protokoll, das ein Absturz neben dem Speicher hinterlassen hat (&lt;code&gt;registry.db-wal&lt;/code&gt;), wird beim Öffnen angewendet, und dann wird der ganze Speicher geprüft. Ist der Pfad des Speichers ein symbolischer Link, folgt Runbolt ihm und jedem weiteren Link bis zu der Datei, die er schließlich nennt, und arbeitet mit dieser Datei und dem Protokoll daneben; eine Meldung nennt dann beide, als &lt;i&gt;„LINK“ (ein Verweis auf „FILE“)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>REASON</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is not a database file&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (the file is shorter than its header says)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND) after the write-ahead log &quot;LOG&quot; left beside it was applied&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it is not a database file&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (the file is shorter than its header says)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND) after the write-ahead log &quot;LOG&quot; left beside it was applied&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei ist keine Datenbank&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datenbank ist beschädigt (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datenbank ist beschädigt (die Datei ist kürzer, als ihr Kopf angibt)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datenbank ist beschädigt (WHAT WAS FOUND), nachdem das daneben liegende Protokoll „LOG“ angewendet wurde&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The file is not a store, or no longer a whole one. Move it (and a &lt;code&gt;registry.db-wal&lt;/code&gt; beside it) aside to keep it; Runbolt then starts with an empty store, and you can bring back a backup with &lt;code&gt;runbolt-groups import&lt;/code&gt;.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Das Protokoll „LOG“ daneben wurde für einen anderen Stand der Datei oder für eine andere Datei geschrieben; beide bleiben, wie sie sind&lt;/i&gt;&lt;br&gt;&lt;i&gt;Das Protokoll „LOG“ daneben ist eine ältere Kopie des eigenen Protokolls des Speichers, und die Datei enthält spätere Änderungen; beide bleiben, wie sie sind&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, the log of another store was copied there, or a copy of the store's own log, taken before later changes were saved, was put back. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei ist die Datenbank eines anderen Programms, kein Gruppenspeicher von Runbolt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Another program's database is at the store's path. Move it where that program expects it.</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it was written by a newer version of Runbolt&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it was written by a newer version of Runbolt&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei wurde von einer neueren Version von Runbolt geschrieben&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Use that newer version; this one cannot read the store without losing what the newer one keeps.</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file is damaged, or was written by a newer version of Runbolt&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file is damaged, or was written by a newer version of Runbolt&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei ist beschädigt oder wurde von einer neueren Version von Runbolt geschrieben&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The file's header gives a form this Runbolt does not know. If a newer Runbolt wrote it, use that one; otherwise treat it as a damaged store (above).</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file is only N bytes long, too short to hold a store: it may have been cut short, and is left as it is&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file is only N bytes long, too short to hold a store: it may have been cut short, and is left as it is&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei ist leer (0 Bytes) und enthält daher keinen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, wie sie ist&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei ist nur N Bytes lang, zu kurz für einen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, wie sie ist&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A store is never empty: Runbolt makes a new one whole beside its place and puts it there in one step. An empty file was cut short by a full disk or a copy that failed, or made by another program. Runbolt does not take it for a new store, so that nothing is exported or saved over what you may still bring back: move it aside (with a &lt;code&gt;registry.db-wal&lt;/code&gt; beside it, which may hold the store), put a backup in its place (or remove it, and Runbolt makes a new, empty store), and start Runbolt again.</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it names a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it is a character device, not a regular file&lt;/i&gt; (or &lt;i&gt;a block device&lt;/i&gt;, &lt;i&gt;a FIFO (named pipe)&lt;/i&gt;, &lt;i&gt;a socket&lt;/i&gt;, &lt;i&gt;a file of an unknown kind&lt;/i&gt;)</source>
-        <translation>&lt;i&gt;it is a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it names a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it is a character device, not a regular file&lt;/i&gt; (oder &lt;i&gt;a block device&lt;/i&gt;, &lt;i&gt;a FIFO (named pipe)&lt;/i&gt;, &lt;i&gt;a socket&lt;/i&gt;, &lt;i&gt;a file of an unknown kind&lt;/i&gt;)</translation>
+        <translation>&lt;i&gt;Der Pfad ist ein Ordner, keine Datei&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der Pfad nennt einen Ordner, keine Datei&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der Pfad ist ein zeichenorientiertes Gerät, keine gewöhnliche Datei&lt;/i&gt; (oder &lt;i&gt;ein blockorientiertes Gerät&lt;/i&gt;, &lt;i&gt;ein FIFO (benannte Pipe)&lt;/i&gt;, &lt;i&gt;ein Socket&lt;/i&gt;, &lt;i&gt;eine Datei unbekannter Art&lt;/i&gt;)</translation>
     </message>
     <message>
         <source>The path names something other than a store file, and Runbolt does not open it (opening a device could act on it). Give &lt;code&gt;--&amp;#8288;store&lt;/code&gt; the name of a file.</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>&lt;i&gt;its symbolic links lead round in a circle, or more than 40 deep&lt;/i&gt;</source>
-        <translation>&lt;i&gt;its symbolic links lead round in a circle, or more than 40 deep&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Seine symbolischen Verknüpfungen führen im Kreis oder tiefer als 40 Ebenen&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store's path is a symbolic link that never reaches a file. Point the link at the store file.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>&lt;i&gt;permission denied&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;it or its folder cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;its folder does not allow the write-ahead log beside it&lt;/i&gt;</source>
-        <translation>&lt;i&gt;permission denied&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;it or its folder cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;its folder does not allow the write-ahead log beside it&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Zugriff verweigert&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei oder ihr Ordner kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Ihr Ordner erlaubt das Protokoll daneben nicht&lt;/i&gt;</translation>
     </message>
     <message>
         <source>You may not read or write the file, or create files in its folder (Runbolt keeps its log &lt;code&gt;registry.db-wal&lt;/code&gt; beside the store). Make both yours and writable, for example with &lt;code&gt;chmod u+rw&lt;/code&gt; on the file and &lt;code&gt;chmod u+rwx&lt;/code&gt; on the folder, or move the store to a folder you own.</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it cannot be written (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written: its folder does not allow the log beside it (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it cannot be written (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written: its folder does not allow the log beside it (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei kann nicht beschrieben werden (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, or the file is read-only or immutable, and a log with changes lies beside it, so the file alone is not the whole store. Make the file and its folder writable again (for example &lt;code&gt;chattr -i&lt;/code&gt; on the file, or mount the disk for writing) and start Runbolt again.</source>
@@ -713,15 +713,15 @@
     </message>
     <message>
         <source>&lt;i&gt;the folder &quot;FOLDER&quot; cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (no free name beside it)&lt;/i&gt;&lt;br&gt;&lt;i&gt;its permissions cannot be set (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store could not be written whole beside it&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store cannot be put in place (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the folder &quot;FOLDER&quot; cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (no free name beside it)&lt;/i&gt;&lt;br&gt;&lt;i&gt;its permissions cannot be set (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store could not be written whole beside it&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store cannot be put in place (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Ordner „FOLDER“ kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (kein freier Name daneben)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Ihre Berechtigungen können nicht gesetzt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher konnte daneben nicht vollständig geschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher kann nicht an seinen Platz gebracht werden (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A new store could not be made where it belongs, for the reason in brackets (for example &lt;i&gt;Permission denied&lt;/i&gt; or &lt;i&gt;No space left on device&lt;/i&gt;). Make the folder above it writable, or free space.</source>
-        <translation>Ein neuer Speicher konnte nicht dort angelegt werden, wo er hingehört, aus dem Grund in Klammern (zum Beispiel &lt;i&gt;Permission denied&lt;/i&gt; oder &lt;i&gt;No space left on device&lt;/i&gt;). Machen Sie den Ordner darüber beschreibbar, oder schaffen Sie Platz.</translation>
+        <translation>Ein neuer Speicher konnte nicht dort angelegt werden, wo er hingehört, aus dem Grund in Klammern (zum Beispiel &lt;i&gt;Keine Berechtigung&lt;/i&gt; oder &lt;i&gt;Auf dem Gerät ist kein Speicherplatz mehr verfügbar&lt;/i&gt;). Machen Sie den Ordner darüber beschreibbar, oder schaffen Sie Platz.</translation>
     </message>
     <message>
         <source>&lt;i&gt;the disk is full&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the disk is full&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Datenträger ist voll&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Free space on the disk that holds the store.</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file would be larger than the system allows&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file would be larger than the system allows&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei würde größer, als das System erlaubt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store may not grow past the largest file size set for you (&lt;code&gt;ulimit -f&lt;/code&gt;). Nothing half-written is kept. Raise the limit, or ask whoever set it.</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>&lt;i&gt;another program held it locked for longer than N s&lt;/i&gt;</source>
-        <translation>&lt;i&gt;another program held it locked for longer than N s&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Ein anderes Programm hielt ihn länger als N s gesperrt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Another program, or a copy of Runbolt or &lt;code&gt;runbolt-groups&lt;/code&gt; in the middle of a long import, kept the store to itself. Wait for it to finish, or close it, and start Runbolt again.</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>&lt;i&gt;no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Es ist kein Konfigurationsordner bekannt (weder XDG_CONFIG_HOME noch HOME ist gesetzt)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Runbolt cannot tell where your store is. Start it from your desktop or a login shell, which set &lt;code&gt;HOME&lt;/code&gt;.</source>
@@ -761,15 +761,15 @@
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N does not match its checksum&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N does not match its checksum&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Gruppenspeicher „FILE“ ist beschädigt: Seite N stimmt nicht mit ihrer Prüfsumme überein&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N in its log &quot;LOG&quot; does not match its checksum&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N in its log &quot;LOG&quot; does not match its checksum&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Gruppenspeicher „FILE“ ist beschädigt: Seite N in seinem Protokoll „LOG“ stimmt nicht mit ihrer Prüfsumme überein&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page 1 says that the pages keep no checksums&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page 1 says that the pages keep no checksums&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Gruppenspeicher „FILE“ ist beschädigt: Seite 1 gibt an, dass die Seiten keine Prüfsummen tragen&lt;/i&gt;</translation>
     </message>
     <message>
         <source>at start, or as the cause of a failed list, group, save, export or import. The disk, or another program writing into the file, changed it. No group is then listed, shown, exported or saved from part of the store: what Runbolt cannot read whole it does not use. Move the file, and a log beside it, aside to keep them; Runbolt then starts with an empty store, into which you can bring back your last backup with &lt;code&gt;runbolt-groups import&lt;/code&gt;.</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>Runbolt opens its key &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, creating it when it is not there, as its windows are made. If Windows refuses, the box &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt; says why (for example &lt;i&gt;Access is denied.&lt;/i&gt;), once for the Groups window and once for the Create Group window; the windows then open, but every action that needs the groups says &lt;i&gt;The group store is not open.&lt;/i&gt; Look at the key in Registry Editor (&lt;code&gt;regedit&lt;/code&gt;): under &lt;i&gt;Permissions...&lt;/i&gt; of the key your user needs Full Control. A key your administrator locked by policy must be unlocked by them. Then close Runbolt and start it again.</source>
-        <translation>Runbolt öffnet seinen Schlüssel &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt; und legt ihn an, wenn er nicht da ist, während seine Fenster entstehen. Verweigert Windows das, sagt das Fenster &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt;, warum (zum Beispiel &lt;i&gt;Zugriff verweigert&lt;/i&gt;), einmal für das Fenster Gruppen und einmal für das Fenster Gruppe anlegen; die Fenster öffnen sich dann, aber jede Aktion, die die Gruppen braucht, sagt &lt;i&gt;Der Gruppenspeicher ist nicht geöffnet.&lt;/i&gt; Sehen Sie sich den Schlüssel im Registrierungs-Editor (&lt;code&gt;regedit&lt;/code&gt;) an: Unter &lt;i&gt;Berechtigungen...&lt;/i&gt; des Schlüssels braucht Ihr Benutzer Vollzugriff. Einen Schlüssel, den Ihr Administrator per Richtlinie gesperrt hat, muss er entsperren. Schließen Sie dann Runbolt und starten Sie es erneut.</translation>
+        <translation>Runbolt öffnet seinen Schlüssel &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt; und legt ihn an, wenn er nicht da ist, während seine Fenster entstehen. Verweigert Windows das, sagt das Fenster &lt;i&gt;Der Schlüssel 'Software\PLW' kann nicht angelegt werden: REASON&lt;/i&gt;, warum (zum Beispiel &lt;i&gt;Zugriff verweigert&lt;/i&gt;), einmal für das Fenster Gruppen und einmal für das Fenster Gruppe anlegen; die Fenster öffnen sich dann, aber jede Aktion, die die Gruppen braucht, sagt &lt;i&gt;Der Gruppenspeicher ist nicht geöffnet.&lt;/i&gt; Sehen Sie sich den Schlüssel im Registrierungs-Editor (&lt;code&gt;regedit&lt;/code&gt;) an: Unter &lt;i&gt;Berechtigungen...&lt;/i&gt; des Schlüssels braucht Ihr Benutzer Vollzugriff. Einen Schlüssel, den Ihr Administrator per Richtlinie gesperrt hat, muss er entsperren. Schließen Sie dann Runbolt und starten Sie es erneut.</translation>
     </message>
     <message>
         <source>Runbolt takes no files and no options of its own on Windows. Started with any (from a shortcut whose target was edited, say), it shows one box titled &lt;i&gt;Error&lt;/i&gt; naming the first it cannot use, for example &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; or &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, followed by &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 2), before it opens the registry. Remove the words after &lt;code&gt;runbolt.exe&lt;/code&gt; from the shortcut's target and start it again.</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot use the group store &quot;FILE&quot;: REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: REASON.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot use the group store &quot;FILE&quot;: REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: REASON.&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Gruppenspeicher „FILE“ kann nicht verwendet werden: REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: REASON.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A read or write failed while Runbolt was running, for example because the disk is full or another program held the store too long. Nothing half-done is kept. Mend the cause and do the action again.</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written: its folder does not allow the log beside it (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written: its folder does not allow the log beside it (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, the file is read-only or immutable (&lt;code&gt;chattr +i&lt;/code&gt;), or its folder does not let Runbolt keep its log beside it. Runbolt then shows the groups as the file holds them and changes nothing: every save, rename and delete is refused. Make the file and its folder writable and start Runbolt again to change groups.</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the file was removed or replaced while it was open.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the file was removed or replaced while it was open.&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei wurde entfernt oder ersetzt, während sie geöffnet war.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store's file or its folder was deleted or replaced while Runbolt ran; nothing more is written into a file that no one would open again. Close Runbolt and start it again: it opens the store at its path (a new one if the file is gone).</source>

@@ -64,8 +64,8 @@
         <translation>Dans cette aide, &lt;i&gt;NAME&lt;/i&gt; dans un message désigne le nom d'un groupe et &lt;i&gt;FILE&lt;/i&gt; le nom d'un fichier ; Runbolt y met les vrais.</translation>
     </message>
     <message>
-        <source>Runbolt's windows, their messages and this help speak German or French when that is the language of your desktop, and English otherwise&lt;!--linux--&gt; (the first language named by &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; or &lt;code&gt;LANG&lt;/code&gt; that Runbolt speaks)&lt;!--/linux--&gt;&lt;!--windows--&gt; (the display language chosen in Windows' settings)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; speaks English in every language, since scripts read what it prints&lt;!--linux--&gt;, and so do the manual pages&lt;!--/linux--&gt;; the messages of the store that tell why it cannot be opened or written, quoted under &lt;a href=&quot;#StoreMessages&quot;&gt;When the store cannot be used&lt;/a&gt;, are in English too.</source>
-        <translation>Les fenêtres de Runbolt, leurs messages et cette aide parlent allemand ou français quand c'est la langue de votre bureau, et anglais sinon&lt;!--linux--&gt; (la première langue parlée par Runbolt parmi celles que nomment &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; ou &lt;code&gt;LANG&lt;/code&gt;)&lt;!--/linux--&gt;&lt;!--windows--&gt; (la langue d'affichage choisie dans les paramètres de Windows)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; parle anglais dans toutes les langues, car des scripts lisent ce qu'il affiche&lt;!--linux--&gt;, de même que les pages de manuel&lt;!--/linux--&gt; ; les messages du stockage qui disent pourquoi il ne peut pas être ouvert ou écrit, cités sous &lt;a href=&quot;#StoreMessages&quot;&gt;Quand le stockage ne peut pas être utilisé&lt;/a&gt;, sont aussi en anglais.</translation>
+        <source>Runbolt's windows, their messages and this help speak German or French when that is the language of your desktop, and English otherwise&lt;!--linux--&gt; (the first language named by &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; or &lt;code&gt;LANG&lt;/code&gt; that Runbolt speaks)&lt;!--/linux--&gt;&lt;!--windows--&gt; (the display language chosen in Windows' settings)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; speaks English in every language, since scripts read what it prints&lt;!--linux--&gt;, and so do the manual pages&lt;!--/linux--&gt;. The store's messages, which tell why it cannot be opened, read or written (see &lt;a href=&quot;#StoreMessages&quot;&gt;When the store cannot be used&lt;/a&gt;), are in the windows' language too; only a reason in the system's own words that Runbolt does not know is shown as the system gives it&lt;!--windows--&gt;, in Windows' display language&lt;!--/windows--&gt;.</source>
+        <translation>Les fenêtres de Runbolt, leurs messages et cette aide parlent allemand ou français quand c'est la langue de votre bureau, et anglais sinon&lt;!--linux--&gt; (la première langue parlée par Runbolt parmi celles que nomment &lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;, &lt;code&gt;LC_MESSAGES&lt;/code&gt; ou &lt;code&gt;LANG&lt;/code&gt;)&lt;!--/linux--&gt;&lt;!--windows--&gt; (la langue d'affichage choisie dans les paramètres de Windows)&lt;!--/windows--&gt;. &lt;code&gt;runbolt-groups&lt;/code&gt; parle anglais dans toutes les langues, car des scripts lisent ce qu'il affiche&lt;!--linux--&gt;, de même que les pages de manuel&lt;!--/linux--&gt;. Les messages du stockage, qui disent pourquoi il ne peut pas être ouvert, lu ou écrit (voir &lt;a href=&quot;#StoreMessages&quot;&gt;Quand le stockage ne peut pas être utilisé&lt;/a&gt;), parlent eux aussi la langue des fenêtres ; seule une raison dans les propres mots du système que Runbolt ne connaît pas est montrée telle que le système la donne&lt;!--windows--&gt;, dans la langue d'affichage de Windows&lt;!--/windows--&gt;.</translation>
     </message>
     <message>
         <source>&lt;a name=&quot;Groups&quot; id=&quot;Groups&quot;&gt;The Groups window&lt;/a&gt;</source>
@@ -264,8 +264,8 @@
         <translation>&lt;i&gt;Le groupe NAME n'a pas pu être enregistré.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>The store refused the change (a full disk, or another program holds the store); &lt;b&gt;Show Details...&lt;/b&gt; says why. The group is kept as it was, whole, and your lines and the name stay in the window: save again once the cause is mended.</source>
-        <translation>Le stockage a refusé la modification (un disque plein, ou un autre programme tient le stockage) ; &lt;b&gt;Montrer les détails...&lt;/b&gt; dit pourquoi. Le groupe est gardé tel qu'il était, en entier, et vos lignes et le nom restent dans la fenêtre : enregistrez à nouveau une fois la cause réglée.</translation>
+        <source>The store refused the change (a full disk, or another program holds the store); &lt;b&gt;Show Details...&lt;/b&gt; says why, for example &lt;i&gt;the group says it holds N entries, more than the 100000 that can be edited&lt;/i&gt; when another program raised its count while you edited it. The group is kept as it was, whole, and your lines and the name stay in the window: save again once the cause is mended.</source>
+        <translation>Le stockage a refusé la modification (un disque plein, ou un autre programme tient le stockage) ; &lt;b&gt;Montrer les détails...&lt;/b&gt; dit pourquoi, par exemple &lt;i&gt;le groupe indique contenir N entrées, plus que les 100000 qui peuvent être modifiées&lt;/i&gt; quand un autre programme a augmenté son nombre pendant que vous le modifiiez. Le groupe est gardé tel qu'il était, en entier, et vos lignes et le nom restent dans la fenêtre : enregistrez à nouveau une fois la cause réglée.</translation>
     </message>
     <message>
         <source>The checks of the name and of the other program's changes are made again at the moment of saving, so a change made while &lt;i&gt;Are you happy with these settings ?&lt;/i&gt; was open is caught too.</source>
@@ -568,8 +568,8 @@
         <translation>&lt;a name=&quot;Messages&quot; id=&quot;Messages&quot;&gt;Les boîtes de message&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Every message box shows its message exactly, so that a screen reader reads it and a copy takes it as it is: Ctrl+C copies the message, or the part of it you selected with the mouse. A long name or path is wrapped inside the box; a message taller than the screen gets a scroll bar, and its buttons stay on the screen. A message longer than 20,000 characters (a name of megabytes, say) is cut there, and its end says how much was left out: &lt;i&gt;… (N more characters not shown)&lt;/i&gt;. A failure of the store shows a &lt;b&gt;Show Details...&lt;/b&gt; button that tells what went wrong underneath, for example &lt;i&gt;database or disk is full&lt;/i&gt;.</source>
-        <translation>Chaque boîte de message montre son message exactement, pour qu'un lecteur d'écran le lise et qu'une copie le prenne tel quel : Ctrl+C copie le message, ou la partie que vous en avez sélectionnée à la souris. Un long nom ou un long chemin est replié dans la boîte ; un message plus haut que l'écran reçoit une barre de défilement, et ses boutons restent à l'écran. Un message de plus de 20 000 caractères (un nom de plusieurs mégaoctets, par exemple) y est coupé, et sa fin dit combien a été omis : &lt;i&gt;… (N caractères de plus non affichés)&lt;/i&gt;. Un échec du stockage montre un bouton &lt;b&gt;Montrer les détails...&lt;/b&gt; qui dit ce qui a échoué en dessous, par exemple &lt;i&gt;database or disk is full&lt;/i&gt;.</translation>
+        <source>Every message box shows its message exactly, so that a screen reader reads it and a copy takes it as it is: Ctrl+C copies the message, or the part of it you selected with the mouse. A long name or path is wrapped inside the box; a message taller than the screen gets a scroll bar, and its buttons stay on the screen. A message longer than 20,000 characters (a name of megabytes, say) is cut there, and its end says how much was left out: &lt;i&gt;… (N more characters not shown)&lt;/i&gt;. A failure of the store shows a &lt;b&gt;Show Details...&lt;/b&gt; button that tells what went wrong underneath, for example &lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the disk is full&lt;/i&gt;.</source>
+        <translation>Chaque boîte de message montre son message exactement, pour qu'un lecteur d'écran le lise et qu'une copie le prenne tel quel : Ctrl+C copie le message, ou la partie que vous en avez sélectionnée à la souris. Un long nom ou un long chemin est replié dans la boîte ; un message plus haut que l'écran reçoit une barre de défilement, et ses boutons restent à l'écran. Un message de plus de 20 000 caractères (un nom de plusieurs mégaoctets, par exemple) y est coupé, et sa fin dit combien a été omis : &lt;i&gt;… (N caractères de plus non affichés)&lt;/i&gt;. Un échec du stockage montre un bouton &lt;b&gt;Montrer les détails...&lt;/b&gt; qui dit ce qui a échoué en dessous, par exemple &lt;i&gt;Impossible d'écrire dans le stockage des groupes « FILE » : le disque est plein&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>&lt;i&gt;Unknown failure.&lt;/i&gt;</source>
@@ -613,15 +613,15 @@
     </message>
     <message>
         <source>These messages come from the store, in any window. Each is shown with &lt;b&gt;Show Details...&lt;/b&gt; when the cause is known.</source>
-        <translation>Ces messages viennent du stockage, dans n'importe quelle fenêtre. Chacun est affiché avec &lt;b&gt;Montrer les détails...&lt;/b&gt; quand la cause est connue. Les messages qui disent pourquoi le stockage ne peut pas être ouvert ou écrit sont en anglais ; ils sont cités ici tels que Runbolt les affiche.</translation>
+        <translation>Ces messages viennent du stockage, dans n'importe quelle fenêtre. Chacun est affiché avec &lt;b&gt;Montrer les détails...&lt;/b&gt; quand la cause est connue.</translation>
     </message>
     <message>
         <source>When Runbolt starts</source>
         <translation>Au lancement de Runbolt</translation>
     </message>
     <message>
-        <source>Runbolt opens its store file as it starts. If it cannot, it shows one box titled &lt;i&gt;Error&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 1): no window opens over a store it cannot use. Mend the cause and start Runbolt again. Runbolt never replaces or deletes a store it cannot read, and starts with a new, empty store when there is none. A log left beside the store by a crash (&lt;code&gt;registry.db-wal&lt;/code&gt;) is applied on open and the whole store is checked then. When the store's path is a symbolic link, Runbolt follows it, and every link after it, to the file it finally names, and works on that file and the log beside it; a message then names both, as &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</source>
-        <translation>Runbolt ouvre son fichier de stockage à son lancement. S'il n'y parvient pas, il affiche une boîte intitulée &lt;i&gt;Erreur&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, et se termine quand vous appuyez sur &lt;b&gt;OK&lt;/b&gt; (avec le code de sortie 1) : aucune fenêtre ne s'ouvre sur un stockage qu'il ne peut pas utiliser. Réglez la cause et lancez Runbolt à nouveau. Runbolt ne remplace ni ne supprime jamais un stockage qu'il ne peut pas lire, et commence avec un stockage neuf et vide quand il n'y en a pas. Un journal laissé à côté du stockage par un plantage (&lt;code&gt;registry.db-wal&lt;/code&gt;) est appliqué à l'ouverture, et tout le stockage est alors vérifié. Quand le chemin du stockage est un lien symbolique, Runbolt le suit, ainsi que chaque lien suivant, jusqu'au fichier qu'il désigne finalement, et travaille sur ce fichier et le journal à côté ; un message nomme alors les deux, sous la forme &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</translation>
+        <source>Runbolt opens its store file as it starts. If it cannot, it shows one box titled &lt;i&gt;Error&lt;/i&gt;, &lt;i&gt;Cannot open the group store &quot;FILE&quot;: REASON.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 1): no window opens over a store it cannot use. Where a new store could not be made, or a store of an older version could not be brought to this version's form, it begins &lt;i&gt;Cannot create the group store &quot;FILE&quot;: REASON.&lt;/i&gt; or &lt;i&gt;Cannot upgrade the group store &quot;FILE&quot;: REASON.&lt;/i&gt; instead. Mend the cause and start Runbolt again. Runbolt never replaces or deletes a store it cannot read, and starts with a new, empty store when there is none. A log left beside the store by a crash (&lt;code&gt;registry.db-wal&lt;/code&gt;) is applied on open and the whole store is checked then. When the store's path is a symbolic link, Runbolt follows it, and every link after it, to the file it finally names, and works on that file and the log beside it; a message then names both, as &lt;i&gt;&quot;LINK&quot; (a link to &quot;FILE&quot;)&lt;/i&gt;.</source>
+        <translation>Runbolt ouvre son fichier de stockage à son lancement. S'il n'y parvient pas, il affiche une boîte intitulée &lt;i&gt;Erreur&lt;/i&gt;, &lt;i&gt;Impossible d'ouvrir le stockage des groupes « FILE » : REASON.&lt;/i&gt;, et se termine quand vous appuyez sur &lt;b&gt;OK&lt;/b&gt; (avec le code de sortie 1) : aucune fenêtre ne s'ouvre sur un stockage qu'il ne peut pas utiliser. Quand un stockage neuf n'a pas pu être créé, ou qu'un stockage d'une version plus ancienne n'a pas pu être mis à la forme de cette version, le message commence plutôt par &lt;i&gt;Impossible de créer le stockage des groupes « FILE » : REASON.&lt;/i&gt; ou &lt;i&gt;Impossible de mettre à niveau le stockage des groupes « FILE » : REASON.&lt;/i&gt; Réglez la cause et lancez Runbolt à nouveau. Runbolt ne remplace ni ne supprime jamais un stockage qu'il ne peut pas lire, et commence avec un stockage neuf et vide quand il n'y en a pas. Un journal laissé à côté du stockage par un plantage (&lt;code&gt;registry.db-wal&lt;/code&gt;) est appliqué à l'ouverture, et tout le stockage est alors vérifié. Quand le chemin du stockage est un lien symbolique, Runbolt le suit, ainsi que chaque lien suivant, jusqu'au fichier qu'il désigne finalement, et travaille sur ce fichier et le journal à côté ; un message nomme alors les deux, sous la forme &lt;i&gt;« LINK » (un lien vers « FILE »)&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>REASON</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is not a database file&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (the file is shorter than its header says)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND) after the write-ahead log &quot;LOG&quot; left beside it was applied&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it is not a database file&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (the file is shorter than its header says)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the database is damaged (WHAT WAS FOUND) after the write-ahead log &quot;LOG&quot; left beside it was applied&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier n'est pas une base de données&lt;/i&gt;&lt;br&gt;&lt;i&gt;la base de données est endommagée (WHAT WAS FOUND)&lt;/i&gt;&lt;br&gt;&lt;i&gt;la base de données est endommagée (le fichier est plus court que ne l'indique son en-tête)&lt;/i&gt;&lt;br&gt;&lt;i&gt;la base de données est endommagée (WHAT WAS FOUND) après l'application du journal « LOG » laissé à côté&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The file is not a store, or no longer a whole one. Move it (and a &lt;code&gt;registry.db-wal&lt;/code&gt; beside it) aside to keep it; Runbolt then starts with an empty store, and you can bring back a backup with &lt;code&gt;runbolt-groups import&lt;/code&gt;.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it was written for another state of the file or for another file; both are left as they are&lt;/i&gt;&lt;br&gt;&lt;i&gt;the write-ahead log &quot;LOG&quot; beside it is an older copy of the store's own log, and the file holds later changes; both are left as they are&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le journal « LOG » à côté a été écrit pour un autre état du fichier ou pour un autre fichier ; les deux sont laissés tels quels&lt;/i&gt;&lt;br&gt;&lt;i&gt;le journal « LOG » à côté est une copie plus ancienne du journal du stockage lui-même, et le fichier contient des modifications plus récentes ; les deux sont laissés tels quels&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The log beside the store (&lt;code&gt;registry.db-wal&lt;/code&gt;) does not belong to the file: a backup was put back over the store while the log of a later state lay beside it, the log of another store was copied there, or a copy of the store's own log, taken before later changes were saved, was put back. Runbolt uses neither, so as not to mix two stores. Move the log aside (keep it, in case), and start Runbolt again: the store then opens as its file holds it.</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it is a database of another program, not a Runbolt group store&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier est la base de données d'un autre programme, pas un stockage des groupes de Runbolt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Another program's database is at the store's path. Move it where that program expects it.</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it was written by a newer version of Runbolt&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it was written by a newer version of Runbolt&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier a été écrit par une version plus récente de Runbolt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Use that newer version; this one cannot read the store without losing what the newer one keeps.</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file is damaged, or was written by a newer version of Runbolt&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file is damaged, or was written by a newer version of Runbolt&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier est endommagé, ou a été écrit par une version plus récente de Runbolt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The file's header gives a form this Runbolt does not know. If a newer Runbolt wrote it, use that one; otherwise treat it as a damaged store (above).</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file is only N bytes long, too short to hold a store: it may have been cut short, and is left as it is&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file is only N bytes long, too short to hold a store: it may have been cut short, and is left as it is&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier est vide (0 octet), il ne contient donc aucun stockage : il a peut-être été tronqué, et il est laissé tel quel&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ne fait que N octets, trop peu pour contenir un stockage : il a peut-être été tronqué, et il est laissé tel quel&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A store is never empty: Runbolt makes a new one whole beside its place and puts it there in one step. An empty file was cut short by a full disk or a copy that failed, or made by another program. Runbolt does not take it for a new store, so that nothing is exported or saved over what you may still bring back: move it aside (with a &lt;code&gt;registry.db-wal&lt;/code&gt; beside it, which may hold the store), put a backup in its place (or remove it, and Runbolt makes a new, empty store), and start Runbolt again.</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it is a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it names a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it is a character device, not a regular file&lt;/i&gt; (or &lt;i&gt;a block device&lt;/i&gt;, &lt;i&gt;a FIFO (named pipe)&lt;/i&gt;, &lt;i&gt;a socket&lt;/i&gt;, &lt;i&gt;a file of an unknown kind&lt;/i&gt;)</source>
-        <translation>&lt;i&gt;it is a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it names a folder, not a file&lt;/i&gt;&lt;br&gt;&lt;i&gt;it is a character device, not a regular file&lt;/i&gt; (ou &lt;i&gt;a block device&lt;/i&gt;, &lt;i&gt;a FIFO (named pipe)&lt;/i&gt;, &lt;i&gt;a socket&lt;/i&gt;, &lt;i&gt;a file of an unknown kind&lt;/i&gt;)</translation>
+        <translation>&lt;i&gt;c'est un dossier, pas un fichier&lt;/i&gt;&lt;br&gt;&lt;i&gt;le chemin désigne un dossier, pas un fichier&lt;/i&gt;&lt;br&gt;&lt;i&gt;c'est un périphérique en mode caractère, pas un fichier ordinaire&lt;/i&gt; (ou &lt;i&gt;un périphérique en mode bloc&lt;/i&gt;, &lt;i&gt;une FIFO (tube nommé)&lt;/i&gt;, &lt;i&gt;un socket&lt;/i&gt;, &lt;i&gt;un fichier d'un type inconnu&lt;/i&gt;)</translation>
     </message>
     <message>
         <source>The path names something other than a store file, and Runbolt does not open it (opening a device could act on it). Give &lt;code&gt;--&amp;#8288;store&lt;/code&gt; the name of a file.</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>&lt;i&gt;its symbolic links lead round in a circle, or more than 40 deep&lt;/i&gt;</source>
-        <translation>&lt;i&gt;its symbolic links lead round in a circle, or more than 40 deep&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;ses liens symboliques tournent en rond, ou sur plus de 40 niveaux&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store's path is a symbolic link that never reaches a file. Point the link at the store file.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>&lt;i&gt;permission denied&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;it or its folder cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;its folder does not allow the write-ahead log beside it&lt;/i&gt;</source>
-        <translation>&lt;i&gt;permission denied&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;it or its folder cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;its folder does not allow the write-ahead log beside it&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;permission refusée&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ne peut pas être écrit&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ou son dossier ne peut pas être écrit&lt;/i&gt;&lt;br&gt;&lt;i&gt;son dossier n'autorise pas le journal à côté de lui&lt;/i&gt;</translation>
     </message>
     <message>
         <source>You may not read or write the file, or create files in its folder (Runbolt keeps its log &lt;code&gt;registry.db-wal&lt;/code&gt; beside the store). Make both yours and writable, for example with &lt;code&gt;chmod u+rw&lt;/code&gt; on the file and &lt;code&gt;chmod u+rwx&lt;/code&gt; on the folder, or move the store to a folder you own.</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it cannot be written (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written: its folder does not allow the log beside it (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;it cannot be written (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written: its folder does not allow the log beside it (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier ne peut pas être écrit (REASON), et le journal à côté contient des modifications qui n'y sont pas encore (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ne peut pas être écrit : son dossier n'autorise pas le journal à côté de lui (REASON), et le journal à côté contient des modifications qui n'y sont pas encore (FILE-wal)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, or the file is read-only or immutable, and a log with changes lies beside it, so the file alone is not the whole store. Make the file and its folder writable again (for example &lt;code&gt;chattr -i&lt;/code&gt; on the file, or mount the disk for writing) and start Runbolt again.</source>
@@ -713,15 +713,15 @@
     </message>
     <message>
         <source>&lt;i&gt;the folder &quot;FOLDER&quot; cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (no free name beside it)&lt;/i&gt;&lt;br&gt;&lt;i&gt;its permissions cannot be set (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store could not be written whole beside it&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store cannot be put in place (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the folder &quot;FOLDER&quot; cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (no free name beside it)&lt;/i&gt;&lt;br&gt;&lt;i&gt;its permissions cannot be set (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store could not be written whole beside it&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store cannot be put in place (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le dossier « FOLDER » ne peut pas être créé (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ne peut pas être créé (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;le fichier ne peut pas être créé (aucun nom libre à côté)&lt;/i&gt;&lt;br&gt;&lt;i&gt;ses permissions ne peuvent pas être définies (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;le nouveau stockage n'a pas pu être écrit en entier à côté&lt;/i&gt;&lt;br&gt;&lt;i&gt;le nouveau stockage ne peut pas être mis en place (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A new store could not be made where it belongs, for the reason in brackets (for example &lt;i&gt;Permission denied&lt;/i&gt; or &lt;i&gt;No space left on device&lt;/i&gt;). Make the folder above it writable, or free space.</source>
-        <translation>Un stockage neuf n'a pas pu être créé là où il doit être, pour la raison entre parenthèses (par exemple &lt;i&gt;Permission denied&lt;/i&gt; ou &lt;i&gt;No space left on device&lt;/i&gt;). Rendez le dossier au-dessus accessible en écriture, ou libérez de la place.</translation>
+        <translation>Un stockage neuf n'a pas pu être créé là où il doit être, pour la raison entre parenthèses (par exemple &lt;i&gt;Permission non accordée&lt;/i&gt; ou &lt;i&gt;Aucun espace disponible sur le périphérique&lt;/i&gt;). Rendez le dossier au-dessus accessible en écriture, ou libérez de la place.</translation>
     </message>
     <message>
         <source>&lt;i&gt;the disk is full&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the disk is full&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le disque est plein&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Free space on the disk that holds the store.</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file would be larger than the system allows&lt;/i&gt;</source>
-        <translation>&lt;i&gt;the file would be larger than the system allows&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;le fichier dépasserait la taille que le système permet&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store may not grow past the largest file size set for you (&lt;code&gt;ulimit -f&lt;/code&gt;). Nothing half-written is kept. Raise the limit, or ask whoever set it.</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>&lt;i&gt;another program held it locked for longer than N s&lt;/i&gt;</source>
-        <translation>&lt;i&gt;another program held it locked for longer than N s&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;un autre programme l'a gardé verrouillé plus de N s&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Another program, or a copy of Runbolt or &lt;code&gt;runbolt-groups&lt;/code&gt; in the middle of a long import, kept the store to itself. Wait for it to finish, or close it, and start Runbolt again.</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>&lt;i&gt;no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;aucun dossier de configuration n'est connu (ni XDG_CONFIG_HOME ni HOME n'est défini)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Runbolt cannot tell where your store is. Start it from your desktop or a login shell, which set &lt;code&gt;HOME&lt;/code&gt;.</source>
@@ -761,15 +761,15 @@
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N does not match its checksum&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N does not match its checksum&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Le stockage des groupes « FILE » est endommagé : la page N ne correspond pas à sa somme de contrôle&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N in its log &quot;LOG&quot; does not match its checksum&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page N in its log &quot;LOG&quot; does not match its checksum&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Le stockage des groupes « FILE » est endommagé : la page N de son journal « LOG » ne correspond pas à sa somme de contrôle&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page 1 says that the pages keep no checksums&lt;/i&gt;</source>
-        <translation>&lt;i&gt;The group store &quot;FILE&quot; is damaged: page 1 says that the pages keep no checksums&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Le stockage des groupes « FILE » est endommagé : la page 1 indique que les pages ne portent pas de somme de contrôle&lt;/i&gt;</translation>
     </message>
     <message>
         <source>at start, or as the cause of a failed list, group, save, export or import. The disk, or another program writing into the file, changed it. No group is then listed, shown, exported or saved from part of the store: what Runbolt cannot read whole it does not use. Move the file, and a log beside it, aside to keep them; Runbolt then starts with an empty store, into which you can bring back your last backup with &lt;code&gt;runbolt-groups import&lt;/code&gt;.</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>Runbolt opens its key &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, creating it when it is not there, as its windows are made. If Windows refuses, the box &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt; says why (for example &lt;i&gt;Access is denied.&lt;/i&gt;), once for the Groups window and once for the Create Group window; the windows then open, but every action that needs the groups says &lt;i&gt;The group store is not open.&lt;/i&gt; Look at the key in Registry Editor (&lt;code&gt;regedit&lt;/code&gt;): under &lt;i&gt;Permissions...&lt;/i&gt; of the key your user needs Full Control. A key your administrator locked by policy must be unlocked by them. Then close Runbolt and start it again.</source>
-        <translation>Runbolt ouvre sa clé &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, en la créant quand elle n'existe pas, au moment où ses fenêtres sont créées. Si Windows refuse, la boîte &lt;i&gt;Cannot create key 'Software\PLW': REASON&lt;/i&gt; dit pourquoi (par exemple &lt;i&gt;Accès refusé.&lt;/i&gt;), une fois pour la fenêtre Groupes et une fois pour la fenêtre Créer un groupe ; les fenêtres s'ouvrent alors, mais chaque action qui a besoin des groupes dit &lt;i&gt;Le stockage des groupes n'est pas ouvert.&lt;/i&gt; Examinez la clé dans l'Éditeur du Registre (&lt;code&gt;regedit&lt;/code&gt;) : sous &lt;i&gt;Autorisations...&lt;/i&gt; de la clé, votre utilisateur a besoin du Contrôle total. Une clé que votre administrateur a verrouillée par une stratégie doit être déverrouillée par lui. Fermez ensuite Runbolt et lancez-le à nouveau.</translation>
+        <translation>Runbolt ouvre sa clé &lt;code&gt;HKEY_CURRENT_USER\Software\PLW&lt;/code&gt;, en la créant quand elle n'existe pas, au moment où ses fenêtres sont créées. Si Windows refuse, la boîte &lt;i&gt;Impossible de créer la clé 'Software\PLW' : REASON&lt;/i&gt; dit pourquoi (par exemple &lt;i&gt;Accès refusé.&lt;/i&gt;), une fois pour la fenêtre Groupes et une fois pour la fenêtre Créer un groupe ; les fenêtres s'ouvrent alors, mais chaque action qui a besoin des groupes dit &lt;i&gt;Le stockage des groupes n'est pas ouvert.&lt;/i&gt; Examinez la clé dans l'Éditeur du Registre (&lt;code&gt;regedit&lt;/code&gt;) : sous &lt;i&gt;Autorisations...&lt;/i&gt; de la clé, votre utilisateur a besoin du Contrôle total. Une clé que votre administrateur a verrouillée par une stratégie doit être déverrouillée par lui. Fermez ensuite Runbolt et lancez-le à nouveau.</translation>
     </message>
     <message>
         <source>Runbolt takes no files and no options of its own on Windows. Started with any (from a shortcut whose target was edited, say), it shows one box titled &lt;i&gt;Error&lt;/i&gt; naming the first it cannot use, for example &lt;i&gt;Unknown option '--&amp;#8288;bogus'.&lt;/i&gt; or &lt;i&gt;Unexpected argument 'FILE': Runbolt opens no files.&lt;/i&gt;, followed by &lt;i&gt;Start Runbolt without it: on Windows it takes no files and no options of its own.&lt;/i&gt;, and ends when you press &lt;b&gt;OK&lt;/b&gt; (with exit status 2), before it opens the registry. Remove the words after &lt;code&gt;runbolt.exe&lt;/code&gt; from the shortcut's target and start it again.</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot use the group store &quot;FILE&quot;: REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: REASON.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot use the group store &quot;FILE&quot;: REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: REASON.&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Impossible d'utiliser le stockage des groupes « FILE » : REASON.&lt;/i&gt;&lt;br&gt;&lt;i&gt;Impossible d'écrire dans le stockage des groupes « FILE » : REASON.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A read or write failed while Runbolt was running, for example because the disk is full or another program held the store too long. Nothing half-done is kept. Mend the cause and do the action again.</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written: its folder does not allow the log beside it (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written: its folder does not allow the log beside it (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Impossible d'écrire dans le stockage des groupes « FILE » : le fichier ne peut pas être écrit (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Impossible d'écrire dans le stockage des groupes « FILE » : le fichier ne peut pas être écrit : son dossier n'autorise pas le journal à côté de lui (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, the file is read-only or immutable (&lt;code&gt;chattr +i&lt;/code&gt;), or its folder does not let Runbolt keep its log beside it. Runbolt then shows the groups as the file holds them and changes nothing: every save, rename and delete is refused. Make the file and its folder writable and start Runbolt again to change groups.</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the file was removed or replaced while it was open.&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: the file was removed or replaced while it was open.&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Impossible d'écrire dans le stockage des groupes « FILE » : le fichier a été supprimé ou remplacé pendant qu'il était ouvert.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store's file or its folder was deleted or replaced while Runbolt ran; nothing more is written into a file that no one would open again. Close Runbolt and start it again: it opens the store at its path (a new one if the file is gone).</source>

@@ -4,58 +4,46 @@
 
 #include "store/GroupStore.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace runbolt {
 
-namespace {
-
-// The messages of the store (GroupStore) and of the number rule (StrToInt) that reach the windows, as those layers
-// word them: %1 and %2 stand where they put a name or a number in.
-const char* const kLowerLayerForms[] = {
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Failed to create key %1"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Failed to set data for '%1'"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Failed to get data for '%1'"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Invalid data type for '%1'"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Cannot read the list of groups"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "Cannot read the group store"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "'%1…' (%2 characters) is not a valid integer value"),
-    QT_TRANSLATE_NOOP("runbolt::ErrorReport", "'%1' is not a valid integer value"),
-};
-
-// The form as a pattern that takes the whole message, each place holder a group.
-QRegularExpression Pattern(const QString& form) {
-    QString pattern = QRegularExpression::escape(form);
-    // Escaped, a place holder reads \%1.
-    for (const char* holder : {"\\%1", "\\%2"})
-        pattern.replace(QLatin1String(holder), QStringLiteral("(.*)"));
-    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
-                              QRegularExpression::DotMatchesEverythingOption);
+QString ErrorReport::InWindowsLanguage(const Wording& wording) {
+    const Form* form = wording.form();
+    if (!form)
+        return QString::fromStdString(wording.English());
+    QString translated;
+    QString untranslated; // what Qt answers when it has no translation
+    if (const std::optional<std::uint64_t>& count = wording.count()) {
+        // Qt puts a counted form's number in at %n, translated or not.
+        const int number = static_cast<int>(std::min<std::uint64_t>(*count, INT_MAX));
+        translated = QCoreApplication::translate(form->context, form->english, nullptr, number);
+        untranslated = QString::fromUtf8(form->english).replace(QLatin1String("%n"), QString::number(number));
+    } else {
+        translated = QCoreApplication::translate(form->context, form->english);
+        untranslated = QString::fromUtf8(form->english);
+    }
+    if (translated == untranslated) {
+        // As the layer below says it: the system's own words, or the English form with its parts in this language.
+        if (wording.parts().empty())
+            return QString::fromStdString(wording.English());
+        translated = QString::fromStdString(wording.EnglishForm());
+    }
+    // The parts go in at once, so that a name holding "%2" stays as it is.
+    std::vector<std::string> parts;
+    for (const Wording& part : wording.parts())
+        parts.push_back(InWindowsLanguage(part).toStdString());
+    return QString::fromStdString(Wording::Fill(translated.toStdString(), parts));
 }
 
-} // namespace
-
-QString ErrorReport::InWindowsLanguage(const QString& message) {
-    for (const char* form : kLowerLayerForms) {
-        const QString english = QString::fromUtf8(form);
-        const QRegularExpression pattern = Pattern(english);
-        const QRegularExpressionMatch match = pattern.match(message);
-        if (!match.hasMatch())
-            continue;
-        const QString translated = QCoreApplication::translate("runbolt::ErrorReport", form);
-        if (translated == english)
-            return message;
-        // The parts go in at once, so that a name holding "%2" stays as it is.
-        switch (pattern.captureCount()) {
-        case 2:
-            return translated.arg(match.captured(1), match.captured(2));
-        case 1:
-            return translated.arg(match.captured(1));
-        default:
-            return translated;
-        }
-    }
-    return message;
+QString ErrorReport::InWindowsLanguage(const std::exception& failure) {
+    if (const auto* worded = dynamic_cast<const WordedError*>(&failure))
+        return InWindowsLanguage(worded->wording());
+    return QString::fromUtf8(failure.what());
 }
 
 QString ErrorReport::WithFullStop(const QString& message) {
@@ -71,8 +59,8 @@ void ErrorReport::Show(QWidget* owner, const std::exception& failure) {
     // store held by another program) goes beside it.
     QString details;
     if (const auto* storeFailure = dynamic_cast<const StoreError*>(&failure))
-        details = QString::fromStdString(storeFailure->cause());
-    Show(owner, InWindowsLanguage(QString::fromUtf8(failure.what())), details);
+        details = InWindowsLanguage(storeFailure->causeWording());
+    Show(owner, InWindowsLanguage(failure), details);
 }
 
 void ErrorReport::Show(QWidget* owner, const QString& message, const QString& details) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Dialogs.h"
+#include "text/Wording.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,9 +18,11 @@ public:
 
     // A message ending in a character that sorts after "." gains a full stop.
     static QString WithFullStop(const QString& message);
-    // A failure's message from the store or the number rule, which know no Qt, in the windows' language: matched
-    // against the forms those layers word it in; any other message stays as it is.
-    static QString InWindowsLanguage(const QString& message);
+    // A text worded by the store or the number rule, which know no Qt, in the windows' language: each form
+    // translated where a translation has it, its parts (names, paths, numbers) put in as they are.
+    static QString InWindowsLanguage(const Wording& wording);
+    // A failure's message in the windows' language: a worded failure's as above, any other's as it is.
+    static QString InWindowsLanguage(const std::exception& failure);
     // Shows the failure's message, and a store failure's cause as the message's details, in a box owned by owner,
     // the window whose handler failed; the program goes on.
     void Show(QWidget* owner, const std::exception& failure);

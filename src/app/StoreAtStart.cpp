@@ -14,7 +14,7 @@ std::unique_ptr<KeyStore> OpenStoreAtStart(Dialogs& dialogs, const std::function
     } catch (const std::exception& failure) {
         // The store's own message names the file and the reason: said once, not under a heading that repeats it.
         // No window is open yet to own the box.
-        dialogs.Error(nullptr, ErrorReport::WithFullStop(QString::fromUtf8(failure.what())));
+        dialogs.Error(nullptr, ErrorReport::WithFullStop(ErrorReport::InWindowsLanguage(failure)));
     }
     return nullptr;
 }

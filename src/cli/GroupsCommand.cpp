@@ -10,6 +10,7 @@
 #include "store/DefaultKeyStore.h"
 #include "store/GroupStore.h"
 #include "store/StoreLocation.h"
+#include "store/StoreTexts.h"
 #include "text/GroupOrder.h"
 #include "text/NumberText.h"
 
@@ -364,7 +365,7 @@ void Replace(GroupStore& groups, const GroupToEdit& group, const std::vector<std
     case ReplaceOutcome::Result::Refused:
         break;
     }
-    throw CommandError(cannot + InSentence(outcome.cause));
+    throw CommandError(cannot + InSentence(outcome.cause.English()));
 }
 
 // add NAME PATH...: the programs appended, in order.
@@ -463,14 +464,13 @@ int Rename(const CommandLine& line, std::ostream& out) {
     }
     // The store's account of a refused move may be headed by the window's words for the key it could not make (the
     // new name, or the free name a change of case moves through), which the command's own words say already.
-    std::string cause = outcome.cause;
-    const std::string heading = "Failed to create key ";
-    if (cause.rfind(heading + name + ": ", 0) == 0) {
-        cause.erase(0, heading.size() + name.size() + 2);
-    } else if (cause.rfind(heading + "~rename", 0) == 0) {
-        const std::size_t end = cause.find_first_not_of("0123456789", heading.size() + 7);
-        if (end != std::string::npos && cause.compare(end, 2, ": ") == 0)
-            cause.erase(0, end + 2);
+    std::string cause = outcome.cause.English();
+    if (const Wording& account = outcome.cause;
+        account.form() == &said::kBecause && account.parts()[0].form() == &said::kFailedToCreateKey) {
+        const std::string key = account.parts()[0].parts()[0].English();
+        if (key == name ||
+            (key.rfind("~rename", 0) == 0 && key.find_first_not_of("0123456789", 7) == std::string::npos))
+            cause = account.parts()[1].English();
     }
     throw CommandError(cannot + InSentence(cause));
 }
@@ -502,7 +502,7 @@ int Delete(const CommandLine& line, std::ostream& out, std::ostream& err) {
             break;
         case DeleteOutcome::Result::Refused:
             err << kProgram << ": cannot delete the group " << TerminalText(Quoted(name)) << ": "
-                << TerminalText(InSentence(outcome.cause)) << '\n';
+                << TerminalText(InSentence(outcome.cause.English())) << '\n';
             break;
         }
         status = kCommandFailed;

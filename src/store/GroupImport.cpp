@@ -2,6 +2,7 @@
 // GroupStore::Import: a file's changes applied by the group rules, with what was done counted by the store itself.
 #include "store/GroupStore.h"
 #include "store/KeyTree.h"
+#include "store/StoreTexts.h"
 
 namespace runbolt {
 
@@ -174,7 +175,7 @@ private:
 
 ImportOutcome GroupStore::Import(const std::function<void(ImportSteps& steps)>& replay, bool replace) {
     if (!root_)
-        throw KeyStoreError(KeyStatus::KeyDeleted, "the group store is closed");
+        throw KeyStoreError(KeyStatus::KeyDeleted, said::kStoreClosed);
     ImportOutcome outcome;
     try {
         hive_.RunAtomically([&] {

@@ -3,6 +3,7 @@
 #include "store/GroupStore.h"
 #include "store/KeyTree.h"
 #include "store/RegistryFold.h"
+#include "store/StoreTexts.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
@@ -25,37 +26,37 @@ bool ReadsAsMissing(const KeyStoreError& failure) {
 }
 
 // Each failure keeps the hive's own account of it as its cause.
-[[noreturn]] void FailCreate(const std::string& name, const std::string& cause = std::string()) {
-    throw StoreError("Failed to create key " + name, cause);
+[[noreturn]] void FailCreate(const std::string& name, const Wording& cause = Wording()) {
+    throw StoreError(Wording(said::kFailedToCreateKey, {name}), cause);
 }
-[[noreturn]] void FailSet(const std::string& ident, const std::string& cause = std::string()) {
-    throw StoreError("Failed to set data for '" + ident + "'", cause);
+[[noreturn]] void FailSet(const std::string& ident, const Wording& cause = Wording()) {
+    throw StoreError(Wording(said::kFailedToSetData, {ident}), cause);
 }
-[[noreturn]] void FailGet(const std::string& ident, const std::string& cause = std::string()) {
-    throw StoreError("Failed to get data for '" + ident + "'", cause);
+[[noreturn]] void FailGet(const std::string& ident, const Wording& cause = Wording()) {
+    throw StoreError(Wording(said::kFailedToGetData, {ident}), cause);
 }
 
 // Why a name the store cannot use was refused, as the cause of a refusal.
-std::string NameProblem(NameCheck check) {
+Wording NameProblem(NameCheck check) {
     switch (check) {
     case NameCheck::Empty:
-        return "the name is empty";
+        return said::kNameEmpty;
     case NameCheck::HoldsBackslash:
-        return "the name holds \"\\\", which would make a path of it";
+        return said::kNameHoldsBackslash;
     case NameCheck::HoldsNul:
-        return "the name holds a NUL character, which no key name can hold";
+        return said::kNameHoldsNul;
     case NameCheck::TooLong:
-        return "the name is longer than " + std::to_string(kMaxKeyNameLength) + " characters, which no key name can be";
+        return Wording(said::kNameTooLong, {std::to_string(kMaxKeyNameLength)});
     case NameCheck::HoldsLineBreak:
-        return "the name holds a line break, which no .reg file can hold in a key's name";
+        return said::kNameHoldsLineBreak;
     case NameCheck::Dots:
-        return "the name is \".\" or \"..\", which a .reg file would read as a step along the key's path";
+        return said::kNameDots;
     case NameCheck::NotUtf8:
-        return "the name holds bytes that are not UTF-8 text, which no .reg file can hold";
+        return said::kNameNotUtf8;
     case NameCheck::Fine:
         break;
     }
-    return std::string();
+    return Wording();
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void GroupStore::ListGroups(std::vector<std::string>& list) {
         // A root deleted through another handle holds no groups; any other failure is a store that cannot be read,
         // which must never look like a store with fewer groups.
         if (!ReadsAsMissing(failure))
-            throw StoreError("Cannot read the list of groups", failure.what());
+            throw StoreError(said::kCannotReadTheList, failure.wording());
     }
 }
 
@@ -133,7 +134,7 @@ bool GroupStore::GroupExists(const std::string& name) {
     try {
         return Exists(name);
     } catch (const KeyStoreError& failure) {
-        throw StoreError("Cannot read the group store", failure.what());
+        throw StoreError(said::kCannotReadTheStore, failure.wording());
     }
 }
 
@@ -143,9 +144,9 @@ void GroupStore::WriteEntry(const std::string& group, const std::string& ident, 
     try {
         root_->writeValueAt(group, ident, Value::string(text));
     } catch (const KeyCreateError& failure) {
-        FailCreate(group, failure.what());
+        FailCreate(group, failure.wording());
     } catch (const KeyStoreError& failure) {
-        FailSet(ident, failure.what());
+        FailSet(ident, failure.wording());
     }
 }
 
@@ -172,7 +173,7 @@ bool GroupStore::CreateGroup(const std::string& name, const std::vector<std::str
     } catch (const KeyStoreError& failure) {
         // The store could not be had for writing, or the unit could not be committed after its last write: either
         // way none of the group was kept, its key included.
-        FailCreate(name, failure.what());
+        FailCreate(name, failure.wording());
     }
     return created;
 }
@@ -185,7 +186,7 @@ std::string EntryText(const std::string& ident, const Value* value, const std::s
     if (value->data.empty())
         return std::string();
     if (value->type != ValueType::String && value->type != ValueType::ExpandString)
-        throw StoreError("Invalid data type for '" + ident + "'");
+        throw StoreError(Wording(said::kInvalidDataType, {ident}));
     return value->text();
 }
 
@@ -220,7 +221,7 @@ std::string GroupStore::ReadEntry(const std::string& group, const std::string& i
     } catch (const KeyStoreError& failure) {
         if (ReadsAsMissing(failure))
             return fallback;
-        FailGet(ident, failure.what());
+        FailGet(ident, failure.wording());
     }
     return EntryText(ident, value ? &*value : nullptr, fallback);
 }
@@ -264,7 +265,7 @@ void CopyTree(Key& from, Key& to) {
             try {
                 made.push_back(parent.createKey(path.back()));
             } catch (const KeyStoreError& failure) {
-                FailCreate(path.back(), failure.what());
+                FailCreate(path.back(), failure.wording());
             }
             target = made.back().get();
         }
@@ -273,14 +274,14 @@ void CopyTree(Key& from, Key& to) {
             try {
                 value = source.readValue(name);
             } catch (const KeyStoreError& failure) {
-                FailGet(name, failure.what());
+                FailGet(name, failure.wording());
             }
             if (!value)
                 FailGet(name); // listed a moment ago, gone now: the copy would be incomplete
             try {
                 target->writeValue(name, *value);
             } catch (const KeyStoreError& failure) {
-                FailSet(name, failure.what());
+                FailSet(name, failure.wording());
             }
         }
     });
@@ -316,12 +317,12 @@ void GroupStore::MoveGroup(const std::string& oldName, const std::string& newNam
     try {
         target = root_->createKey(newName);
     } catch (const KeyStoreError& failure) {
-        FailCreate(newName, failure.what());
+        FailCreate(newName, failure.wording());
     }
     try {
         CopyTree(*source, *target);
     } catch (const KeyStoreError& failure) {
-        FailGet(oldName, failure.what()); // the old group vanished while it was being copied
+        FailGet(oldName, failure.wording()); // the old group vanished while it was being copied
     }
     source.reset();
     EraseGroup(oldName);
@@ -413,13 +414,14 @@ void GroupStore::ReadGroup(const std::string& name, GroupContents& contents) {
 
 namespace {
 
-RenameOutcome Outcome(RenameOutcome::Result result, NameCheck name = NameCheck::Fine, std::string cause = {}) {
+RenameOutcome Outcome(RenameOutcome::Result result, NameCheck name = NameCheck::Fine, Wording cause = {}) {
     return RenameOutcome{result, name, std::move(cause)};
 }
 
 // The cause of a failure, as one text: the message and what went wrong underneath.
-std::string CauseOf(const StoreError& failure) {
-    return failure.cause().empty() ? failure.what() : std::string(failure.what()) + ": " + failure.cause();
+Wording CauseOf(const StoreError& failure) {
+    return failure.causeWording().empty() ? failure.wording()
+                                          : Wording(said::kBecause, {failure.wording(), failure.causeWording()});
 }
 
 } // namespace
@@ -452,7 +454,7 @@ RenameOutcome GroupStore::RenameGroup(const std::string& old, const std::string&
     } catch (const StoreError& failure) {
         outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, CauseOf(failure));
     } catch (const KeyStoreError& failure) {
-        outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, failure.what());
+        outcome = Outcome(RenameOutcome::Result::Refused, NameCheck::Fine, failure.wording());
     }
     return outcome;
 }
@@ -475,7 +477,7 @@ DeleteOutcome GroupStore::DeleteGroup(const std::string& name) {
     } catch (const StoreError& failure) {
         outcome = DeleteOutcome{DeleteOutcome::Result::Refused, CauseOf(failure)};
     } catch (const KeyStoreError& failure) {
-        outcome = DeleteOutcome{DeleteOutcome::Result::Refused, failure.what()};
+        outcome = DeleteOutcome{DeleteOutcome::Result::Refused, failure.wording()};
     }
     return outcome;
 }
@@ -523,7 +525,7 @@ void GroupStore::ReadGroupToEdit(const std::string& name, GroupToEdit& group) {
                 group.stored = std::move(*stored);
             group.image = KeyTreeImage(*root_->openKey(group.stored));
         } catch (const KeyStoreError& failure) {
-            throw StoreError("Cannot read the group store", failure.what());
+            throw StoreError(said::kCannotReadTheStore, failure.wording());
         }
     });
     group.lines.reserve(group.contents.entries.size());
@@ -546,9 +548,9 @@ ReplaceOutcome GroupStore::JudgeReplace(const GroupToEdit& group, const std::str
         return ReplaceOutcome{R::GroupGone, EntriesCheck::Fine, NameCheck::Fine, {}};
     // Saving would drop the entries that were never read.
     if (group.contents.cut)
-        return ReplaceOutcome{R::Refused, EntriesCheck::Fine, NameCheck::Fine,
-                              "the group says it holds " + std::to_string(group.contents.count) +
-                                  " entries, more than the " + std::to_string(kMaxGroupLines) + " that can be edited"};
+        return ReplaceOutcome{
+            R::Refused, EntriesCheck::Fine, NameCheck::Fine,
+            Wording(said::kTooManyToEdit, {std::to_string(group.contents.count), std::to_string(kMaxGroupLines)})};
     // Renamed meanwhile, even only in its case, it is not the group that was read.
     const std::optional<std::string> stored = StoredName(group.stored);
     if (!stored || *stored != group.stored)
@@ -566,7 +568,7 @@ ReplaceOutcome GroupStore::CheckReplace(const GroupToEdit& group, const std::str
     try {
         return JudgeReplace(group, name, entries);
     } catch (const KeyStoreError& failure) {
-        throw StoreError("Cannot read the group store", failure.what());
+        throw StoreError(said::kCannotReadTheStore, failure.wording());
     }
 }
 
@@ -609,21 +611,22 @@ ReplaceOutcome GroupStore::ReplaceGroup(const GroupToEdit& group, const std::str
         outcome =
             ReplaceOutcome{ReplaceOutcome::Result::Refused, EntriesCheck::Fine, NameCheck::Fine, CauseOf(failure)};
     } catch (const KeyStoreError& failure) {
-        outcome = ReplaceOutcome{ReplaceOutcome::Result::Refused, EntriesCheck::Fine, NameCheck::Fine, failure.what()};
+        outcome =
+            ReplaceOutcome{ReplaceOutcome::Result::Refused, EntriesCheck::Fine, NameCheck::Fine, failure.wording()};
     }
     return outcome;
 }
 
 void GroupStore::MoveWhole(const std::string& old, const std::string& name) {
     if (!root_)
-        throw KeyStoreError(KeyStatus::KeyDeleted, "the group store is closed");
+        throw KeyStoreError(KeyStatus::KeyDeleted, said::kStoreClosed);
     {
         const std::unique_ptr<Key> source = root_->openKey(old);
         std::unique_ptr<Key> target;
         try {
             target = root_->createKey(name);
         } catch (const KeyStoreError& failure) {
-            FailCreate(name, failure.what());
+            FailCreate(name, failure.wording());
         }
         CopyTree(*source, *target);
     }

@@ -17,15 +17,17 @@
 namespace runbolt {
 
 // A failure the user reads, with its message exactly as shown, and why the store failed when that is known.
-class StoreError : public std::runtime_error {
+class StoreError : public WordedError {
 public:
-    explicit StoreError(const std::string& message, std::string cause = std::string())
-        : std::runtime_error(message), cause_(std::move(cause)) {}
+    explicit StoreError(const Wording& message, const Wording& cause = Wording())
+        : WordedError(message), cause_(cause), causeText_(cause.English()) {}
     // StoreError::cause(): what went wrong underneath, for the details of a message ("" when nothing more is known).
-    const std::string& cause() const { return cause_; }
+    const std::string& cause() const { return causeText_; }
+    const Wording& causeWording() const { return cause_; }
 
 private:
-    std::string cause_;
+    Wording cause_;
+    std::string causeText_;
 };
 
 // Whether a text can be a group's name: the store keeps each group as one key under its root, so "\" would make a
@@ -86,7 +88,7 @@ struct RenameOutcome {
     };
     Result result = Result::Renamed;
     NameCheck name = NameCheck::Fine;
-    std::string cause;
+    Wording cause;
 };
 
 // A group read to be edited: its lines as stored, and an image of all it held then, so that saving it can tell
@@ -112,7 +114,7 @@ struct ReplaceOutcome {
     Result result = Result::Replaced;
     EntriesCheck entries = EntriesCheck::Fine;
     NameCheck name = NameCheck::Fine;
-    std::string cause;
+    Wording cause;
 };
 
 // What came of deleting a group.
@@ -123,7 +125,7 @@ struct DeleteOutcome {
         Refused,  // the store could not delete it, or its stored name cannot be used: see cause; it is kept whole
     };
     Result result = Result::Deleted;
-    std::string cause;
+    Wording cause;
 };
 
 // The changes of an import, handed to the store in the order the file gives them. A path is the key names below the

@@ -64,7 +64,7 @@ void Key::writeValueAt(const std::string& path, const std::string& name, const V
     } catch (const KeyCreateError&) {
         throw;
     } catch (const KeyStoreError& failure) {
-        throw KeyCreateError(failure.status(), failure.what());
+        throw KeyCreateError(failure.status(), failure.wording());
     }
     key->writeValue(name, value);
 }

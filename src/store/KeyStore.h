@@ -2,6 +2,8 @@
 // A small registry-like hierarchy of keys and typed values, as the group store needs it.
 #pragma once
 
+#include "text/Wording.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -48,9 +50,10 @@ enum class KeyStatus {
     IoError,          // the backing file could not be read or written
 };
 
-class KeyStoreError : public std::runtime_error {
+// Worded for a person: what() is its English, wording() the same in parts for the windows to translate.
+class KeyStoreError : public WordedError {
 public:
-    KeyStoreError(KeyStatus status, const std::string& what) : std::runtime_error(what), status_(status) {}
+    KeyStoreError(KeyStatus status, const Wording& what) : WordedError(what), status_(status) {}
     KeyStatus status() const { return status_; }
 
 private:

@@ -8,21 +8,19 @@
 
 namespace runbolt::sqlite {
 
-void Database::Fail(int code, const std::string& doing) const {
-    lastNoRoomReason_.clear();
+void Database::Fail(int code, const Form& doing) const {
+    lastNoRoomReason_ = Wording();
     if (code == SQLITE_IOERR_DATA)
         if (const auto page = TakeChecksumMismatch())
             Throw(KeyStatus::IoError, DamagedPage(Named(), file, *page));
-    const std::string reason =
-        !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY ? readOnlyBecause : Reason(connection.get(), code);
-    lastNoRoomReason_ = NoRoom(connection.get(), code) ? reason : std::string();
     const bool refusedWrite = !readOnlyBecause.empty() && (code & 0xFF) == SQLITE_READONLY;
-    Throw(KeyStatus::IoError,
-          "Cannot " + (refusedWrite ? std::string("write to") : doing) + " the group store " + Named() + ": " + reason);
+    const Wording reason = refusedWrite ? readOnlyBecause : Reason(connection.get(), code);
+    lastNoRoomReason_ = NoRoom(connection.get(), code) ? reason : Wording();
+    Throw(KeyStatus::IoError, Wording(refusedWrite ? said::kCannotWriteTo : doing, {Named(), reason}));
 }
 
-void Database::FailOpen(const std::string& reason) const {
-    Throw(KeyStatus::IoError, "Cannot open the group store " + Named() + ": " + reason);
+void Database::FailOpen(const Wording& reason) const {
+    Throw(KeyStatus::IoError, Wording(said::kCannotOpen, {Named(), reason}));
 }
 
 Database::~Database() {
@@ -64,8 +62,7 @@ bool Database::LogFolded() {
 void Database::CheckInPlace() const {
     int moved = 0;
     if (sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
-        Throw(KeyStatus::IoError,
-              "Cannot write to the group store " + Named() + ": the file was removed or replaced while it was open");
+        Throw(KeyStatus::IoError, Wording(said::kCannotWriteTo, {Named(), said::kMovedWhileOpen}));
 }
 
 sqlite3_stmt* Database::PrepareBatchWrite(std::size_t count) {
@@ -94,7 +91,7 @@ bool Database::TryRun(Sql which) noexcept {
     return code == SQLITE_DONE;
 }
 
-void Database::Run(Sql which, const char* doing) {
+void Database::Run(Sql which, const Form& doing) {
     sqlite3_stmt* statement = Prepare(which);
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -102,7 +99,7 @@ void Database::Run(Sql which, const char* doing) {
         Fail(code, doing);
 }
 
-void Database::Execute(const char* sql, const char* doing) {
+void Database::Execute(const char* sql, const Form& doing) {
     char* message = nullptr;
     const int code = sqlite3_exec(connection.get(), sql, nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -114,13 +111,13 @@ Transaction::Transaction(Database& db, Kind kind) : db_(db), outer_(db.depth == 
     if (outer_ && kind == Write)
         db_.BeforeWrite();
     db_.Run(outer_ ? (kind == Write ? Sql::BeginImmediate : Sql::Begin) : Sql::Savepoint,
-            kind == Write ? "write to" : "read");
+            kind == Write ? said::kCannotWriteTo : said::kCannotRead);
     ++db_.depth;
     // Holding the write lock, nothing can be added to the log before this commits: when all of it is in the file,
     // this transaction may start a new log, and marks it as written on the file as it stands.
     if (outer_ && kind == Write && db_.stampLogs && db_.LogFolded()) {
         try {
-            db_.Run(Sql::StampLog, "write to");
+            db_.Run(Sql::StampLog, said::kCannotWriteTo);
         } catch (...) {
             --db_.depth;
             db_.TryRun(Sql::Rollback);
@@ -148,7 +145,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    db_.Run(outer_ ? Sql::Commit : Sql::Release, "write to");
+    db_.Run(outer_ ? Sql::Commit : Sql::Release, said::kCannotWriteTo);
     End();
     if (outer_ && db_.checkpointDue)
         db_.Checkpoint();

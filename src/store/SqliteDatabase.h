@@ -6,6 +6,7 @@
 #include "store/KeyStore.h"
 #include "store/SqliteFailure.h"
 #include "store/SqliteSchema.h"
+#include "store/SqliteTexts.h"
 
 #include <sqlite3.h>
 
@@ -68,7 +69,7 @@ struct Database {
     // the log checked is the one SQLite uses, beside the real file.
     std::string file;
     // The store as messages name it, quoted: "FILE", or "LINK" (a link to "FILE") when it was named through a link.
-    std::string named;
+    Wording named;
     // Whether this open made the store: there was no file, and the one it made was put in place.
     bool made = false;
     Connection connection; // declared first so that it closes after the statements are finalized
@@ -76,7 +77,7 @@ struct Database {
     std::array<Statement, kWriteBatch + 1> batchWrites; // by the number of values they write
     int depth = 0;                                      // transactions and savepoints open on the connection
     // Why the store was opened for reading only, from its file alone: "" when it is open for writing.
-    std::string readOnlyBecause;
+    Wording readOnlyBecause;
     // Set while the store is read only for want of room: tries to open it for writing again (after room was made),
     // leaving it read only when it still cannot be.
     void (*reopenForWriting)(Database&) = nullptr;
@@ -96,15 +97,16 @@ struct Database {
     // its own (a failed commit, a full disk), so that nothing learnt in it is used after.
     TransactionCache* Cache() { return cache_ && !sqlite3_get_autocommit(connection.get()) ? cache_ : nullptr; }
 
-    [[noreturn]] void Fail(int code, const std::string& doing) const;
+    // doing: the form of what could not be done ("Cannot read the group store %1: %2").
+    [[noreturn]] void Fail(int code, const Form& doing) const;
     // The store cannot be opened, for reason; KeyStoreError(IoError) naming it.
-    [[noreturn]] void FailOpen(const std::string& reason) const;
+    [[noreturn]] void FailOpen(const Wording& reason) const;
     // named, or the file quoted before it is set.
-    std::string Named() const { return named.empty() ? "\"" + file + "\"" : named; }
+    Wording Named() const { return named.empty() ? Wording(said::kQuoted, {file}) : named; }
     // Whether the last failure thrown was for want of room on the disk (or under the file size limit), and its reason.
     bool FailedForNoRoom() const { return !lastNoRoomReason_.empty(); }
-    const std::string& NoRoomReason() const { return lastNoRoomReason_; }
-    void Check(int code, const char* doing = "use") const {
+    const Wording& NoRoomReason() const { return lastNoRoomReason_; }
+    void Check(int code, const Form& doing = said::kCannotUse) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
             Fail(code, doing);
     }
@@ -157,14 +159,14 @@ struct Database {
 
     // Runs a statement that returns no rows; true when it succeeded.
     bool TryRun(Sql which) noexcept;
-    void Run(Sql which, const char* doing);
+    void Run(Sql which, const Form& doing);
     // Runs SQL text once, outside the cache: set-up only.
-    void Execute(const char* sql, const char* doing);
+    void Execute(const char* sql, const Form& doing);
 
 private:
     friend class Transaction;
     TransactionCache* cache_ = nullptr;
-    mutable std::string lastNoRoomReason_; // "" when the last failure was of another kind
+    mutable Wording lastNoRoomReason_; // nothing when the last failure was of another kind
 };
 
 // One use of a cached statement; leaves it reset and unbound for the next.

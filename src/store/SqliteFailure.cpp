@@ -2,24 +2,90 @@
 // What a person reads when the store fails, and how a full disk is told from other failures.
 #include "store/SqliteFailure.h"
 #include "store/SqliteFrameVfs.h"
+#include "store/SqliteSystemWords.h"
+#include "store/SqliteTexts.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace runbolt::sqlite {
 
-void Throw(KeyStatus status, const std::string& what) {
+void Throw(KeyStatus status, const Wording& what) {
     throw KeyStoreError(status, what);
 }
 
-void FailOpen(const std::string& file, const std::string& reason) {
-    Throw(KeyStatus::IoError, "Cannot open the group store \"" + file + "\": " + reason);
+void FailOpen(const std::string& file, const Wording& reason) {
+    Throw(KeyStatus::IoError, Wording(said::kCannotOpen, {Wording(said::kQuoted, {file}), reason}));
 }
 
-std::string DamagedPage(const std::string& named, const std::string& file, const ChecksumMismatch& page,
-                        const std::string& what) {
-    return "The group store " + named + " is damaged: page " + std::to_string(page.page) +
-           (page.inLog ? " in its log \"" + file + "-wal\" " : " ") + what;
+Wording DamagedPage(const Wording& named, const std::string& file, const ChecksumMismatch& page) {
+    const std::string number = std::to_string(page.page);
+    return page.inLog ? Wording(said::kDamagedLogPage, {named, number, file + "-wal"})
+                      : Wording(said::kDamagedPage, {named, number});
+}
+
+Wording SystemError(int error) {
+    // The failures a store's file meets; any other is said in the system's words alone.
+    const Form* form = nullptr;
+    switch (error) {
+    case EACCES:
+        form = &said::kNoPermission;
+        break;
+    case EPERM:
+        form = &said::kNotPermitted;
+        break;
+    case EROFS:
+        form = &said::kReadOnlyFileSystem;
+        break;
+    case ENOTDIR:
+        form = &said::kNotADirectory;
+        break;
+    case ENOENT:
+        form = &said::kNoSuchFile;
+        break;
+    case EISDIR:
+        form = &said::kIsADirectory;
+        break;
+    case ELOOP:
+        form = &said::kTooManyLinks;
+        break;
+    case ENAMETOOLONG:
+        form = &said::kNameTooLongForSystem;
+        break;
+    case EEXIST:
+        form = &said::kFileExists;
+        break;
+    case EIO:
+        form = &said::kInputOutputError;
+        break;
+    case ENOSPC:
+        form = &said::kNoSpace;
+        break;
+#ifdef EDQUOT
+    case EDQUOT:
+        form = &said::kQuotaExceeded;
+        break;
+#endif
+    case EFBIG:
+        form = &said::kFileTooLarge;
+        break;
+    case ENOMEM:
+        form = &said::kCannotAllocate;
+        break;
+    case EBUSY:
+        form = &said::kBusy;
+        break;
+    case EMFILE:
+        form = &said::kTooManyOpenFiles;
+        break;
+    case ENFILE:
+        form = &said::kTooManyOpenInSystem;
+        break;
+    default:
+        break;
+    }
+    const char* words = std::strerror(error);
+    return form ? Wording::SystemWords(*form, words) : Wording(std::string(words));
 }
 
 namespace {
@@ -45,45 +111,75 @@ bool NoRoom(sqlite3* connection, int code) {
     return RoomError(connection, code) != 0;
 }
 
-std::string Reason(sqlite3* connection, int code) {
-    std::string reason;
+namespace {
+
+// SQLite's own words for code, which the windows can say in their language for the failures a store meets.
+Wording SqliteWords(int code) {
+    const Form* form = nullptr;
+    switch (code & 0xFF) {
+    case SQLITE_CANTOPEN:
+        form = &said::kSqliteCannotOpen;
+        break;
+    case SQLITE_IOERR:
+        form = &said::kSqliteIoError;
+        break;
+    case SQLITE_NOMEM:
+        form = &said::kSqliteNoMemory;
+        break;
+    case SQLITE_TOOBIG:
+        form = &said::kSqliteTooBig;
+        break;
+    case SQLITE_NOLFS:
+        form = &said::kSqliteNoLargeFiles;
+        break;
+    default:
+        break;
+    }
+    const char* words = sqlite3_errstr(code);
+    return form ? Wording::SystemWords(*form, words) : Wording(std::string(words));
+}
+
+} // namespace
+
+Wording Reason(sqlite3* connection, int code) {
+    Wording reason;
     switch (code & 0xFF) {
     case SQLITE_NOTADB:
-        reason = "it is not a database file";
+        reason = said::kNotADatabase;
         break;
     case SQLITE_CORRUPT:
-        reason = "the database is damaged";
+        reason = said::kDatabaseDamaged;
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        reason = "another program held it locked for longer than " + std::to_string(kBusyTimeoutMs / 1000) + " s";
+        reason = Wording(said::kHeldLocked, {std::to_string(kBusyTimeoutMs / 1000)});
         break;
     case SQLITE_READONLY:
-        reason = "it cannot be written";
+        reason = said::kCannotBeWritten;
         break;
     case SQLITE_FULL:
-        reason = "the disk is full";
+        reason = said::kDiskFull;
         break;
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        reason = "permission denied";
+        reason = said::kPermissionDenied;
         break;
     case SQLITE_ERROR:
         // SQLite's word for a header whose schema format it does not know.
         if (connection && std::strcmp(sqlite3_errmsg(connection), "unsupported file format") == 0) {
-            reason = "the file is damaged, or was written by a newer version of Runbolt";
+            reason = said::kDamagedOrNewer;
             break;
         }
         [[fallthrough]];
     default:
-        reason = sqlite3_errstr(code);
+        reason = SqliteWords(code);
         break;
     }
     const int systemError = connection ? sqlite3_system_errno(connection) : 0;
     if (const int room = RoomError(connection, code); room != 0)
-        return room == EFBIG ? "the file would be larger than the system allows" : "the disk is full";
+        return room == EFBIG ? Wording(said::kTooLargeForTheSystem) : Wording(said::kDiskFull);
     if (systemError != 0 && ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_IOERR))
-        reason += std::string(" (") + std::strerror(systemError) + ")";
+        return Wording(said::kWithSystemError, {reason, SystemError(systemError)});
     return reason;
 }
 

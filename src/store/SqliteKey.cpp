@@ -4,6 +4,7 @@
 #include "store/KeyPath.h"
 #include "store/RegistryFold.h"
 #include "store/SqliteDatabase.h"
+#include "store/StoreTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ public:
         const auto components = SplitPath(path);
         const auto found = Find(components);
         if (!found)
-            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+            Throw(KeyStatus::NotFound, Wording(said::kNoKey, {path}));
         return std::make_unique<SqliteKey>(db_, *found, depth_ + components.size());
     }
 
@@ -121,7 +122,7 @@ public:
             }
         }
         CheckAlive();
-        Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+        Throw(KeyStatus::NotFound, Wording(said::kNoKey, {path}));
     }
 
     // Showing a group reads its entries a batch at a time, inside one read transaction. A small batch looks each
@@ -146,7 +147,7 @@ public:
         }
         if (!child) {
             CheckAlive();
-            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+            Throw(KeyStatus::NotFound, Wording(said::kNoKey, {path}));
         }
         auto* cache = db_->Cache();
         const TransactionCache::Values* snapshot = cache ? cache->ValuesOf(*child) : nullptr;
@@ -192,7 +193,7 @@ public:
 
     void writeValue(const std::string& name, const Value& value) override {
         if (!ValueNameFits(name))
-            Throw(KeyStatus::InvalidParameter, "invalid parameter: a value name is too long or holds a NUL");
+            Throw(KeyStatus::InvalidParameter, said::kValueNameRefused);
         if (!Upsert(Sql::WriteValue, id_, name, RegistryFold(name), value))
             ThrowDeleted();
     }
@@ -256,7 +257,7 @@ public:
             } catch (const KeyStoreError&) {
             }
             if (!found)
-                throw KeyCreateError(failure.status(), failure.what());
+                throw KeyCreateError(failure.status(), failure.wording());
             throw;
         }
         if (written)
@@ -291,7 +292,7 @@ public:
         }
         if (deleted == 0) {
             CheckAlive();
-            Throw(KeyStatus::NotFound, "file not found: no value \"" + name + "\"");
+            Throw(KeyStatus::NotFound, Wording(said::kNoValue, {name}));
         }
     }
 
@@ -301,14 +302,14 @@ public:
         CheckAlive();
         const auto found = Walk(components, false);
         if (!found)
-            Throw(KeyStatus::NotFound, "file not found: no key \"" + path + "\"");
+            Throw(KeyStatus::NotFound, Wording(said::kNoKey, {path}));
         if (IsTop(*found))
-            Throw(KeyStatus::AccessDenied, "access denied: the top of the hive cannot be deleted");
+            Throw(KeyStatus::AccessDenied, said::kTopCannotBeDeleted);
         {
             Query children(*db_, Sql::HasChild);
             children.Bind(1, *found);
             if (children.Step())
-                Throw(KeyStatus::AccessDenied, "access denied: key \"" + path + "\" still has subkeys");
+                Throw(KeyStatus::AccessDenied, Wording(said::kStillHasSubkeys, {path}));
         }
         if (auto* cache = db_->Cache())
             cache->Undone();
@@ -333,9 +334,7 @@ private:
         return query.Number(0) != 0;
     }
     void CheckAlive() { IsTop(id_); }
-    [[noreturn]] static void ThrowDeleted() {
-        Throw(KeyStatus::KeyDeleted, "key deleted: the key was deleted through another handle");
-    }
+    [[noreturn]] static void ThrowDeleted() { Throw(KeyStatus::KeyDeleted, said::kKeyDeleted); }
     // Sets the value in the key id, or with a child's folded name in that child of id; false when there was no
     // such key.
     bool Upsert(Sql which, std::int64_t id, const std::string& name, const std::string& folded, const Value& value,
@@ -370,7 +369,7 @@ private:
         } catch (const KeyCreateError&) {
             throw;
         } catch (const KeyStoreError& failure) {
-            throw KeyCreateError(failure.status(), failure.what());
+            throw KeyCreateError(failure.status(), failure.wording());
         }
     }
 
@@ -422,8 +421,7 @@ private:
     // Makes the key name, which parent lacks, at level levels below the top of the hive; its id.
     std::int64_t MakeChild(std::int64_t parent, std::size_t level, const std::string& name, const std::string& folded) {
         if (level > kMaxKeyDepth)
-            Throw(KeyStatus::InvalidParameter, "invalid parameter: a key cannot be nested more than " +
-                                                   std::to_string(kMaxKeyDepth) + " levels deep");
+            Throw(KeyStatus::InvalidParameter, Wording(said::kNestedTooDeep, {std::to_string(kMaxKeyDepth)}));
         Query insert(*db_, Sql::InsertKey);
         insert.Bind(1, parent).BindKept(2, name).BindKept(3, folded).Step();
         return sqlite3_last_insert_rowid(db_->connection.get());

@@ -34,10 +34,10 @@ template <typename Read> auto Pragma(Database& db, const char* sql, Read read) {
     const int code = sqlite3_prepare_v2(db.connection.get(), sql, -1, &raw, nullptr);
     Statement statement(raw);
     if (code != SQLITE_OK)
-        db.Fail(code, "open");
+        db.Fail(code, said::kCannotOpen);
     const int step = sqlite3_step(raw);
     if (step != SQLITE_ROW && step != SQLITE_DONE)
-        db.Fail(step, "open");
+        db.Fail(step, said::kCannotOpen);
     return read(step == SQLITE_ROW ? raw : nullptr);
 }
 
@@ -63,9 +63,9 @@ bool IsEmpty(Database& db) {
 void CheckIsUsable(Database& db) {
     if (IsStore(db)) {
         if (PragmaNumber(db, "PRAGMA user_version") > kFormatVersion)
-            db.FailOpen("it was written by a newer version of Runbolt");
+            db.FailOpen(said::kNewerVersion);
     } else if (!IsEmpty(db)) {
-        db.FailOpen("it is a database of another program, not a Runbolt group store");
+        db.FailOpen(said::kAnotherProgramsDatabase);
     }
 }
 
@@ -86,7 +86,7 @@ void AddChecksums(Database& db) {
         return;
     WriteChecksums(connection);
     try {
-        db.Execute("VACUUM", "upgrade");
+        db.Execute("VACUUM", said::kCannotUpgrade);
     } catch (...) {
         WriteChecksums(connection, false); // the pages keep no room for one
         throw;
@@ -103,24 +103,24 @@ void UpgradeFormat(Database& db) {
     if (PragmaNumber(db, "PRAGMA user_version") < 2) {
         db.Check(sqlite3_create_function_v2(db.connection.get(), "runbolt_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                             nullptr, FoldFunction, nullptr, nullptr, nullptr),
-                 "upgrade");
+                 said::kCannotUpgrade);
         db.Execute("UPDATE keys SET fold = runbolt_fold(name) WHERE parent IS NOT NULL;"
                    "UPDATE vals SET fold = runbolt_fold(name);"
                    "PRAGMA user_version = 2",
-                   "upgrade");
+                   said::kCannotUpgrade);
     }
     if (PragmaNumber(db, "PRAGMA user_version") < 3)
         db.Execute("CREATE INDEX IF NOT EXISTS keys_listed ON keys(parent, fold, name);"
                    "PRAGMA user_version = 3",
-                   "upgrade");
+                   said::kCannotUpgrade);
     if (PragmaNumber(db, "PRAGMA user_version") < 4) {
-        db.Execute(kLogbook, "upgrade");
-        db.Execute("PRAGMA user_version = 4", "upgrade");
+        db.Execute(kLogbook, said::kCannotUpgrade);
+        db.Execute("PRAGMA user_version = 4", said::kCannotUpgrade);
     }
     if (PragmaNumber(db, "PRAGMA user_version") < 5) {
         if (PragmaNumber(db, "SELECT count(*) FROM pragma_table_info('logbook') WHERE name = 'writes'") == 0)
-            db.Execute(kLogbookWrites, "upgrade");
-        db.Execute("PRAGMA user_version = 5", "upgrade");
+            db.Execute(kLogbookWrites, said::kCannotUpgrade);
+        db.Execute("PRAGMA user_version = 5", said::kCannotUpgrade);
     }
     transaction.Commit();
 }
@@ -132,10 +132,10 @@ void CreateSchema(Database& db) {
     Transaction transaction(db, Transaction::Write);
     CheckIsUsable(db);
     if (!IsStore(db)) {
-        db.Execute(kSchema, "create");
-        db.Execute(kLogbook, "create");
-        db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), "create");
-        db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), "create");
+        db.Execute(kSchema, said::kCannotCreate);
+        db.Execute(kLogbook, said::kCannotCreate);
+        db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), said::kCannotCreate);
+        db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str(), said::kCannotCreate);
     }
     transaction.Commit();
 }
@@ -172,7 +172,7 @@ std::string UnchangingUri(const std::string& file) {
 // Opens the connection: for writing, or, when readOnlyBecause says why it cannot be, for reading only from the file
 // itself (no log, no locks, nothing made beside it). A log found beside the store is kept as it was when the
 // connection closes, until the store is taken.
-void Connect(Database& db, const std::string& readOnlyBecause, bool keepLog) {
+void Connect(Database& db, const Wording& readOnlyBecause, bool keepLog) {
     db.ForgetConnection();
     db.connection.reset();
     db.readOnlyBecause = readOnlyBecause;
@@ -183,7 +183,7 @@ void Connect(Database& db, const std::string& readOnlyBecause, bool keepLog) {
     const int code = sqlite3_open_v2(name.c_str(), &raw, flags, FrameVfsName());
     db.connection.reset(raw);
     if (code != SQLITE_OK)
-        db.Fail(code, "open");
+        db.Fail(code, said::kCannotOpen);
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (keepLog)
@@ -205,8 +205,7 @@ int FirstRead(Database& db) {
 void CheckWhole(Database& db, const std::string& log) {
     const std::string check = PragmaText(db, "PRAGMA integrity_check");
     if (check != "ok")
-        db.FailOpen("the database is damaged (" + check + ") after the write-ahead log \"" + log +
-                    "\" left beside it was applied");
+        db.FailOpen(Wording(said::kDamagedAfterLog, {check, log}));
 }
 
 // The logbook's row: the mark of the state it describes (self) and of the state its log was started on (base); no
@@ -253,14 +252,10 @@ void CheckLogBelongs(Database& db) {
     const std::string log = db.file + "-wal";
     if (seen && (seen->self == inFile->self || seen->base == inFile->self)) {
         if (seen->writes >= 0 && seen->writes < inFile->writes)
-            db.FailOpen("the write-ahead log \"" + log +
-                        "\" beside it is an older copy of the store's own log, and the file holds later changes; "
-                        "both are left as they are");
+            db.FailOpen(Wording(said::kOlderLogCopy, {log}));
         return;
     }
-    db.FailOpen("the write-ahead log \"" + log +
-                "\" beside it was written for another state of the file or for another file; both are "
-                "left as they are");
+    db.FailOpen(Wording(said::kForeignLog, {log}));
 }
 
 // What a clean open can check without reading the whole file: the file holds every page its header counts, and
@@ -271,7 +266,7 @@ void CheckStructure(Database& db) {
     const auto pages = PragmaNumber(db, "PRAGMA page_count");
     const auto pageSize = PragmaNumber(db, "PRAGMA page_size");
     if (!error && !LogBeside(db.file) && static_cast<std::uintmax_t>(pages * pageSize) > size)
-        db.FailOpen("the database is damaged (the file is shorter than its header says)");
+        db.FailOpen(said::kShorterThanHeader);
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db.connection.get(),
                                   "SELECT (SELECT parent FROM keys WHERE id = 1), (SELECT type FROM vals LIMIT 1), "
@@ -281,20 +276,19 @@ void CheckStructure(Database& db) {
     if (code == SQLITE_OK)
         code = sqlite3_step(raw);
     if (code == SQLITE_IOERR_DATA)
-        db.Fail(code, "open"); // a page that does not match its checksum, named
+        db.Fail(code, said::kCannotOpen); // a page that does not match its checksum, named
     if (code != SQLITE_ROW)
-        db.FailOpen("the database is damaged (" + Reason(db.connection.get(), code) + ")");
+        db.FailOpen(Wording(said::kDamagedBecause, {Reason(db.connection.get(), code)}));
     // A store of a format that carries checksums whose first page says it keeps no room for them: that page is
     // damaged, and no page could be checked.
     if (PragmaNumber(db, "PRAGMA user_version") >= 5 && !ChecksPages(db.connection.get()))
-        Throw(KeyStatus::IoError,
-              DamagedPage(db.Named(), db.file, {1, false}, "says that the pages keep no checksums"));
+        Throw(KeyStatus::IoError, Wording(said::kNoChecksums, {db.Named(), std::string("1")}));
 }
 
 // Everything a connection for writing needs before the first write: the log, and the schema in its current format.
 void SetUpForWriting(Database& db) {
     if (sqlite3_db_readonly(db.connection.get(), "main") == 1)
-        db.FailOpen("it or its folder cannot be written");
+        db.FailOpen(said::kItOrFolderReadOnly);
     PragmaNumber(db, ("PRAGMA page_size = " + std::to_string(kPageSize)).c_str()); // takes effect on a new file only
     // Room for each page's checksum: a new file's pages get it at once, an older store's when it is rewritten.
     int reserve = kChecksumBytes;
@@ -302,7 +296,7 @@ void SetUpForWriting(Database& db) {
     if (PragmaNumber(db, "PRAGMA page_count") == 0)
         WriteChecksums(db.connection.get());
     if (PragmaText(db, "PRAGMA journal_mode = WAL") != "wal")
-        db.FailOpen("its folder does not allow the write-ahead log beside it");
+        db.FailOpen(said::kNoLogAllowed);
     PragmaNumber(db, "PRAGMA synchronous = NORMAL");
     // Runbolt copies the log into the file itself, raising the logbook's count first (Database::BeforeWrite).
     sqlite3_wal_hook(db.connection.get(), NoteLogLength, &db);
@@ -310,9 +304,9 @@ void SetUpForWriting(Database& db) {
 }
 
 // Reads the store from its file alone, for reading only, because of why. Only a store already made can be read so.
-void OpenReadOnly(Database& db, const std::string& why) {
+void OpenReadOnly(Database& db, const Wording& why) {
     Connect(db, why, false);
-    db.Check(FirstRead(db), "open");
+    db.Check(FirstRead(db), said::kCannotOpen);
     CheckIsUsable(db);
     if (!IsStore(db))
         db.FailOpen(why);
@@ -321,23 +315,23 @@ void OpenReadOnly(Database& db, const std::string& why) {
 
 // While the disk is full, each write first tries the store for writing again: once there is room, it goes ahead.
 void ReopenForWriting(Database& db) {
-    const std::string because = db.readOnlyBecause;
+    const Wording because = db.readOnlyBecause;
     db.reopenForWriting = nullptr; // the upgrade's own transaction must not try again
     try {
         Connect(db, "", false);
-        db.Check(FirstRead(db), "open");
+        db.Check(FirstRead(db), said::kCannotOpen);
         SetUpForWriting(db);
         db.stampLogs = true;
     } catch (const KeyStoreError&) {
         Connect(db, because, false);
         db.reopenForWriting = ReopenForWriting;
-        db.Check(FirstRead(db), "open");
+        db.Check(FirstRead(db), said::kCannotOpen);
     }
 }
 
 // On a full disk (or past the file size limit) a store that was closed cleanly (no log beside it) is whole in its
 // file and is read from there; why is the reason writes are refused.
-void OpenReadOnlyForNoRoom(Database& db, const std::string& why) {
+void OpenReadOnlyForNoRoom(Database& db, const Wording& why) {
     OpenReadOnly(db, why);
     db.reopenForWriting = ReopenForWriting;
 }
@@ -347,9 +341,9 @@ void OpenReadOnlyForNoRoom(Database& db, const std::string& why) {
 void FindFile(Database& db) {
     const std::string given = db.file;
     if (NamesAFolder(given))
-        db.FailOpen("it names a folder, not a file");
+        db.FailOpen(said::kNamesAFolder);
     db.file = FileNamedBy(given);
-    db.named = "\"" + given + "\"" + (db.file == given ? "" : " (a link to \"" + db.file + "\")");
+    db.named = db.file == given ? Wording(said::kQuoted, {given}) : Wording(said::kLinkTo, {given, db.file});
 }
 
 // Makes a new store where none is. It is made whole beside its place and put there only if no file has appeared
@@ -370,12 +364,12 @@ void MakeStore(Database& db) {
         building.file = made;
         building.named = db.Named();
         Connect(building, "", false);
-        building.Check(FirstRead(building), "create");
+        building.Check(FirstRead(building), said::kCannotCreate);
         SetUpForWriting(building);
     } // closed: all of it is in its file, and its log is gone
     std::error_code error;
     if (std::filesystem::file_size(made, error) == 0 || error)
-        db.FailOpen("the new store could not be written whole beside it");
+        db.FailOpen(said::kNewStoreNotWhole);
     db.made = PlaceUnlessTaken(made, db.file, db.Named());
 }
 
@@ -383,7 +377,7 @@ void MakeStore(Database& db) {
 
 void Open(Database& db) {
     if (db.file.empty())
-        db.FailOpen("no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)");
+        db.FailOpen(said::kNoConfigurationFolder);
     FindFile(db);
     const std::string& file = db.file;
     const FileAt at = LookAt(file);
@@ -392,16 +386,12 @@ void Open(Database& db) {
         MakeStore(db);
         break;
     case FileKind::Short:
-        db.FailOpen(at.size == 0 ? "the file is empty (0 bytes), so it holds no store: it may have been cut short, and "
-                                   "is left as it is"
-                                 : "the file is only " + std::to_string(at.size) + (at.size == 1 ? " byte" : " bytes") +
-                                       " long, too short to hold a store: it may have been cut short, and is left "
-                                       "as it is");
+        db.FailOpen(at.size == 0 ? Wording(said::kEmptyFile) : Wording(said::kShortFile, at.size));
     case FileKind::Folder:
-        db.FailOpen("it is a folder, not a file");
+        db.FailOpen(said::kIsAFolder);
     case FileKind::Other:
         // Opening a device can act on it, and SQLite would make its journal beside it.
-        db.FailOpen("it is " + at.what + ", not a regular file");
+        db.FailOpen(Wording(said::kNotARegularFile, {at.what}));
     case FileKind::Regular:
         break;
     }
@@ -410,9 +400,9 @@ void Open(Database& db) {
     const bool logLeft = LogBeside(file);
     // A store that cannot be written where it lies is read from its file alone: nothing is made beside it, and no
     // write is taken that would live only in a log the next start could not use.
-    if (const std::string why = WhyNotWritable(file); !why.empty()) {
+    if (const Wording why = WhyNotWritable(file); !why.empty()) {
         if (logLeft)
-            db.FailOpen(why + ", and the log beside it holds changes not yet in it (" + file + "-wal)");
+            db.FailOpen(Wording(said::kLogHoldsChanges, {why, file}));
         return OpenReadOnly(db, why);
     }
     Connect(db, "", logLeft);
@@ -424,7 +414,7 @@ void Open(Database& db) {
     if (first != SQLITE_OK) {
         // On a full disk the shared-memory index of the log cannot be made.
         if (!NoRoom(db.connection.get(), first) || logLeft || LogBeside(file))
-            db.Fail(first, "open");
+            db.Fail(first, said::kCannotOpen);
         return OpenReadOnlyForNoRoom(db, Reason(db.connection.get(), first));
     }
     if (logLeft)

@@ -3,6 +3,8 @@
 // written, and a new store put in place only where no file is.
 #pragma once
 
+#include "text/Wording.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,7 +30,7 @@ enum class FileKind {
 struct FileAt {
     FileKind kind = FileKind::Absent;
     std::uint64_t size = 0; // of a regular file
-    std::string what;       // for kind Other, what it is in words ("a character device", ...)
+    Wording what;           // for kind Other, what it is in words ("a character device", ...)
 };
 FileAt LookAt(const std::string& file);
 
@@ -37,19 +39,19 @@ bool NamesAFolder(const std::string& path);
 
 // Creates each missing folder above file (mode 0700, whatever the umask). named is the store as messages name it;
 // throws KeyStoreError(IoError) naming it and the folder that cannot be made.
-void MakeFolders(const std::string& file, const std::string& named);
+void MakeFolders(const std::string& file, const Wording& named);
 
 // A new, empty file beside file, readable and writable by its owner alone, under a name no other file has; throws
 // KeyStoreError(IoError) naming the store (named) when none can be made.
-std::string NewFileBeside(const std::string& file, const std::string& named);
+std::string NewFileBeside(const std::string& file, const Wording& named);
 
 // Puts the finished file made at temporary in place at file unless a file is there by then (never replacing one),
 // and removes the temporary name; true when it was put there. Throws KeyStoreError(IoError) naming the store (named)
 // when it can be neither put in place nor seen to be there.
-bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, const std::string& named);
+bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, const Wording& named);
 
 // Why the existing store at file cannot be written where it lies (a read-only file or mount, an immutable file, a
-// folder where its log cannot be made), as a person reads it; "" when it can.
-std::string WhyNotWritable(const std::string& file);
+// folder where its log cannot be made), as a person reads it; nothing when it can.
+Wording WhyNotWritable(const std::string& file);
 
 } // namespace runbolt::sqlite

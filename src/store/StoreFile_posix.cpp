@@ -2,6 +2,7 @@
 // The store's file through the POSIX calls: links followed by readlink, a new store put in place by a rename that
 // does not replace (or a hard link where the file system has no such rename).
 #include "store/SqliteFailure.h"
+#include "store/SqliteTexts.h"
 #include "store/StoreFile.h"
 
 #include <cerrno>
@@ -25,12 +26,12 @@ namespace {
 // As many links as the system itself follows in one path before it gives up (ELOOP).
 constexpr int kMaxLinks = 40;
 
-[[noreturn]] void FailNamed(const std::string& named, const std::string& reason) {
-    Throw(KeyStatus::IoError, "Cannot open the group store " + named + ": " + reason);
+[[noreturn]] void FailNamed(const Wording& named, const Wording& reason) {
+    Throw(KeyStatus::IoError, Wording(said::kCannotOpen, {named, reason}));
 }
 
-std::string SystemError() {
-    return std::strerror(errno);
+Wording LastSystemError() {
+    return SystemError(errno);
 }
 
 void SyncPath(const std::string& path, int flags) {
@@ -56,8 +57,7 @@ std::string FileNamedBy(const std::string& path) {
         if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             break;
         if (links == kMaxLinks)
-            FailOpen(path,
-                     "its symbolic links lead round in a circle, or more than " + std::to_string(kMaxLinks) + " deep");
+            FailOpen(path, Wording(said::kLinksInACircle, {std::to_string(kMaxLinks)}));
         char target[PATH_MAX];
         const ssize_t length = ::readlink(at.c_str(), target, sizeof target);
         if (length < 0 || static_cast<std::size_t>(length) == sizeof target)
@@ -87,11 +87,11 @@ FileAt LookAt(const std::string& file) {
     if (S_ISDIR(status.st_mode))
         return {FileKind::Folder, 0, {}};
     return {FileKind::Other, 0,
-            S_ISCHR(status.st_mode)    ? "a character device"
-            : S_ISBLK(status.st_mode)  ? "a block device"
-            : S_ISFIFO(status.st_mode) ? "a FIFO (named pipe)"
-            : S_ISSOCK(status.st_mode) ? "a socket"
-                                       : "a file of an unknown kind"};
+            S_ISCHR(status.st_mode)    ? said::kCharacterDevice
+            : S_ISBLK(status.st_mode)  ? said::kBlockDevice
+            : S_ISFIFO(status.st_mode) ? said::kFifo
+            : S_ISSOCK(status.st_mode) ? said::kSocket
+                                       : said::kUnknownKind};
 }
 
 bool NamesAFolder(const std::string& path) {
@@ -99,17 +99,17 @@ bool NamesAFolder(const std::string& path) {
     return last.empty() || last == "." || last == "..";
 }
 
-void MakeFolders(const std::string& file, const std::string& named) {
+void MakeFolders(const std::string& file, const Wording& named) {
     std::error_code error;
     const fs::path folder = fs::path(file).parent_path();
     if (folder.empty() || fs::exists(folder, error))
         return;
     MakeFolders(folder.string(), named);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        FailNamed(named, "the folder \"" + folder.string() + "\" cannot be created (" + SystemError() + ")");
+        FailNamed(named, Wording(said::kFolderCannotBeCreated, {folder.string(), LastSystemError()}));
 }
 
-std::string NewFileBeside(const std::string& file, const std::string& named) {
+std::string NewFileBeside(const std::string& file, const Wording& named) {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     const fs::path target(file);
@@ -122,21 +122,21 @@ std::string NewFileBeside(const std::string& file, const std::string& named) {
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            FailNamed(named, "the file cannot be created (" + SystemError() + ")");
+            FailNamed(named, Wording(said::kFileCannotBeCreated, {LastSystemError()}));
         const bool modeSet = ::fchmod(fd, 0600) == 0; // the umask may have taken the owner's write bit
         const int savedErrno = errno;
         ::close(fd);
         if (!modeSet) {
             ::unlink(path.c_str());
             errno = savedErrno;
-            FailNamed(named, "its permissions cannot be set (" + SystemError() + ")");
+            FailNamed(named, Wording(said::kPermissionsNotSet, {LastSystemError()}));
         }
         return path;
     }
-    FailNamed(named, "the file cannot be created (no free name beside it)");
+    FailNamed(named, said::kNoFreeName);
 }
 
-bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, const std::string& named) {
+bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, const Wording& named) {
     SyncPath(temporary, O_RDONLY); // whole on the disk before any name shows it
     const bool renamed = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0;
     bool placed = renamed;
@@ -151,23 +151,22 @@ bool PlaceUnlessTaken(const std::string& temporary, const std::string& file, con
     if (placed)
         SyncPath(FolderOf(file), O_RDONLY | O_DIRECTORY); // the new name lasts through a power cut
     else if (error != EEXIST)
-        FailNamed(named, "the new store cannot be put in place (" + std::string(std::strerror(error)) + ")");
+        FailNamed(named, Wording(said::kNotPutInPlace, {SystemError(error)}));
     return placed;
 }
 
-std::string WhyNotWritable(const std::string& file) {
+Wording WhyNotWritable(const std::string& file) {
     // Only the answers that mean "never writable here" count; anything else is for SQLite to report.
     const auto refused = [](int error) { return error == EROFS || error == EACCES || error == EPERM; };
     const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd >= 0)
         ::close(fd);
     else if (refused(errno))
-        return std::string("it cannot be written (") + std::strerror(errno) + ")";
+        return Wording(said::kCannotBeWrittenBecause, {LastSystemError()});
     const std::string folder = FolderOf(file);
     if (::access(folder.c_str(), W_OK | X_OK) != 0 && refused(errno))
-        return std::string("it cannot be written: its folder does not allow the log beside it (") +
-               std::strerror(errno) + ")";
-    return std::string();
+        return Wording(said::kFolderRefusesLog, {LastSystemError()});
+    return Wording();
 }
 
 } // namespace runbolt::sqlite

@@ -3,6 +3,8 @@
 #include "store/WinRegistryJournal.h"
 
 #include "store/KeyStore.h"
+#include "store/StoreTexts.h"
+#include "store/WinRegistryTexts.h"
 
 #include <exception>
 #include <string>
@@ -17,13 +19,13 @@ void RunUndoable(Journal& journal, const std::function<void()>& work) {
     } catch (...) {
         --journal.depth;
         // Undo newest first, down to where this call began; an outer call keeps what came before.
-        std::string failedUndo;
+        Wording failedUndo;
         while (journal.undo.size() > mark) {
             try {
                 journal.undo.back()();
             } catch (const KeyStoreError& error) {
                 if (failedUndo.empty())
-                    failedUndo = error.what();
+                    failedUndo = error.wording();
             }
             journal.undo.pop_back();
         }
@@ -31,7 +33,7 @@ void RunUndoable(Journal& journal, const std::function<void()>& work) {
             journal.undo.clear();
         if (!failedUndo.empty())
             std::throw_with_nested(
-                KeyStoreError(KeyStatus::IoError, "Not every change could be undone after a failure: " + failedUndo));
+                KeyStoreError(KeyStatus::IoError, Wording(said::kNotEveryChangeUndone, {failedUndo})));
         throw;
     }
     if (--journal.depth == 0)

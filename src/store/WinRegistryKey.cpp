@@ -2,8 +2,10 @@
 // A key of the registry store, over the wide-character registry functions.
 #include "store/WinRegistryKey.h"
 
+#include "store/StoreTexts.h"
 #include "store/WinRegistryStatus.h"
 #include "store/WinRegistryText.h"
+#include "store/WinRegistryTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,7 +63,7 @@ public:
           where_(std::move(where)) {}
 
     std::unique_ptr<Key> createKey(const std::string& path) override {
-        const std::string action = "Cannot create key " + Quoted(path);
+        const Wording action(said::kCannotCreateKey, {Quoted(path)});
         const std::wstring wide = KeyPath(path, action);
         std::vector<std::wstring> created; // the levels this call makes, outermost first
         if (journal_->recording()) {
@@ -82,13 +84,14 @@ public:
         auto result = std::make_unique<WinRegistryKey>(KeyHandle::Owned(key), journal_, Below(wide));
         for (const std::wstring& level : created)
             Record([level = Below(level), path] {
-                Check(RegDeleteKeyW(HKEY_CURRENT_USER, level.c_str()), "Cannot undo creating key " + Quoted(path));
+                Check(RegDeleteKeyW(HKEY_CURRENT_USER, level.c_str()),
+                      Wording(said::kCannotUndoCreatingKey, {Quoted(path)}));
             });
         return result;
     }
 
     std::unique_ptr<Key> openKey(const std::string& path) override {
-        const std::string action = "Cannot open key " + Quoted(path);
+        const Wording action(said::kCannotOpenKey, {Quoted(path)});
         const std::wstring wide = KeyPath(path, action);
         HKEY key = nullptr;
         LONG status = RegOpenKeyExW(handle_->get(), wide.c_str(), 0, KEY_ALL_ACCESS, &key);
@@ -100,20 +103,20 @@ public:
 
     std::vector<std::string> subkeyNames() override {
         std::vector<std::string> names;
-        for (const std::wstring& name : SubkeyNames(handle_->get(), "Cannot list the subkeys"))
+        for (const std::wstring& name : SubkeyNames(handle_->get(), said::kCannotListSubkeys))
             names.push_back(Narrow(name.data(), name.size()));
         return names;
     }
 
     std::vector<std::string> valueNames() override {
         std::vector<std::string> names;
-        for (const std::wstring& name : ValueNames(handle_->get(), "Cannot list the values"))
+        for (const std::wstring& name : ValueNames(handle_->get(), said::kCannotListValues))
             names.push_back(Narrow(name.data(), name.size()));
         return names;
     }
 
     std::optional<Value> readValue(const std::string& name) override {
-        const std::string action = "Cannot read value " + Quoted(name);
+        const Wording action(said::kCannotReadValue, {Quoted(name)});
         const std::wstring wide = ValueName(name, action);
         std::optional<RawValue> raw;
         Check(QueryRaw(handle_->get(), wide.c_str(), raw), action);
@@ -135,7 +138,7 @@ public:
     }
 
     void writeValue(const std::string& name, const Value& value) override {
-        const std::string action = "Cannot write value " + Quoted(name);
+        const Wording action(said::kCannotWriteValue, {Quoted(name)});
         const std::wstring wide = ValueName(name, action);
         const auto type = static_cast<DWORD>(value.type);
         std::wstring text;
@@ -151,17 +154,17 @@ public:
             bytes = reinterpret_cast<const BYTE*>(text.data());
         }
         if (size > std::numeric_limits<DWORD>::max())
-            Refuse(action, "the data is too large");
+            Refuse(action, said::kDataTooLarge);
         std::optional<RawValue> before;
         if (journal_->recording())
             Check(QueryRaw(handle_->get(), wide.c_str(), before), action);
         Check(SetRaw(handle_->get(), wide.c_str(), type, bytes, size), action);
         if (journal_->recording())
-            RecordValue(wide, std::move(before), "Cannot undo writing value " + Quoted(name));
+            RecordValue(wide, std::move(before), Wording(said::kCannotUndoWritingValue, {Quoted(name)}));
     }
 
     void deleteValue(const std::string& name) override {
-        const std::string action = "Cannot delete value " + Quoted(name);
+        const Wording action(said::kCannotDeleteValue, {Quoted(name)});
         std::wstring wide = ValueName(name, action);
         std::optional<RawValue> before;
         if (journal_->recording()) {
@@ -173,11 +176,11 @@ public:
         }
         Check(RegDeleteValueW(handle_->get(), wide.c_str()), action);
         if (journal_->recording())
-            RecordValue(wide, std::move(before), "Cannot undo deleting value " + Quoted(name));
+            RecordValue(wide, std::move(before), Wording(said::kCannotUndoDeletingValue, {Quoted(name)}));
     }
 
     void deleteKey(const std::string& path) override {
-        const std::string action = "Cannot delete key " + Quoted(path);
+        const Wording action(said::kCannotDeleteKey, {Quoted(path)});
         const std::wstring wide = KeyPath(path, action);
         std::wstring restorePath;
         std::vector<std::pair<std::wstring, RawValue>> values;
@@ -186,7 +189,7 @@ public:
         Check(RegDeleteKeyW(handle_->get(), wide.c_str()), action);
         if (journal_->recording())
             Record([restorePath = Below(restorePath), values, path] {
-                const std::string undo = "Cannot undo deleting key " + Quoted(path);
+                const Wording undo(said::kCannotUndoDeletingKey, {Quoted(path)});
                 HKEY key = nullptr;
                 Check(RegCreateKeyExW(HKEY_CURRENT_USER, restorePath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                       KEY_ALL_ACCESS, nullptr, &key, nullptr),
@@ -197,7 +200,7 @@ public:
             });
     }
 
-    static std::vector<std::wstring> SubkeyNames(HKEY key, const std::string& action) {
+    static std::vector<std::wstring> SubkeyNames(HKEY key, const Wording& action) {
         DWORD longest = 0;
         Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, &longest, nullptr, nullptr, nullptr, nullptr,
                                nullptr, nullptr),
@@ -207,7 +210,7 @@ public:
         });
     }
 
-    static std::vector<std::wstring> ValueNames(HKEY key, const std::string& action) {
+    static std::vector<std::wstring> ValueNames(HKEY key, const Wording& action) {
         DWORD longest = 0;
         Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest, nullptr,
                                nullptr, nullptr),
@@ -220,7 +223,7 @@ public:
 private:
     // Lists names by index until the registry has no more, growing the buffer when a name arrived since the query.
     template <typename EnumerateOne>
-    static std::vector<std::wstring> EnumerateNames(DWORD longest, const std::string& action, EnumerateOne enumerate) {
+    static std::vector<std::wstring> EnumerateNames(DWORD longest, const Wording& action, EnumerateOne enumerate) {
         std::vector<std::wstring> names;
         std::vector<wchar_t> buffer(std::size_t(longest) + 1);
         for (DWORD index = 0;;) {
@@ -250,7 +253,7 @@ private:
         return where_.empty() ? relative : where_ + L"\\" + relative;
     }
 
-    void RecordValue(const std::wstring& name, std::optional<RawValue> before, const std::string& action) {
+    void RecordValue(const std::wstring& name, std::optional<RawValue> before, const Wording& action) {
         Record([where = where_, name, before = std::move(before), action] {
             HKEY key = nullptr;
             Check(RegOpenKeyExW(HKEY_CURRENT_USER, where.c_str(), 0, KEY_SET_VALUE, &key), action);
@@ -265,7 +268,7 @@ private:
 
     // What deleting the key at path takes away: the path to make it again, with its name in its stored case, and
     // its values. A key with subkeys is refused by the registry itself, so values are all there is.
-    void Snapshot(const std::wstring& path, const std::string& action, std::wstring& restorePath,
+    void Snapshot(const std::wstring& path, const Wording& action, std::wstring& restorePath,
                   std::vector<std::pair<std::wstring, RawValue>>& values) {
         const auto parts = Components(path);
         HKEY key = nullptr;

@@ -2,7 +2,9 @@
 // Registry statuses as the store's statuses and messages.
 #include "store/WinRegistryStatus.h"
 
+#include "store/StoreTexts.h"
 #include "store/WinRegistryText.h"
+#include "store/WinRegistryTexts.h"
 
 #include <memory>
 
@@ -10,8 +12,9 @@ namespace runbolt::winreg {
 
 namespace {
 
-// The system's own text for a registry status, without its line end.
-std::string SystemMessage(LONG status) {
+// The system's own text for a registry status, without its line end, in the user's language (FormatMessage's own
+// choice of language).
+Wording SystemMessage(LONG status) {
     wchar_t* buffer = nullptr;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -20,7 +23,7 @@ std::string SystemMessage(LONG status) {
     std::string text = length ? Narrow(buffer, length) : std::string();
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
         text.pop_back();
-    return text.empty() ? "registry error " + std::to_string(status) : text;
+    return text.empty() ? Wording(said::kRegistryError, {std::to_string(status)}) : Wording(text);
 }
 
 } // namespace
@@ -44,15 +47,15 @@ KeyStatus StatusOf(LONG status) {
     }
 }
 
-[[noreturn]] void Fail(LONG status, const std::string& action) {
-    throw KeyStoreError(StatusOf(status), action + ": " + SystemMessage(status));
+[[noreturn]] void Fail(LONG status, const Wording& action) {
+    throw KeyStoreError(StatusOf(status), Wording(said::kBecause, {action, SystemMessage(status)}));
 }
 
-[[noreturn]] void Refuse(const std::string& action, const std::string& reason) {
-    throw KeyStoreError(KeyStatus::InvalidParameter, action + ": " + reason);
+[[noreturn]] void Refuse(const Wording& action, const Wording& reason) {
+    throw KeyStoreError(KeyStatus::InvalidParameter, Wording(said::kBecause, {action, reason}));
 }
 
-void Check(LONG status, const std::string& action) {
+void Check(LONG status, const Wording& action) {
     if (status != ERROR_SUCCESS)
         Fail(status, action);
 }

@@ -9,17 +9,19 @@
 #endif
 #include <windows.h>
 
+#include "text/Wording.h"
+
 #include <string>
 
 namespace runbolt::winreg {
 
 KeyStatus StatusOf(LONG status);
 // Throws KeyStoreError(StatusOf(status)): action, then the system's text for status.
-[[noreturn]] void Fail(LONG status, const std::string& action);
+[[noreturn]] void Fail(LONG status, const Wording& action);
 // Fails unless status is ERROR_SUCCESS.
-void Check(LONG status, const std::string& action);
+void Check(LONG status, const Wording& action);
 // Throws KeyStoreError(InvalidParameter): action, then reason; for what the store refuses before asking the registry.
-[[noreturn]] void Refuse(const std::string& action, const std::string& reason);
+[[noreturn]] void Refuse(const Wording& action, const Wording& reason);
 // A name as messages quote it.
 std::string Quoted(const std::string& name);
 

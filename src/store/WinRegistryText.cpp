@@ -3,7 +3,9 @@
 #include "store/WinRegistryText.h"
 
 #include "store/KeyStore.h"
+#include "store/StoreTexts.h"
 #include "store/WinRegistryStatus.h"
+#include "store/WinRegistryTexts.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,9 +15,9 @@ namespace runbolt::winreg {
 namespace {
 
 // The registry functions take NUL-terminated names, so a NUL inside one would silently cut it short.
-void RefuseNul(const std::string& name, const std::string& action) {
+void RefuseNul(const std::string& name, const Wording& action) {
     if (name.find('\0') != std::string::npos)
-        Refuse(action, "a name cannot hold a NUL character");
+        Refuse(action, said::kNameHoldsNulCharacter);
 }
 
 } // namespace
@@ -30,42 +32,42 @@ std::string Narrow(const wchar_t* text, std::size_t length) {
     return result;
 }
 
-std::wstring Widen(const char* bytes, std::size_t length, const std::string& action) {
+std::wstring Widen(const char* bytes, std::size_t length, const Wording& action) {
     if (length == 0)
         return {};
     if (length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        Refuse(action, "the text is too long");
+        Refuse(action, said::kTextTooLong);
     const int size = static_cast<int>(length);
     const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, nullptr, 0);
     if (units == 0)
-        Refuse(action, "the text is not valid UTF-8");
+        Refuse(action, said::kTextNotUtf8);
     std::wstring result(static_cast<std::size_t>(units), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, size, result.data(), units);
     return result;
 }
 
-std::wstring Widen(const std::string& text, const std::string& action) {
+std::wstring Widen(const std::string& text, const Wording& action) {
     return Widen(text.data(), text.size(), action);
 }
 
 // Windows refuses a key name over 255 characters; Wine takes one more, so the limit is held here for both.
-std::wstring KeyPath(const std::string& path, const std::string& action) {
+std::wstring KeyPath(const std::string& path, const Wording& action) {
     RefuseNul(path, action);
     std::wstring wide = Widen(path, action);
     std::size_t run = 0;
     for (wchar_t unit : wide) {
         run = unit == L'\\' ? 0 : run + 1;
         if (run > kMaxKeyNameLength)
-            Refuse(action, "a key name is longer than " + std::to_string(kMaxKeyNameLength) + " characters");
+            Refuse(action, Wording(said::kRegistryKeyNameTooLong, {std::to_string(kMaxKeyNameLength)}));
     }
     return wide;
 }
 
-std::wstring ValueName(const std::string& name, const std::string& action) {
+std::wstring ValueName(const std::string& name, const Wording& action) {
     RefuseNul(name, action);
     std::wstring wide = Widen(name, action);
     if (wide.size() > kMaxValueNameLength)
-        Refuse(action, "a value name is longer than " + std::to_string(kMaxValueNameLength) + " characters");
+        Refuse(action, Wording(said::kRegistryValueNameTooLong, {std::to_string(kMaxValueNameLength)}));
     return wide;
 }
 

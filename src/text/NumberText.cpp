@@ -43,9 +43,9 @@ std::size_t Characters(const std::string& text) {
 std::int32_t StrToInt(const std::string& text) {
     // The message quotes what it refuses; a text of megabytes would make a message no box can show.
     if (text.size() > kMaxNumberTextLength)
-        throw ConvertError("'" + Start(text, kQuotedNumberTextLength) + "\xe2\x80\xa6' (" +
-                           std::to_string(Characters(text)) + " characters) is not a valid integer value");
-    const auto fail = [&text]() { return ConvertError("'" + text + "' is not a valid integer value"); };
+        throw ConvertError(
+            Wording(kLongTextNotAnInteger, {Start(text, kQuotedNumberTextLength), std::to_string(Characters(text))}));
+    const auto fail = [&text]() { return ConvertError(Wording(kNotAnInteger, {text})); };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

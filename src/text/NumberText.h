@@ -2,16 +2,22 @@
 // Numbers as text: decimal out, 32-bit signed integers (decimal or "$" hexadecimal) in.
 #pragma once
 
+#include "text/Wording.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace runbolt {
 
-class ConvertError : public std::runtime_error {
+class ConvertError : public WordedError {
 public:
-    using std::runtime_error::runtime_error;
+    using WordedError::WordedError;
 };
+
+// The forms in which StrToInt refuses a text: the text quoted, or its start and how many characters it has.
+inline constexpr Form kNotAnInteger{RUNBOLT_FORM("runbolt::NumberText", "'%1' is not a valid integer value")};
+inline constexpr Form kLongTextNotAnInteger{
+    RUNBOLT_FORM("runbolt::NumberText", "'%1…' (%2 characters) is not a valid integer value")};
 
 // No text longer than this is taken for a number, however many spaces or zeros lead it: a count a person can type
 // fits in the text-entry dialog, which holds 255 characters.

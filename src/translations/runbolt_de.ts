@@ -350,6 +350,13 @@ Sampletown, Nowhereshire</translation>
 <context>
     <name>runbolt::ErrorReport</name>
     <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::GroupStore</name>
+    <message>
         <source>Failed to create key %1</source>
         <translation>Der Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
@@ -374,16 +381,459 @@ Sampletown, Nowhereshire</translation>
         <translation>Der Gruppenspeicher kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>&apos;%1…&apos; (%2 characters) is not a valid integer value</source>
-        <translation>&apos;%1…&apos; (%2 Zeichen) ist keine gültige ganze Zahl</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+        <source>the group store is closed</source>
+        <translation>Der Gruppenspeicher ist geschlossen</translation>
     </message>
     <message>
-        <source>Unknown failure</source>
-        <translation>Unbekannter Fehler</translation>
+        <source>the group says it holds %1 entries, more than the %2 that can be edited</source>
+        <translation>Die Gruppe gibt an, %1 Einträge zu enthalten, mehr als die %2, die sich bearbeiten lassen</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>Der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;\&quot;, which would make a path of it</source>
+        <translation>Der Name enthält „\“, was einen Pfad daraus machen würde</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character, which no key name can hold</source>
+        <translation>Der Name enthält ein NUL-Zeichen, das kein Schlüsselname enthalten kann</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters, which no key name can be</source>
+        <translation>Der Name ist länger als %1 Zeichen, was kein Schlüsselname sein kann</translation>
+    </message>
+    <message>
+        <source>the name holds a line break, which no .reg file can hold in a key&apos;s name</source>
+        <translation>Der Name enthält einen Zeilenumbruch, den keine .reg-Datei im Namen eines Schlüssels enthalten kann</translation>
+    </message>
+    <message>
+        <source>the name is &quot;.&quot; or &quot;..&quot;, which a .reg file would read as a step along the key&apos;s path</source>
+        <translation>Der Name ist „.“ oder „..“, was eine .reg-Datei als Schritt im Pfad des Schlüssels lesen würde</translation>
+    </message>
+    <message>
+        <source>the name holds bytes that are not UTF-8 text, which no .reg file can hold</source>
+        <translation>Der Name enthält Bytes, die kein UTF-8-Text sind, was keine .reg-Datei enthalten kann</translation>
+    </message>
+    <message>
+        <source>file not found: no key &quot;%1&quot;</source>
+        <translation>Nicht gefunden: Es gibt keinen Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>file not found: no value &quot;%1&quot;</source>
+        <translation>Nicht gefunden: Es gibt keinen Wert „%1“</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a value name is too long or holds a NUL</source>
+        <translation>Ungültiger Parameter: Ein Wertname ist zu lang oder enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key name cannot hold a NUL character</source>
+        <translation>Ungültiger Parameter: Ein Schlüsselname kann kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key name is longer than %1 characters</source>
+        <translation>Ungültiger Parameter: Ein Schlüsselname ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key cannot be nested more than %1 levels deep</source>
+        <translation>Ungültiger Parameter: Ein Schlüssel kann nicht tiefer als %1 Ebenen verschachtelt sein</translation>
+    </message>
+    <message>
+        <source>bad path name: &quot;%1&quot; starts with &quot;\&quot;</source>
+        <translation>Ungültiger Pfadname: „%1“ beginnt mit „\“</translation>
+    </message>
+    <message>
+        <source>access denied: the top of the hive cannot be deleted</source>
+        <translation>Zugriff verweigert: Die oberste Ebene der Struktur kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>access denied: key &quot;%1&quot; still has subkeys</source>
+        <translation>Zugriff verweigert: Der Schlüssel „%1“ hat noch Unterschlüssel</translation>
+    </message>
+    <message>
+        <source>key deleted: the key was deleted through another handle</source>
+        <translation>Schlüssel gelöscht: Der Schlüssel wurde über ein anderes Handle gelöscht</translation>
+    </message>
+    <message>
+        <source>Cannot open the group store %1: %2</source>
+        <translation>Der Gruppenspeicher %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the group store %1: %2</source>
+        <translation>Der Gruppenspeicher %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the group store %1: %2</source>
+        <translation>In den Gruppenspeicher %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the group store %1: %2</source>
+        <translation>Der Gruppenspeicher %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the group store %1: %2</source>
+        <translation>Der Gruppenspeicher %1 kann nicht auf das neue Format gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use the group store %1: %2</source>
+        <translation>Der Gruppenspeicher %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (a link to &quot;%2&quot;)</source>
+        <translation>„%1“ (ein Verweis auf „%2“)</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 does not match its checksum</source>
+        <translation>Der Gruppenspeicher %1 ist beschädigt: Seite %2 stimmt nicht mit ihrer Prüfsumme überein</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 in its log &quot;%3&quot; does not match its checksum</source>
+        <translation>Der Gruppenspeicher %1 ist beschädigt: Seite %2 in seinem Protokoll „%3“ stimmt nicht mit ihrer Prüfsumme überein</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 says that the pages keep no checksums</source>
+        <translation>Der Gruppenspeicher %1 ist beschädigt: Seite %2 gibt an, dass die Seiten keine Prüfsummen tragen</translation>
+    </message>
+    <message>
+        <source>it is not a database file</source>
+        <translation>Die Datei ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>the database is damaged</source>
+        <translation>Die Datenbank ist beschädigt</translation>
+    </message>
+    <message>
+        <source>another program held it locked for longer than %1 s</source>
+        <translation>Ein anderes Programm hielt ihn länger als %1 s gesperrt</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>Die Datei kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>Die Datei würde größer, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or was written by a newer version of Runbolt</source>
+        <translation>Die Datei ist beschädigt oder wurde von einer neueren Version von Runbolt geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Runbolt</source>
+        <translation>Die Datei wurde von einer neueren Version von Runbolt geschrieben</translation>
+    </message>
+    <message>
+        <source>it is a database of another program, not a Runbolt group store</source>
+        <translation>Die Datei ist die Datenbank eines anderen Programms, kein Gruppenspeicher von Runbolt</translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1) after the write-ahead log &quot;%2&quot; left beside it was applied</source>
+        <translation>Die Datenbank ist beschädigt (%1), nachdem das daneben liegende Protokoll „%2“ angewendet wurde</translation>
+    </message>
+    <message>
+        <source>the write-ahead log &quot;%1&quot; beside it is an older copy of the store&apos;s own log, and the file holds later changes; both are left as they are</source>
+        <translation>Das Protokoll „%1“ daneben ist eine ältere Kopie des eigenen Protokolls des Speichers, und die Datei enthält spätere Änderungen; beide bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the write-ahead log &quot;%1&quot; beside it was written for another state of the file or for another file; both are left as they are</source>
+        <translation>Das Protokoll „%1“ daneben wurde für einen anderen Stand der Datei oder für eine andere Datei geschrieben; beide bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the database is damaged (the file is shorter than its header says)</source>
+        <translation>Die Datenbank ist beschädigt (die Datei ist kürzer, als ihr Kopf angibt)</translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1)</source>
+        <translation>Die Datenbank ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>it or its folder cannot be written</source>
+        <translation>Die Datei oder ihr Ordner kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>its folder does not allow the write-ahead log beside it</source>
+        <translation>Ihr Ordner erlaubt das Protokoll daneben nicht</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>Der Pfad nennt einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the new store could not be written whole beside it</source>
+        <translation>Der neue Speicher konnte daneben nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)</source>
+        <translation>Es ist kein Konfigurationsordner bekannt (weder XDG_CONFIG_HOME noch HOME ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is</source>
+        <translation>Die Datei ist leer (0 Bytes) und enthält daher keinen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, wie sie ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is only %n bytes long, too short to hold a store: it may have been cut short, and is left as it is</source>
+        <translation>
+            <numerusform>Die Datei ist nur %n Byte lang, zu kurz für einen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, wie sie ist</numerusform>
+            <numerusform>Die Datei ist nur %n Bytes lang, zu kurz für einen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, wie sie ist</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>Der Pfad ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>Der Pfad ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a file of an unknown kind</source>
+        <translation>eine Datei unbekannter Art</translation>
+    </message>
+    <message>
+        <source>%1, and the log beside it holds changes not yet in it (%2-wal)</source>
+        <translation>%1, und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (%2-wal)</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a circle, or more than %1 deep</source>
+        <translation>Seine symbolischen Verknüpfungen führen im Kreis oder tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be created (%2)</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (%1)</source>
+        <translation>Die Datei kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>its permissions cannot be set (%1)</source>
+        <translation>Ihre Berechtigungen können nicht gesetzt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (no free name beside it)</source>
+        <translation>Die Datei kann nicht angelegt werden (kein freier Name daneben)</translation>
+    </message>
+    <message>
+        <source>the new store cannot be put in place (%1)</source>
+        <translation>Der neue Speicher kann nicht an seinen Platz gebracht werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>Die Datei kann nicht beschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be written: its folder does not allow the log beside it (%1)</source>
+        <translation>Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (%1)</translation>
+    </message>
+    <message>
+        <source>the file was removed or replaced while it was open</source>
+        <translation>Die Datei wurde entfernt oder ersetzt, während sie geöffnet war</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>disk I/O error</source>
+        <translation>Ein-/Ausgabefehler des Datenträgers</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>string or blob too big</source>
+        <translation>Zeichenkette oder Blob zu groß</translation>
+    </message>
+    <message>
+        <source>large file support is disabled</source>
+        <translation>Die Unterstützung großer Dateien ist abgeschaltet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Die Operation ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eingabe-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Der zugewiesene Plattenplatz ist überschritten</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nicht genügend Hauptspeicher verfügbar</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Cannot create key %1</source>
+        <translation>Der Schlüssel %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot undo creating key %1</source>
+        <translation>Das Anlegen des Schlüssels %1 kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Cannot open key %1</source>
+        <translation>Der Schlüssel %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot list the subkeys</source>
+        <translation>Die Unterschlüssel können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>Cannot list the values</source>
+        <translation>Die Werte können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>Cannot read value %1</source>
+        <translation>Der Wert %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write value %1</source>
+        <translation>Der Wert %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot undo writing value %1</source>
+        <translation>Das Schreiben des Werts %1 kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete value %1</source>
+        <translation>Der Wert %1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot undo deleting value %1</source>
+        <translation>Das Löschen des Werts %1 kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete key %1</source>
+        <translation>Der Schlüssel %1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot undo deleting key %1</source>
+        <translation>Das Löschen des Schlüssels %1 kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>the data is too large</source>
+        <translation>Die Daten sind zu groß</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a NUL character</source>
+        <translation>Ein Name kann kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>the text is too long</source>
+        <translation>Der Text ist zu lang</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>Der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a key name is longer than %1 characters</source>
+        <translation>Ein Schlüsselname ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a value name is longer than %1 characters</source>
+        <translation>Ein Wertname ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>registry error %1</source>
+        <translation>Registrierungsfehler %1</translation>
+    </message>
+    <message>
+        <source>Not every change could be undone after a failure: %1</source>
+        <translation>Nach einem Fehler konnten nicht alle Änderungen rückgängig gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -409,6 +859,17 @@ Sampletown, Nowhereshire</translation>
     <message>
         <source>Runbolt Help</source>
         <translation>Runbolt-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::NumberText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1…&apos; (%2 characters) is not a valid integer value</source>
+        <translation>&apos;%1…&apos; (%2 Zeichen) ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>

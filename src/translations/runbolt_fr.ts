@@ -350,6 +350,13 @@ Sampletown, Nowhereshire</translation>
 <context>
     <name>runbolt::ErrorReport</name>
     <message>
+        <source>Unknown failure</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::GroupStore</name>
+    <message>
         <source>Failed to create key %1</source>
         <translation>Impossible de créer la clé %1</translation>
     </message>
@@ -374,16 +381,459 @@ Sampletown, Nowhereshire</translation>
         <translation>Impossible de lire le stockage des groupes</translation>
     </message>
     <message>
-        <source>&apos;%1…&apos; (%2 characters) is not a valid integer value</source>
-        <translation>&apos;%1…&apos; (%2 caractères) n&apos;est pas un nombre entier valide</translation>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+        <source>the group store is closed</source>
+        <translation>le stockage des groupes est fermé</translation>
     </message>
     <message>
-        <source>Unknown failure</source>
-        <translation>Erreur inconnue</translation>
+        <source>the group says it holds %1 entries, more than the %2 that can be edited</source>
+        <translation>le groupe indique contenir %1 entrées, plus que les %2 qui peuvent être modifiées</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;\&quot;, which would make a path of it</source>
+        <translation>le nom contient «&#xa0;\&#xa0;», qui en ferait un chemin</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character, which no key name can hold</source>
+        <translation>le nom contient un caractère NUL, qu&apos;aucun nom de clé ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters, which no key name can be</source>
+        <translation>le nom dépasse %1 caractères, ce qu&apos;aucun nom de clé ne peut faire</translation>
+    </message>
+    <message>
+        <source>the name holds a line break, which no .reg file can hold in a key&apos;s name</source>
+        <translation>le nom contient un saut de ligne, qu&apos;aucun fichier .reg ne peut contenir dans le nom d&apos;une clé</translation>
+    </message>
+    <message>
+        <source>the name is &quot;.&quot; or &quot;..&quot;, which a .reg file would read as a step along the key&apos;s path</source>
+        <translation>le nom est «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;», ce qu&apos;un fichier .reg lirait comme un pas dans le chemin de la clé</translation>
+    </message>
+    <message>
+        <source>the name holds bytes that are not UTF-8 text, which no .reg file can hold</source>
+        <translation>le nom contient des octets qui ne sont pas du texte UTF-8, ce qu&apos;aucun fichier .reg ne peut contenir</translation>
+    </message>
+    <message>
+        <source>file not found: no key &quot;%1&quot;</source>
+        <translation>introuvable&#xa0;: il n&apos;y a pas de clé «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>file not found: no value &quot;%1&quot;</source>
+        <translation>introuvable&#xa0;: il n&apos;y a pas de valeur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a value name is too long or holds a NUL</source>
+        <translation>paramètre non valide&#xa0;: un nom de valeur est trop long ou contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key name cannot hold a NUL character</source>
+        <translation>paramètre non valide&#xa0;: un nom de clé ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key name is longer than %1 characters</source>
+        <translation>paramètre non valide&#xa0;: un nom de clé dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>invalid parameter: a key cannot be nested more than %1 levels deep</source>
+        <translation>paramètre non valide&#xa0;: une clé ne peut pas être imbriquée sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>bad path name: &quot;%1&quot; starts with &quot;\&quot;</source>
+        <translation>nom de chemin incorrect&#xa0;: «&#xa0;%1&#xa0;» commence par «&#xa0;\&#xa0;»</translation>
+    </message>
+    <message>
+        <source>access denied: the top of the hive cannot be deleted</source>
+        <translation>accès refusé&#xa0;: le sommet de la ruche ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>access denied: key &quot;%1&quot; still has subkeys</source>
+        <translation>accès refusé&#xa0;: la clé «&#xa0;%1&#xa0;» a encore des sous-clés</translation>
+    </message>
+    <message>
+        <source>key deleted: the key was deleted through another handle</source>
+        <translation>clé supprimée&#xa0;: la clé a été supprimée par un autre descripteur</translation>
+    </message>
+    <message>
+        <source>Cannot open the group store %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the group store %1: %2</source>
+        <translation>Impossible de lire le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the group store %1: %2</source>
+        <translation>Impossible d&apos;écrire dans le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the group store %1: %2</source>
+        <translation>Impossible de créer le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the group store %1: %2</source>
+        <translation>Impossible de mettre à niveau le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use the group store %1: %2</source>
+        <translation>Impossible d&apos;utiliser le stockage des groupes %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (a link to &quot;%2&quot;)</source>
+        <translation>«&#xa0;%1&#xa0;» (un lien vers «&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 does not match its checksum</source>
+        <translation>Le stockage des groupes %1 est endommagé&#xa0;: la page %2 ne correspond pas à sa somme de contrôle</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 in its log &quot;%3&quot; does not match its checksum</source>
+        <translation>Le stockage des groupes %1 est endommagé&#xa0;: la page %2 de son journal «&#xa0;%3&#xa0;» ne correspond pas à sa somme de contrôle</translation>
+    </message>
+    <message>
+        <source>The group store %1 is damaged: page %2 says that the pages keep no checksums</source>
+        <translation>Le stockage des groupes %1 est endommagé&#xa0;: la page %2 indique que les pages ne portent pas de somme de contrôle</translation>
+    </message>
+    <message>
+        <source>it is not a database file</source>
+        <translation>le fichier n&apos;est pas une base de données</translation>
+    </message>
+    <message>
+        <source>the database is damaged</source>
+        <translation>la base de données est endommagée</translation>
+    </message>
+    <message>
+        <source>another program held it locked for longer than %1 s</source>
+        <translation>un autre programme l&apos;a gardé verrouillé plus de %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>le fichier dépasserait la taille que le système permet</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or was written by a newer version of Runbolt</source>
+        <translation>le fichier est endommagé, ou a été écrit par une version plus récente de Runbolt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Runbolt</source>
+        <translation>le fichier a été écrit par une version plus récente de Runbolt</translation>
+    </message>
+    <message>
+        <source>it is a database of another program, not a Runbolt group store</source>
+        <translation>le fichier est la base de données d&apos;un autre programme, pas un stockage des groupes de Runbolt</translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1) after the write-ahead log &quot;%2&quot; left beside it was applied</source>
+        <translation>la base de données est endommagée (%1) après l&apos;application du journal «&#xa0;%2&#xa0;» laissé à côté</translation>
+    </message>
+    <message>
+        <source>the write-ahead log &quot;%1&quot; beside it is an older copy of the store&apos;s own log, and the file holds later changes; both are left as they are</source>
+        <translation>le journal «&#xa0;%1&#xa0;» à côté est une copie plus ancienne du journal du stockage lui-même, et le fichier contient des modifications plus récentes&#xa0;; les deux sont laissés tels quels</translation>
+    </message>
+    <message>
+        <source>the write-ahead log &quot;%1&quot; beside it was written for another state of the file or for another file; both are left as they are</source>
+        <translation>le journal «&#xa0;%1&#xa0;» à côté a été écrit pour un autre état du fichier ou pour un autre fichier&#xa0;; les deux sont laissés tels quels</translation>
+    </message>
+    <message>
+        <source>the database is damaged (the file is shorter than its header says)</source>
+        <translation>la base de données est endommagée (le fichier est plus court que ne l&apos;indique son en-tête)</translation>
+    </message>
+    <message>
+        <source>the database is damaged (%1)</source>
+        <translation>la base de données est endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>it or its folder cannot be written</source>
+        <translation>le fichier ou son dossier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>its folder does not allow the write-ahead log beside it</source>
+        <translation>son dossier n&apos;autorise pas le journal à côté de lui</translation>
+    </message>
+    <message>
+        <source>it names a folder, not a file</source>
+        <translation>le chemin désigne un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the new store could not be written whole beside it</source>
+        <translation>le nouveau stockage n&apos;a pas pu être écrit en entier à côté</translation>
+    </message>
+    <message>
+        <source>no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)</source>
+        <translation>aucun dossier de configuration n&apos;est connu (ni XDG_CONFIG_HOME ni HOME n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>the file is empty (0 bytes), so it holds no store: it may have been cut short, and is left as it is</source>
+        <translation>le fichier est vide (0&#xa0;octet), il ne contient donc aucun stockage&#xa0;: il a peut-être été tronqué, et il est laissé tel quel</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is only %n bytes long, too short to hold a store: it may have been cut short, and is left as it is</source>
+        <translation>
+            <numerusform>le fichier ne fait que %n&#xa0;octet, trop peu pour contenir un stockage&#xa0;: il a peut-être été tronqué, et il est laissé tel quel</numerusform>
+            <numerusform>le fichier ne fait que %n&#xa0;octets, trop peu pour contenir un stockage&#xa0;: il a peut-être été tronqué, et il est laissé tel quel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a file of an unknown kind</source>
+        <translation>un fichier d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source>%1, and the log beside it holds changes not yet in it (%2-wal)</source>
+        <translation>%1, et le journal à côté contient des modifications qui n&apos;y sont pas encore (%2-wal)</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a circle, or more than %1 deep</source>
+        <translation>ses liens symboliques tournent en rond, ou sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be created (%2)</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (%1)</source>
+        <translation>le fichier ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>its permissions cannot be set (%1)</source>
+        <translation>ses permissions ne peuvent pas être définies (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (no free name beside it)</source>
+        <translation>le fichier ne peut pas être créé (aucun nom libre à côté)</translation>
+    </message>
+    <message>
+        <source>the new store cannot be put in place (%1)</source>
+        <translation>le nouveau stockage ne peut pas être mis en place (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>le fichier ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be written: its folder does not allow the log beside it (%1)</source>
+        <translation>le fichier ne peut pas être écrit&#xa0;: son dossier n&apos;autorise pas le journal à côté de lui (%1)</translation>
+    </message>
+    <message>
+        <source>the file was removed or replaced while it was open</source>
+        <translation>le fichier a été supprimé ou remplacé pendant qu&apos;il était ouvert</translation>
+    </message>
+    <message>
+        <source>unable to open database file</source>
+        <translation>impossible d&apos;ouvrir le fichier de base de données</translation>
+    </message>
+    <message>
+        <source>disk I/O error</source>
+        <translation>erreur d&apos;entrée/sortie du disque</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>string or blob too big</source>
+        <translation>chaîne ou blob trop grand</translation>
+    </message>
+    <message>
+        <source>large file support is disabled</source>
+        <translation>la prise en charge des gros fichiers est désactivée</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission non accordée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers accessible en lecture seulement</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce type</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Cannot create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
+        <source>Cannot undo creating key %1</source>
+        <translation>Impossible d&apos;annuler la création de la clé %1</translation>
+    </message>
+    <message>
+        <source>Cannot open key %1</source>
+        <translation>Impossible d&apos;ouvrir la clé %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the subkeys</source>
+        <translation>Impossible d&apos;énumérer les sous-clés</translation>
+    </message>
+    <message>
+        <source>Cannot list the values</source>
+        <translation>Impossible d&apos;énumérer les valeurs</translation>
+    </message>
+    <message>
+        <source>Cannot read value %1</source>
+        <translation>Impossible de lire la valeur %1</translation>
+    </message>
+    <message>
+        <source>Cannot write value %1</source>
+        <translation>Impossible d&apos;écrire la valeur %1</translation>
+    </message>
+    <message>
+        <source>Cannot undo writing value %1</source>
+        <translation>Impossible d&apos;annuler l&apos;écriture de la valeur %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete value %1</source>
+        <translation>Impossible de supprimer la valeur %1</translation>
+    </message>
+    <message>
+        <source>Cannot undo deleting value %1</source>
+        <translation>Impossible d&apos;annuler la suppression de la valeur %1</translation>
+    </message>
+    <message>
+        <source>Cannot delete key %1</source>
+        <translation>Impossible de supprimer la clé %1</translation>
+    </message>
+    <message>
+        <source>Cannot undo deleting key %1</source>
+        <translation>Impossible d&apos;annuler la suppression de la clé %1</translation>
+    </message>
+    <message>
+        <source>the data is too large</source>
+        <translation>les données sont trop volumineuses</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a NUL character</source>
+        <translation>un nom ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>the text is too long</source>
+        <translation>le texte est trop long</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>a key name is longer than %1 characters</source>
+        <translation>un nom de clé dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>a value name is longer than %1 characters</source>
+        <translation>un nom de valeur dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>registry error %1</source>
+        <translation>erreur de registre %1</translation>
+    </message>
+    <message>
+        <source>Not every change could be undone after a failure: %1</source>
+        <translation>Après un échec, toutes les modifications n&apos;ont pas pu être annulées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -409,6 +859,17 @@ Sampletown, Nowhereshire</translation>
     <message>
         <source>Runbolt Help</source>
         <translation>Aide de Runbolt</translation>
+    </message>
+</context>
+<context>
+    <name>runbolt::NumberText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1…&apos; (%2 characters) is not a valid integer value</source>
+        <translation>&apos;%1…&apos; (%2 caractères) n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ const struct {
     {"the name is \".\"", "the detail of a refused save, beneath \"Failed to create key NAME\""},
     {"characters, which no key name can be", "the end of a refused delete's or rename's detail"},
     {"the group store is closed", "the detail of a rename over a store no longer open"},
+    {"byte long, too short to hold a store", "the one-byte form of \"the file is only N bytes long, ...\", quoted"},
     // The same for the Windows registry: what the store was doing when Windows refused, before Windows' own words,
     // under Show Details... only. (Creating the groups' key at start is quoted: that one is the message itself.)
     {"Cannot open key", "a Windows registry detail under Show Details..."},
@@ -75,6 +76,10 @@ const struct {
 // page runbolt(1) explains.
 const char* const kTerminalSources[] = {"src/app/ProgramOptions.cpp", "src/app/ProgramDescription_posix.cpp",
                                         "src/app/ProgramDescription_win.cpp", "src/app/StartMisuse_posix.cpp"};
+
+// Sources whose texts are other programs' words: SQLite's and the C library's, which the store passes on as they say
+// them and the help shows by example.
+const char* const kOthersWords[] = {"src/store/SqliteSystemWords.h"};
 
 // Which platforms build a source file, from the naming the build follows: X_win.cpp and the registry backend on
 // Windows, X_posix.cpp, ICU and the SQLite backend elsewhere, everything else on both.
@@ -320,8 +325,10 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
     std::size_t sought = 0;
     std::vector<std::string> exemptionsUsed;
     for (const fs::path& file : ProgramSources()) {
-        if (std::find(std::begin(kTerminalSources), std::end(kTerminalSources),
-                      file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string()) != std::end(kTerminalSources))
+        const std::string relative = file.lexically_relative(RUNBOLT_SOURCE_DIR).generic_string();
+        if (std::find(std::begin(kTerminalSources), std::end(kTerminalSources), relative) !=
+                std::end(kTerminalSources) ||
+            std::find(std::begin(kOthersWords), std::end(kOthersWords), relative) != std::end(kOthersWords))
             continue;
         for (const std::string& literal : Literals(ReadFile(file)))
             for (const std::string& part : MessageParts(literal)) {
@@ -338,6 +345,8 @@ TEST(HelpDocument, QuotesEveryMessageTheProgramCanShowOnItsPlatform) {
             }
     }
     for (const char* file : kTerminalSources)
+        EXPECT_TRUE(fs::exists(fs::path(RUNBOLT_SOURCE_DIR) / file)) << file << " is gone: take it off the list";
+    for (const char* file : kOthersWords)
         EXPECT_TRUE(fs::exists(fs::path(RUNBOLT_SOURCE_DIR) / file)) << file << " is gone: take it off the list";
     // The scan found the messages at all: the sources are where this test looks for them.
     EXPECT_GT(sought, 0u);
@@ -392,10 +401,12 @@ TEST(HelpDocument, EachLanguagesDocumentQuotesTheMessagesAsTranslated) {
             const std::string translated = Document(platform, language);
             EXPECT_NE(translated, english) << "the document is not translated";
             for (const auto& [source, translation] : Translations(language)) {
+                // Quoted where all of it is: a part alone ("The group store") may be another message's too.
                 const std::vector<std::string> parts = MessageParts(source);
-                const bool quoted = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
-                    return NotQuotedWhy(part).empty() && english.find(part) != std::string::npos;
-                });
+                const bool quoted =
+                    !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                        return NotQuotedWhy(part).empty() && english.find(part) != std::string::npos;
+                    });
                 if (!quoted)
                     continue;
                 for (const std::string& part : MessageParts(translation))

@@ -6,6 +6,11 @@
 #include "ModalDriver.h"
 #include "app/ErrorReport.h"
 #include "app/QtDialogs.h"
+#include "store/SqliteSystemWords.h"
+#include "store/SqliteTexts.h"
+#include "store/StoreTexts.h"
+#include "store/WinRegistryTexts.h"
+#include "text/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,26 +144,99 @@ TEST(Translations, TheBoxesAndQtsOwnDialogsSpeakTheLanguage) {
     }
 }
 
-// The messages of the layers that know no Qt, put into the windows' language with what they quote intact.
-TEST(Translations, TheStoresAndTheNumberRulesMessagesAreShownInTheLanguage) {
+// The texts of the layers that know no Qt, put into the windows' language from their forms, with what they quote
+// intact: a name holding "%1" or "%2" stays as it is, and words no translation has stay as they were said.
+TEST(Translations, TheStoresAndTheNumberRulesTextsAreShownInTheLanguageWithTheirPartsInPlace) {
+    const std::string file = "/home/u/.config/PLW/registry.db";
+    const std::string odd = "100%2 %1";
     const struct {
+        const char* what;
+        Wording wording;
         const char* english;
         const char* german;
+        const char* french;
     } rows[] = {
-        {"Failed to set data for '1'", "Die Daten für '1' konnten nicht geschrieben werden"},
-        {"Failed to create key 100%2 %1", "Der Schlüssel 100%2 %1 konnte nicht angelegt werden"},
-        {"'12x' is not a valid integer value", "'12x' ist keine gültige ganze Zahl"},
-        {"'1111\xe2\x80\xa6' (4000000 characters) is not a valid integer value",
-         "'1111\xe2\x80\xa6' (4000000 Zeichen) ist keine gültige ganze Zahl"},
-        {"Cannot read the list of groups", "Die Liste der Gruppen kann nicht gelesen werden"},
-        {"something else went wrong", "something else went wrong"},
+        {"a message with a name", Wording(said::kFailedToSetData, {std::string("1")}), "Failed to set data for '1'",
+         "Die Daten für '1' konnten nicht geschrieben werden", "Impossible d'écrire les données de '1'"},
+        {"a name that holds place holders", Wording(said::kFailedToCreateKey, {odd}), "Failed to create key 100%2 %1",
+         "Der Schlüssel 100%2 %1 konnte nicht angelegt werden", "Impossible de créer la clé 100%2 %1"},
+        {"a message and its cause",
+         Wording(said::kBecause, {Wording(said::kFailedToCreateKey, {odd}), said::kDiskFull}),
+         "Failed to create key 100%2 %1: the disk is full",
+         "Der Schlüssel 100%2 %1 konnte nicht angelegt werden: Der Datenträger ist voll",
+         "Impossible de créer la clé 100%2 %1\u00a0: le disque est plein"},
+        {"the store's file quoted, with its reason",
+         Wording(said::kCannotOpen, {Wording(said::kQuoted, {file}), said::kNotADatabase}),
+         "Cannot open the group store \"/home/u/.config/PLW/registry.db\": it is not a database file",
+         "Der Gruppenspeicher „/home/u/.config/PLW/registry.db“ kann nicht geöffnet werden: Die Datei ist keine "
+         "Datenbank",
+         "Impossible d'ouvrir le stockage des groupes «\u00a0/home/u/.config/PLW/registry.db\u00a0»\u00a0: le fichier "
+         "n'est pas une base de données"},
+        {"a store named through a link", Wording(said::kLinkTo, {std::string("%1.db"), std::string("/x/%2.db")}),
+         "\"%1.db\" (a link to \"/x/%2.db\")", "„%1.db“ (ein Verweis auf „/x/%2.db“)",
+         "«\u00a0%1.db\u00a0» (un lien vers «\u00a0/x/%2.db\u00a0»)"},
+        {"a page of the log that is damaged",
+         Wording(said::kDamagedLogPage, {Wording(said::kQuoted, {file}), std::string("7"), file + "-wal"}),
+         "The group store \"/home/u/.config/PLW/registry.db\" is damaged: page 7 in its log "
+         "\"/home/u/.config/PLW/registry.db-wal\" does not match its checksum",
+         "Der Gruppenspeicher „/home/u/.config/PLW/registry.db“ ist beschädigt: Seite 7 in seinem Protokoll "
+         "„/home/u/.config/PLW/registry.db-wal“ stimmt nicht mit ihrer Prüfsumme überein",
+         "Le stockage des groupes «\u00a0/home/u/.config/PLW/registry.db\u00a0» est endommagé\u00a0: la page 7 de son "
+         "journal «\u00a0/home/u/.config/PLW/registry.db-wal\u00a0» ne correspond pas à sa somme de contrôle"},
+        {"a file of one byte", Wording(said::kShortFile, 1),
+         "the file is only 1 byte long, too short to hold a store: it may have been cut short, and is left as it is",
+         "Die Datei ist nur 1 Byte lang, zu kurz für einen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, "
+         "wie sie ist",
+         "le fichier ne fait que 1\u00a0octet, trop peu pour contenir un stockage\u00a0: il a peut-être été tronqué, "
+         "et "
+         "il est laissé tel quel"},
+        {"a file of some bytes", Wording(said::kShortFile, 42),
+         "the file is only 42 bytes long, too short to hold a store: it may have been cut short, and is left as it is",
+         "Die Datei ist nur 42 Bytes lang, zu kurz für einen Speicher: Sie wurde vielleicht abgeschnitten und bleibt, "
+         "wie sie ist",
+         "le fichier ne fait que 42\u00a0octets, trop peu pour contenir un stockage\u00a0: il a peut-être été tronqué, "
+         "et il est laissé tel quel"},
+        {"a device", Wording(said::kNotARegularFile, {said::kFifo}), "it is a FIFO (named pipe), not a regular file",
+         "Der Pfad ist ein FIFO (benannte Pipe), keine gewöhnliche Datei",
+         "c'est une FIFO (tube nommé), pas un fichier ordinaire"},
+        {"the system's words that Runbolt knows",
+         Wording(said::kCannotBeWrittenBecause, {Wording::SystemWords(said::kNoPermission, "Permission denied")}),
+         "it cannot be written (Permission denied)", "Die Datei kann nicht beschrieben werden (Keine Berechtigung)",
+         "le fichier ne peut pas être écrit (Permission non accordée)"},
+        {"the system's words as the system says them",
+         Wording(said::kNotPutInPlace, {Wording::SystemWords(said::kNoPermission, "Keine Berechtigung")}),
+         "the new store cannot be put in place (Keine Berechtigung)",
+         "Der neue Speicher kann nicht an seinen Platz gebracht werden (Keine Berechtigung)",
+         "le nouveau stockage ne peut pas être mis en place (Permission non accordée)"},
+        {"the system's words that Runbolt does not know",
+         Wording(said::kFileCannotBeCreated, {std::string("Stale file handle")}),
+         "the file cannot be created (Stale file handle)", "Die Datei kann nicht angelegt werden (Stale file handle)",
+         "le fichier ne peut pas être créé (Stale file handle)"},
+        {"a refusal of the registry's store",
+         Wording(said::kBecause, {Wording(said::kCannotCreateKey, {std::string("'Software\\PLW'")}),
+                                  std::string("Zugriff verweigert")}),
+         "Cannot create key 'Software\\PLW': Zugriff verweigert",
+         "Der Schlüssel 'Software\\PLW' kann nicht angelegt werden: Zugriff verweigert",
+         "Impossible de créer la clé 'Software\\PLW'\u00a0: Zugriff verweigert"},
+        {"the number rule", Wording(kNotAnInteger, {std::string("12x")}), "'12x' is not a valid integer value",
+         "'12x' ist keine gültige ganze Zahl", "'12x' n'est pas un nombre entier valide"},
+        {"the number rule's long text", Wording(kLongTextNotAnInteger, {std::string("1111"), std::string("4000000")}),
+         "'1111\xe2\x80\xa6' (4000000 characters) is not a valid integer value",
+         "'1111\xe2\x80\xa6' (4000000 Zeichen) ist keine gültige ganze Zahl",
+         "'1111\xe2\x80\xa6' (4000000 caractères) n'est pas un nombre entier valide"},
+        {"words of another layer", Wording("something else went wrong"), "something else went wrong",
+         "something else went wrong", "something else went wrong"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.english);
-        const QString english = QString::fromUtf8(row.english);
-        EXPECT_EQ(ErrorReport::InWindowsLanguage(english), english);
-        const Translations german(QStringLiteral("de"));
-        EXPECT_EQ(ErrorReport::InWindowsLanguage(english), QString::fromUtf8(row.german));
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.wording.English(), row.english);
+        EXPECT_EQ(ErrorReport::InWindowsLanguage(row.wording), QString::fromUtf8(row.english));
+        {
+            const Translations german(QStringLiteral("de"));
+            EXPECT_EQ(ErrorReport::InWindowsLanguage(row.wording), QString::fromUtf8(row.german));
+        }
+        const Translations french(QStringLiteral("fr"));
+        EXPECT_EQ(ErrorReport::InWindowsLanguage(row.wording), QString::fromUtf8(row.french));
     }
 }
 
@@ -290,12 +368,19 @@ TEST(TranslationFiles, HoldEveryTextOfTheSourcesAndNoOther) {
         SCOPED_TRACE(file.toStdString());
         const QString copy = scratch.filePath(file);
         ASSERT_TRUE(QFile::copy(TsPath(file), copy));
-        // What make translations reads: the windows' sources, the .ui forms among them.
+        // What make translations reads: the windows' sources, the .ui forms among them, and the catalogues of the
+        // layers below.
         QProcess run;
         run.start(lupdate, {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-tr-function-alias"),
+                            QStringLiteral("QT_TRANSLATE_NOOP+=RUNBOLT_FORM,QT_TRANSLATE_N_NOOP+=RUNBOLT_COUNTED_FORM"),
                             QStringLiteral("-I"), sources.path(), sources.filePath(QStringLiteral("app")),
                             sources.filePath(QStringLiteral("forms")), sources.filePath(QStringLiteral("main.cpp")),
-                            QStringLiteral("-ts"), copy});
+                            sources.filePath(QStringLiteral("store/StoreTexts.h")),
+                            sources.filePath(QStringLiteral("store/SqliteTexts.h")),
+                            sources.filePath(QStringLiteral("store/SqliteSystemWords.h")),
+                            sources.filePath(QStringLiteral("store/WinRegistryTexts.h")),
+                            sources.filePath(QStringLiteral("text/NumberText.h")), QStringLiteral("-ts"), copy});
         ASSERT_TRUE(run.waitForFinished(60000));
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         QFile before(TsPath(file)), after(copy);

@@ -374,7 +374,7 @@ TEST_P(GroupRules, RenameChecksAgainAndMovesTheGroupWhole) {
         const RenameOutcome outcome = groups_->RenameGroup(row.old, row.name);
         EXPECT_EQ(outcome.result, row.result);
         EXPECT_EQ(outcome.name, row.check);
-        EXPECT_EQ(outcome.cause, "");
+        EXPECT_EQ(outcome.cause.English(), "");
         Names listed = List();
         Names expected = row.after;
         std::sort(listed.begin(), listed.end());
@@ -459,7 +459,7 @@ TEST_P(GroupRules, ARenameTheStoreRefusesChangesNothingAndSaysWhy) {
         faulty.faults = {row.fault};
         const RenameOutcome outcome = groups.RenameGroup("Games", row.name);
         EXPECT_EQ(outcome.result, RenameOutcome::Result::Refused);
-        EXPECT_NE(outcome.cause.find(row.fault.what), std::string::npos) << outcome.cause;
+        EXPECT_NE(outcome.cause.English().find(row.fault.what), std::string::npos) << outcome.cause.English();
         EXPECT_EQ(List(), Names{"Games"});
         EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before);
     }
@@ -507,7 +507,7 @@ TEST_P(GroupRules, ReplaceWritesTheNewListKeepsEverythingElseAndRenamesAsRenameD
         EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before) << "CheckReplace changes nothing";
         const ReplaceOutcome outcome = groups_->ReplaceGroup(group, row.name, row.entries);
         EXPECT_EQ(outcome.result, row.result);
-        EXPECT_EQ(outcome.cause, "");
+        EXPECT_EQ(outcome.cause.English(), "");
         Names listed = List();
         Names expected = row.after;
         std::sort(listed.begin(), listed.end());
@@ -679,7 +679,7 @@ TEST_P(GroupRules, AReplaceTheStoreRefusesChangesNothingAndSaysWhy) {
         faulty.faults = {row.fault};
         const ReplaceOutcome outcome = groups.ReplaceGroup(group, row.name, {"c:\\x.exe", "c:\\y.exe"});
         EXPECT_EQ(outcome.result, ReplaceOutcome::Result::Refused);
-        EXPECT_NE(outcome.cause.find(row.fault.what), std::string::npos) << outcome.cause;
+        EXPECT_NE(outcome.cause.English().find(row.fault.what), std::string::npos) << outcome.cause.English();
         EXPECT_EQ(List(), Names{"Games"});
         EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before);
     }
@@ -692,7 +692,8 @@ TEST_P(GroupRules, AReplaceTheStoreRefusesChangesNothingAndSaysWhy) {
     ASSERT_TRUE(group.contents.cut);
     const ReplaceOutcome outcome = groups_->ReplaceGroup(group, "Games", {"c:\\x.exe", "c:\\y.exe"});
     EXPECT_EQ(outcome.result, ReplaceOutcome::Result::Refused);
-    EXPECT_NE(outcome.cause.find("more than the 100000 that can be edited"), std::string::npos) << outcome.cause;
+    EXPECT_NE(outcome.cause.English().find("more than the 100000 that can be edited"), std::string::npos)
+        << outcome.cause.English();
     EXPECT_EQ(groups_->ReadEntry("Games", "1", "Error"), "c:\\a.exe");
 }
 
@@ -764,8 +765,8 @@ TEST_P(GroupRules, DeleteDeletesTheWholeGroupOrNothing) {
             faulty.faults.push_back(*row.fault);
         const DeleteOutcome outcome = groups.DeleteGroup(row.name);
         EXPECT_EQ(outcome.result, row.result);
-        EXPECT_NE(outcome.cause.find(row.cause), std::string::npos) << outcome.cause;
-        EXPECT_EQ(row.cause.empty(), outcome.cause.empty()) << outcome.cause;
+        EXPECT_NE(outcome.cause.English().find(row.cause), std::string::npos) << outcome.cause.English();
+        EXPECT_EQ(row.cause.empty(), outcome.cause.empty()) << outcome.cause.English();
         EXPECT_EQ(List(), (Names{"Games", "Tools"}));
         EXPECT_TRUE(Image::Of(*Root()->openKey("Games")) == before);
     }
