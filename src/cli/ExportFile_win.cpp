@@ -129,6 +129,14 @@ TargetFolder::~TargetFolder() = default;
 Target TargetFolder::Inspect() {
     if (held_->name.empty())
         return {TargetKind::Folder, {}};
+    // A device name (NUL, CON, COM1) names the device wherever it is written, but below the folder's resolved \\?\
+    // form it names a plain file, which the rename would make. The system gives a device's full path as \\.\NAME.
+    const std::wstring given = Wide(file_);
+    const DWORD length = ::GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    std::wstring full(length, L'\0');
+    if (length > 0 && ::GetFullPathNameW(given.c_str(), length, full.data(), nullptr) > 0 &&
+        full.rfind(LR"(\\.\)", 0) == 0)
+        return {TargetKind::Other, {}};
     const std::wstring path = held_->Target().wstring();
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -158,10 +166,12 @@ void TargetFolder::ReplaceWhole(const std::function<void(const ExportWrite& writ
         throw ExportFileError("cannot write " + file_ + ": it names a folder, not a file");
     const std::filesystem::path target = held_->Target();
     std::wstring temporary;
-    Handle handle(CreateFileBeside(target, temporary));
-    if (!handle.valid())
+    const HANDLE created = CreateFileBeside(target, temporary);
+    if (created == INVALID_HANDLE_VALUE)
         throw ExportFileError(SystemError("write", file_));
+    // Before the handle, so that it goes after it: a file still open, shared with no one, cannot be deleted.
     PendingFile pending(temporary);
+    Handle handle(created);
     produce([&](const std::uint8_t* bytes, std::size_t size) {
         std::size_t written = 0;
         while (written < size) {

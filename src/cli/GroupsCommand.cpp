@@ -108,6 +108,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::vector<std::string> words; // the command and its arguments
+    OwnStoreOpener openOwn;         // the user's own store, where no --store names one
 };
 
 CommandLine Parse(const std::vector<std::string>& args) {
@@ -162,7 +163,7 @@ std::unique_ptr<KeyStore> OpenStore(const CommandLine& line, bool readOnly) {
     if (line.store && readOnly && !std::filesystem::exists(std::filesystem::u8path(*file), ignored))
         throw CommandError("there is no group store at " + *file);
     // Without --store this is the program's own store, which on Windows is the registry.
-    return line.store ? OpenStoreFile(*file) : OpenDefaultKeyStore();
+    return line.store ? OpenStoreFile(*file) : line.openOwn();
 }
 
 // The store a command writes to. One that this command's open made is removed again, with SQLite's files beside it,
@@ -603,9 +604,16 @@ std::string FailureText(const std::exception& failure) {
 }
 
 int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunGroupsCommand(args, out, err, OpenDefaultKeyStore);
+}
+
+int RunGroupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const OwnStoreOpener& openOwn) {
     int status = kCommandFailed;
     try {
-        status = Run(Parse(args), out, err);
+        CommandLine line = Parse(args);
+        line.openOwn = openOwn;
+        status = Run(line, out, err);
     } catch (const UsageError& error) {
         err << kProgram << ": " << TerminalText(error.what()) << "\nTry '" << kProgram << " --help' for more.\n";
         return kCommandMisused;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export's file while someone switches what its path names: a folder or the file itself flipped between a
-// harmless place and the user's store, as a hostile user sharing the folder could.
-#include "cli/ExportFile.h"
+// harmless place and the user's store, as a hostile user sharing the folder could. POSIX alone: the store guarded is
+// the SQLite file, which Windows has none of, and the switch is a symbolic link, which Windows lets few users make.
 #include "TempDir.h"
+#include "cli/ExportFile.h"
 #include "store/SqliteKeyStore.h"
 
 #include <gtest/gtest.h>
