@@ -129,9 +129,6 @@ Wording SqliteWords(int code) {
     case SQLITE_TOOBIG:
         form = &said::kSqliteTooBig;
         break;
-    case SQLITE_NOLFS:
-        form = &said::kSqliteNoLargeFiles;
-        break;
     default:
         break;
     }

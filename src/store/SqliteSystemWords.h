@@ -12,7 +12,6 @@ inline constexpr Form kSqliteCannotOpen{RUNBOLT_FORM("runbolt::GroupStore", "una
 inline constexpr Form kSqliteIoError{RUNBOLT_FORM("runbolt::GroupStore", "disk I/O error")};
 inline constexpr Form kSqliteNoMemory{RUNBOLT_FORM("runbolt::GroupStore", "out of memory")};
 inline constexpr Form kSqliteTooBig{RUNBOLT_FORM("runbolt::GroupStore", "string or blob too big")};
-inline constexpr Form kSqliteNoLargeFiles{RUNBOLT_FORM("runbolt::GroupStore", "large file support is disabled")};
 inline constexpr Form kNoPermission{RUNBOLT_FORM("runbolt::GroupStore", "Permission denied")};
 inline constexpr Form kNotPermitted{RUNBOLT_FORM("runbolt::GroupStore", "Operation not permitted")};
 inline constexpr Form kReadOnlyFileSystem{RUNBOLT_FORM("runbolt::GroupStore", "Read-only file system")};

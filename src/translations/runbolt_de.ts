@@ -680,10 +680,6 @@ Sampletown, Nowhereshire</translation>
         <translation>Zeichenkette oder Blob zu groß</translation>
     </message>
     <message>
-        <source>large file support is disabled</source>
-        <translation>Die Unterstützung großer Dateien ist abgeschaltet</translation>
-    </message>
-    <message>
         <source>Permission denied</source>
         <translation>Keine Berechtigung</translation>
     </message>

@@ -680,10 +680,6 @@ Sampletown, Nowhereshire</translation>
         <translation>chaîne ou blob trop grand</translation>
     </message>
     <message>
-        <source>large file support is disabled</source>
-        <translation>la prise en charge des gros fichiers est désactivée</translation>
-    </message>
-    <message>
         <source>Permission denied</source>
         <translation>Permission non accordée</translation>
     </message>

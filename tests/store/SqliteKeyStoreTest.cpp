@@ -10,6 +10,7 @@
 #include "Unprivileged.h"
 #include "store/FileSizeLimit.h"
 #include "store/GroupStore.h"
+#include "store/SqliteFailure.h"
 #include "store/SqliteFrameVfs.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -405,6 +407,28 @@ TEST(SqliteKeyStoreTest, NamesThatAreNotUtf8AreKeptByteForByte) {
     root->createKey(latin1)->writeValue(latin1, Value::string(latin1));
     EXPECT_EQ(root->subkeyNames(), Names{latin1});
     EXPECT_EQ(root->openKey("CAF\xE9 \xA3")->readValue("caf\xE9 \xA3"), Value::string(latin1));
+}
+
+// The forms through which the windows translate SQLite's and the system's own words read as those words do in
+// English: a form that did not would be translated as words no one is shown.
+TEST(SqliteKeyStoreTest, TheSystemsWordsFormsReadAsTheSystemSaysThem) {
+    for (const int error : {EACCES, EPERM, EROFS, ENOTDIR, ENOENT, EISDIR, ELOOP, ENAMETOOLONG, EEXIST, EIO, ENOSPC,
+                            EDQUOT, EFBIG, ENOMEM, EBUSY, EMFILE, ENFILE}) {
+        SCOPED_TRACE(error);
+        const Wording said = sqlite::SystemError(error);
+        ASSERT_NE(said.form(), nullptr);
+        EXPECT_STREQ(said.form()->english, std::strerror(error));
+        EXPECT_EQ(said.English(), std::strerror(error));
+    }
+    for (const int code : {SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_NOMEM, SQLITE_TOOBIG}) {
+        SCOPED_TRACE(code);
+        const Wording said = sqlite::Reason(nullptr, code);
+        ASSERT_NE(said.form(), nullptr);
+        EXPECT_STREQ(said.form()->english, sqlite3_errstr(code));
+    }
+    // Words no form has are the system's alone.
+    EXPECT_EQ(sqlite::SystemError(ESTALE).form(), nullptr);
+    EXPECT_EQ(sqlite::SystemError(ESTALE).English(), std::strerror(ESTALE));
 }
 
 TEST(SqliteKeyStoreTest, TheTopOfTheHiveCannotBeDeleted) {
