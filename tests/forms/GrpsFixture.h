@@ -24,12 +24,6 @@
 
 namespace runbolt::test {
 
-inline void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << '"';
-    if (!shown.details.isEmpty())
-        *out << " (details: \"" << shown.details.toStdString() << "\")";
-}
-
 class GrpsFixture : public ::testing::Test, protected WindowServices {
 protected:
     QWidget otherWindow; // stands for another of the program's windows

@@ -31,17 +31,6 @@
 #include <sys/resource.h>
 
 namespace runbolt {
-namespace test {
-namespace {
-
-void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << "\" (details: \""
-         << shown.details.toStdString() << "\")";
-}
-
-} // namespace
-} // namespace test
-
 namespace {
 
 using test::Control;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -30,6 +31,13 @@ struct Shown {
         return kind == other.kind && text == other.text && details == other.details;
     }
 };
+
+// A box as a failed check prints it.
+inline void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.kind.toStdString() << ": \"" << shown.text.toStdString() << '"';
+    if (!shown.details.isEmpty())
+        *out << " (details: \"" << shown.details.toStdString() << "\")";
+}
 
 class ScriptedDialogs : public Dialogs {
     void Record(QWidget* owner, Shown box) {
