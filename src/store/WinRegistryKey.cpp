@@ -201,26 +201,54 @@ public:
     }
 
     static std::vector<std::wstring> SubkeyNames(HKEY key, const Wording& action) {
-        DWORD longest = 0;
-        Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, &longest, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, nullptr),
-              action);
-        return EnumerateNames(longest, action, [key](DWORD index, wchar_t* name, DWORD* length) {
+        return SteadyNames(key, action, true, [key](DWORD index, wchar_t* name, DWORD* length) {
             return RegEnumKeyExW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
         });
     }
 
     static std::vector<std::wstring> ValueNames(HKEY key, const Wording& action) {
-        DWORD longest = 0;
-        Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest, nullptr,
-                               nullptr, nullptr),
-              action);
-        return EnumerateNames(longest, action, [key](DWORD index, wchar_t* name, DWORD* length) {
+        return SteadyNames(key, action, false, [key](DWORD index, wchar_t* name, DWORD* length) {
             return RegEnumValueW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
         });
     }
 
 private:
+    // What the registry says of a key's subkeys or values: how many, the longest name, and when the key last changed.
+    struct Shape {
+        DWORD count = 0;
+        DWORD longest = 0;
+        FILETIME written{};
+        bool operator==(const Shape& other) const {
+            return count == other.count && written.dwLowDateTime == other.written.dwLowDateTime &&
+                   written.dwHighDateTime == other.written.dwHighDateTime;
+        }
+    };
+
+    static Shape ShapeOf(HKEY key, bool subkeys, const Wording& action) {
+        Shape shape;
+        Check(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, subkeys ? &shape.count : nullptr,
+                               subkeys ? &shape.longest : nullptr, nullptr, subkeys ? nullptr : &shape.count,
+                               subkeys ? nullptr : &shape.longest, nullptr, nullptr, &shape.written),
+              action);
+        return shape;
+    }
+
+    // The registry lists names by index, and another process that adds or deletes one meanwhile moves those after it
+    // (one is skipped, or listed twice): a listing stands only when the key did not change while it was made, and is
+    // made again when it did. A key that never holds still is reported busy rather than listed wrongly.
+    template <typename EnumerateOne>
+    static std::vector<std::wstring> SteadyNames(HKEY key, const Wording& action, bool subkeys,
+                                                 EnumerateOne enumerate) {
+        constexpr int kAttempts = 100;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const Shape before = ShapeOf(key, subkeys, action);
+            std::vector<std::wstring> names = EnumerateNames(before.longest, action, enumerate);
+            if (names.size() == before.count && ShapeOf(key, subkeys, action) == before)
+                return names;
+        }
+        Fail(ERROR_BUSY, action);
+    }
+
     // Lists names by index until the registry has no more, growing the buffer when a name arrived since the query.
     template <typename EnumerateOne>
     static std::vector<std::wstring> EnumerateNames(DWORD longest, const Wording& action, EnumerateOne enumerate) {

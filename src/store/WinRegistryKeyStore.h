@@ -23,8 +23,12 @@ public:
 
     std::unique_ptr<Key> createKey(const std::string& path) override;
     // The registry cannot hold changes back until a commit, so each change made inside work is journalled and,
-    // when work throws, undone newest first. Other handles see the changes while work runs.
+    // when work throws, undone newest first. Other handles see the changes while work runs, but no other store over
+    // the same key runs work of its own meanwhile, in this process or another (a copy of Runbolt checking that a
+    // name is free and then saving the group under it is one step).
     void RunAtomically(const std::function<void()>& work) override;
+    // work runs while no other store over the same key runs RunAtomically, so it reads no change half made.
+    void ReadAtomically(const std::function<void()>& work) override;
 
 private:
     struct State;

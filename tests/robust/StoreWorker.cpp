@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second program on the same store, for the tests that kill it, run two of it at once, or limit its file size.
+// FILE is the store's file, or on Windows its key below HKEY_CURRENT_USER (StoreWorker_posix.cpp, _win.cpp); read and
+// fill set a POSIX limit on a file's size, and are there alone.
 //   save FILE GROUP N         write entries 1..N, each followed by "Nos"; prints i once both are stored
 //   create FILE PREFIX TAG N ROUNDS
 //                             saves the groups "PREFIX 0" … "PREFIX ROUNDS-1" as the Create Group window does, each
@@ -16,32 +18,33 @@
 //   watch FILE                opens the store, prints "open", then lists the groups and reads each one's "Nos" for ever
 //   fill FILE LIMIT           with files limited to LIMIT bytes, writes groups of 20 entries until a write fails,
 //                             then prints "failed: MESSAGE\tCAUSE", checks what it wrote reads back, prints "readable"
+#include "StoreWorker.h"
 #include "WorkerPlan.h"
 #include "store/GroupStore.h"
-#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 using namespace runbolt;
 using namespace runbolt::test;
 
-namespace {
+namespace runbolt::test {
 
 int Fail(const std::string& why) {
     std::cerr << "store_worker: " << why << std::endl;
     return 2;
 }
 
+} // namespace runbolt::test
+
+namespace {
+
 int Save(const std::string& file, const std::string& group, int count) {
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = OpenWorkerStore(file);
+    GroupStore groups(*hive);
     for (int i = 1; i <= count; ++i) {
         groups.WriteEntry(group, std::to_string(i), EntryText(group, i));
         groups.WriteEntry(group, "Nos", std::to_string(i));
@@ -51,8 +54,8 @@ int Save(const std::string& file, const std::string& group, int count) {
 }
 
 int Create(const std::string& file, const std::string& prefix, const std::string& tag, int count, int rounds) {
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = OpenWorkerStore(file);
+    GroupStore groups(*hive);
     std::vector<std::string> entries;
     for (int i = 1; i <= count; ++i)
         entries.push_back(EntryText(tag, i));
@@ -67,8 +70,8 @@ int Create(const std::string& file, const std::string& prefix, const std::string
 }
 
 int Rename(const std::string& file, int count) {
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = OpenWorkerStore(file);
+    GroupStore groups(*hive);
     for (int i = 1; i <= count; ++i)
         groups.WriteEntry("Ping", std::to_string(i), EntryText("Ping", i));
     groups.WriteEntry("Ping", "Nos", std::to_string(count));
@@ -82,8 +85,8 @@ int Rename(const std::string& file, int count) {
 }
 
 int Churn(const std::string& file, const std::string& prefix, int steps) {
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = OpenWorkerStore(file);
+    GroupStore groups(*hive);
     std::string line;
     if (!std::getline(std::cin, line) || line != "go")
         return Fail("no go");
@@ -120,87 +123,11 @@ int Churn(const std::string& file, const std::string& prefix, int steps) {
     return 0;
 }
 
-int Fill(const std::string& file, long limit) {
-    SqliteKeyStore hive(file); // opened before the limit, as a running program would be
-    GroupStore groups(hive);
-    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG instead of ending the process
-    const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-    if (setrlimit(RLIMIT_FSIZE, &size) != 0)
-        return Fail("setrlimit");
-    int written = 0;
-    try {
-        for (int g = 0;; ++g) {
-            const std::string group = "Fill " + std::to_string(g);
-            for (int i = 1; i <= 20; ++i) {
-                groups.WriteEntry(group, std::to_string(i), EntryText(group, i) + std::string(200, 'x'));
-                std::cout << group << "\t" << i << std::endl;
-                ++written;
-            }
-        }
-    } catch (const StoreError& failure) {
-        std::cout << "failed: " << failure.what() << "\t" << failure.cause() << std::endl;
-    }
-    if (written == 0)
-        return Fail("nothing could be written under the limit");
-    for (int g = 0; g * 20 < written; ++g) {
-        const std::string group = "Fill " + std::to_string(g);
-        for (int i = 1; i <= 20 && g * 20 + i <= written; ++i)
-            if (groups.ReadEntry(group, std::to_string(i), "Error") != EntryText(group, i) + std::string(200, 'x'))
-                return Fail(group + " entry " + std::to_string(i) + " is not readable after the failure");
-    }
-    std::cout << "readable" << std::endl;
-    return 0;
-}
-
-// Tries to add "More" to group, printing the outcome.
-void TryWrite(GroupStore& groups, const std::string& group) {
-    try {
-        groups.WriteEntry(group, "More", "c:\\more.exe");
-        std::cout << "written" << std::endl;
-    } catch (const StoreError& failure) {
-        std::cout << "write failed: " << failure.what() << "\t" << failure.cause() << std::endl;
-    }
-}
-
-int Read(const std::string& file, rlim_t limit, bool room) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit size{};
-    if (getrlimit(RLIMIT_FSIZE, &size) != 0)
-        return Fail("getrlimit");
-    const rlim_t unlimited = size.rlim_max;
-    size.rlim_cur = limit;
-    if (setrlimit(RLIMIT_FSIZE, &size) != 0)
-        return Fail("setrlimit");
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
-    std::vector<std::string> names;
-    groups.ListGroups(names);
-    for (const auto& group : names) {
-        const int count = std::stoi(groups.ReadEntry(group, "Nos", "0"));
-        std::vector<std::string> idents{"Nos"};
-        for (int i = 1; i <= count; ++i)
-            idents.push_back(std::to_string(i));
-        std::vector<std::string> texts;
-        groups.ReadEntries(group, idents, "Error", texts);
-        for (std::size_t i = 0; i < idents.size(); ++i)
-            std::cout << group << "\t" << idents[i] << "\t" << texts[i] << "\n";
-    }
-    std::cout << "end" << std::endl;
-    TryWrite(groups, names.at(0));
-    if (room) {
-        size.rlim_cur = unlimited;
-        if (setrlimit(RLIMIT_FSIZE, &size) != 0)
-            return Fail("setrlimit");
-        TryWrite(groups, names.at(0));
-    }
-    return 0;
-}
-
 } // namespace
 
 int Watch(const std::string& file) {
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = OpenWorkerStore(file);
+    GroupStore groups(*hive);
     std::cout << "open" << std::endl;
     std::vector<std::string> names;
     for (;;) {
@@ -221,12 +148,10 @@ int main(int argc, char* argv[]) {
             return Create(args[1], args[2], args[3], std::stoi(args[4]), std::stoi(args[5]));
         if (args.size() == 3 && args[0] == "rename")
             return Rename(args[1], std::stoi(args[2]));
-        if (args.size() >= 2 && args.size() <= 4 && args[0] == "read" && (args.size() < 4 || args[3] == "room"))
-            return Read(args[1], args.size() > 2 ? std::stoul(args[2]) : 0, args.size() == 4);
         if (args.size() == 2 && args[0] == "watch")
             return Watch(args[1]);
-        if (args.size() == 3 && args[0] == "fill")
-            return Fill(args[1], std::stol(args[2]));
+        if (const auto status = RunLimitedCommand(args))
+            return *status;
     } catch (const std::exception& failure) {
         return Fail(failure.what());
     }

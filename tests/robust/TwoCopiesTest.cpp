@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two running copies of the program saving and deleting their own groups in one store at the same time.
+// Two running copies of the program saving and deleting their own groups in one store at the same time: the store
+// file, or the registry through which every process on Windows shares the same keys.
 #include "ChildProcess.h"
-#include "TempDir.h"
 #include "TempStore.h"
 #include "WorkerPlan.h"
 #include "store/GroupStore.h"
-#include "store/SqliteKeyStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,9 +36,9 @@ std::vector<std::string> Names(const GroupModel& model) {
 } // namespace
 
 TEST(TwoRunningCopies, SaveAndDeleteAtOnceWithoutLockFailuresOrLoss) {
-    TempDir dir;
-    const std::string file = (dir.path() / "PLW" / "registry.db").string();
-    { SqliteKeyStore create(file); } // both copies start on an existing store, as a second running copy does
+    TempStore store;
+    const std::string file = store.File();
+    store.hive.reset(); // both copies start on an existing store, as a second running copy does, held by no other
 
     ChildProcess first(RUNBOLT_STORE_WORKER, {"churn", file, "First", std::to_string(kSteps)});
     ChildProcess second(RUNBOLT_STORE_WORKER, {"churn", file, "Second", std::to_string(kSteps)});
@@ -63,8 +62,8 @@ TEST(TwoRunningCopies, SaveAndDeleteAtOnceWithoutLockFailuresOrLoss) {
     }
 
     // Nothing either wrote was lost or mixed up.
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = store.OpenAgain();
+    GroupStore groups(*hive);
     for (const auto& [group, values] : expected)
         for (const auto& [ident, text] : values)
             EXPECT_EQ(groups.ReadEntry(group, ident, "Error"), text) << group << " " << ident;
@@ -92,9 +91,9 @@ std::string WholeListOf(GroupStore& groups, const std::string& group, int entrie
 TEST(TwoRunningCopies, SavingTheSameNewNameAtOnceKeepsOneWholeListAndRefusesTheOther) {
     constexpr int kEntries = 1000;
     constexpr int kRounds = 40;
-    TempDir dir;
-    const std::string file = (dir.path() / "PLW" / "registry.db").string();
-    { SqliteKeyStore create(file); }
+    TempStore store;
+    const std::string file = store.File();
+    store.hive.reset();
 
     ChildProcess first(RUNBOLT_STORE_WORKER,
                        {"create", file, "Race", "First", std::to_string(kEntries), std::to_string(kRounds)});
@@ -117,8 +116,8 @@ TEST(TwoRunningCopies, SavingTheSameNewNameAtOnceKeepsOneWholeListAndRefusesTheO
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(second.Wait(), 0);
 
-    SqliteKeyStore hive(file);
-    GroupStore groups(hive);
+    const auto hive = store.OpenAgain();
+    GroupStore groups(*hive);
     for (int round = 0; round < kRounds; ++round) {
         const std::string group = "Race " + std::to_string(round);
         SCOPED_TRACE(group);
