@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// runbolt-groups over store files: --store and the files SQLite keeps beside a store, FIFOs and devices, and the
-// limits a POSIX shell sets on a file's size and on memory. Windows keeps the groups in the registry and has none of
-// these.
+// runbolt-groups over store files: --store and the files SQLite keeps beside a store, FIFOs and devices, the limits
+// a POSIX shell sets on a file's size and on memory, and the installed program run through the shell over the user's
+// own store. Windows keeps the groups in the registry and has none of these; there the user's own store is the
+// registry itself, so tests/windows runs the installed program under Wine, in a prefix of its own.
 #include "GroupsCommandFixture.h"
 #include "regfile/RegFile.h"
 #include "store/SqliteKeyStore.h"
