@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>&lt;i&gt;its symbolic links lead round in a circle, or more than 40 deep&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Seine symbolischen Verknüpfungen führen im Kreis oder tiefer als 40 Ebenen&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die symbolischen Verknüpfungen des Pfads führen im Kreis oder tiefer als 40 Ebenen&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store's path is a symbolic link that never reaches a file. Point the link at the store file.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>&lt;i&gt;permission denied&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;it or its folder cannot be written&lt;/i&gt;&lt;br&gt;&lt;i&gt;its folder does not allow the write-ahead log beside it&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Zugriff verweigert&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei oder ihr Ordner kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Ihr Ordner erlaubt das Protokoll daneben nicht&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Zugriff verweigert&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei oder ihr Ordner kann nicht beschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der Ordner der Datei erlaubt das Protokoll daneben nicht&lt;/i&gt;</translation>
     </message>
     <message>
         <source>You may not read or write the file, or create files in its folder (Runbolt keeps its log &lt;code&gt;registry.db-wal&lt;/code&gt; beside the store). Make both yours and writable, for example with &lt;code&gt;chmod u+rw&lt;/code&gt; on the file and &lt;code&gt;chmod u+rwx&lt;/code&gt; on the folder, or move the store to a folder you own.</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>&lt;i&gt;it cannot be written (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;it cannot be written: its folder does not allow the log beside it (REASON), and the log beside it holds changes not yet in it (FILE-wal)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Die Datei kann nicht beschrieben werden (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei kann nicht beschrieben werden (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht beschrieben werden: Der Ordner der Datei erlaubt das Protokoll daneben nicht (REASON), und das Protokoll daneben enthält Änderungen, die noch nicht in ihr stehen (FILE-wal)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, or the file is read-only or immutable, and a log with changes lies beside it, so the file alone is not the whole store. Make the file and its folder writable again (for example &lt;code&gt;chattr -i&lt;/code&gt; on the file, or mount the disk for writing) and start Runbolt again.</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the folder &quot;FOLDER&quot; cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the file cannot be created (no free name beside it)&lt;/i&gt;&lt;br&gt;&lt;i&gt;its permissions cannot be set (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store could not be written whole beside it&lt;/i&gt;&lt;br&gt;&lt;i&gt;the new store cannot be put in place (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Der Ordner „FOLDER“ kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (kein freier Name daneben)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Ihre Berechtigungen können nicht gesetzt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher konnte daneben nicht vollständig geschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher kann nicht an seinen Platz gebracht werden (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Der Ordner „FOLDER“ kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Datei kann nicht angelegt werden (kein freier Name daneben)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Die Berechtigungen der Datei können nicht gesetzt werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher konnte daneben nicht vollständig geschrieben werden&lt;/i&gt;&lt;br&gt;&lt;i&gt;Der neue Speicher kann nicht an seinen Platz gebracht werden (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>A new store could not be made where it belongs, for the reason in brackets (for example &lt;i&gt;Permission denied&lt;/i&gt; or &lt;i&gt;No space left on device&lt;/i&gt;). Make the folder above it writable, or free space.</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>&lt;i&gt;the file would be larger than the system allows&lt;/i&gt;</source>
-        <translation>&lt;i&gt;Die Datei würde größer, als das System erlaubt&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;Die Datei würde größer werden, als das System erlaubt&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store may not grow past the largest file size set for you (&lt;code&gt;ulimit -f&lt;/code&gt;). Nothing half-written is kept. Raise the limit, or ask whoever set it.</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;Cannot write to the group store &quot;FILE&quot;: it cannot be written: its folder does not allow the log beside it (REASON)&lt;/i&gt;</source>
-        <translation>&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (REASON)&lt;/i&gt;</translation>
+        <translation>&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden (REASON)&lt;/i&gt;&lt;br&gt;&lt;i&gt;In den Gruppenspeicher „FILE“ kann nicht geschrieben werden: Die Datei kann nicht beschrieben werden: Der Ordner der Datei erlaubt das Protokoll daneben nicht (REASON)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>The store is on a read-only disk or mount, the file is read-only or immutable (&lt;code&gt;chattr +i&lt;/code&gt;), or its folder does not let Runbolt keep its log beside it. Runbolt then shows the groups as the file holds them and changes nothing: every save, rename and delete is refused. Make the file and its folder writable and start Runbolt again to change groups.</source>

@@ -463,8 +463,8 @@ int Rename(const CommandLine& line, std::ostream& out) {
     case RenameOutcome::Result::Refused:
         break;
     }
-    // The store's account of a refused move may be headed by the window's words for the key it could not make (the
-    // new name, or the free name a change of case moves through), which the command's own words say already.
+    // The store's account of a refused move may be headed by its words for the key it could not make (the new name,
+    // or the free name a change of case moves through), which the command's own words say already.
     std::string cause = outcome.cause.English();
     if (const Wording& account = outcome.cause;
         account.form() == &said::kBecause && account.parts()[0].form() == &said::kFailedToCreateKey) {

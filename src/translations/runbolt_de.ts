@@ -522,7 +522,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows</source>
-        <translation>Die Datei würde größer, als das System erlaubt</translation>
+        <translation>Die Datei würde größer werden, als das System erlaubt</translation>
     </message>
     <message>
         <source>permission denied</source>
@@ -570,7 +570,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>its folder does not allow the write-ahead log beside it</source>
-        <translation>Ihr Ordner erlaubt das Protokoll daneben nicht</translation>
+        <translation>Der Ordner der Datei erlaubt das Protokoll daneben nicht</translation>
     </message>
     <message>
         <source>it names a folder, not a file</source>
@@ -629,7 +629,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>its symbolic links lead round in a circle, or more than %1 deep</source>
-        <translation>Seine symbolischen Verknüpfungen führen im Kreis oder tiefer als %1 Ebenen</translation>
+        <translation>Die symbolischen Verknüpfungen des Pfads führen im Kreis oder tiefer als %1 Ebenen</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be created (%2)</source>
@@ -641,7 +641,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>its permissions cannot be set (%1)</source>
-        <translation>Ihre Berechtigungen können nicht gesetzt werden (%1)</translation>
+        <translation>Die Berechtigungen der Datei können nicht gesetzt werden (%1)</translation>
     </message>
     <message>
         <source>the file cannot be created (no free name beside it)</source>
@@ -657,7 +657,7 @@ Sampletown, Nowhereshire</translation>
     </message>
     <message>
         <source>it cannot be written: its folder does not allow the log beside it (%1)</source>
-        <translation>Die Datei kann nicht beschrieben werden: Ihr Ordner erlaubt das Protokoll daneben nicht (%1)</translation>
+        <translation>Die Datei kann nicht beschrieben werden: Der Ordner der Datei erlaubt das Protokoll daneben nicht (%1)</translation>
     </message>
     <message>
         <source>the file was removed or replaced while it was open</source>

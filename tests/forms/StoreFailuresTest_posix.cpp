@@ -64,7 +64,8 @@ const Said kSaid[] = {
      "Berechtigung)",
      "In den Gruppenspeicher „%1“ kann nicht geschrieben werden: Ein anderes Programm hielt ihn länger als 5 s "
      "gesperrt",
-     "In den Gruppenspeicher „%1“ kann nicht geschrieben werden: Die Datei würde größer, als das System erlaubt"},
+     "In den Gruppenspeicher „%1“ kann nicht geschrieben werden: Die Datei würde größer werden, als das System "
+     "erlaubt"},
     {"fr", "Impossible de lire la liste des groupes.",
      "Le stockage des groupes «\u00a0%1\u00a0» est endommagé\u00a0: la page %2 ne correspond pas à sa somme de "
      "contrôle",
