@@ -225,7 +225,7 @@ diff <({ files_under "$package"; echo uninstall.exe; } | LC_ALL=C sort) <(files_
 [ -n "$(entry_value DisplayName)" ] || fail "the refused uninstall removed the Apps & features entry"
 
 step "Close ends Runbolt"
-key "$groups" alt+c
+close_with "$groups" alt+c
 running() { grep -qziF -- "$dir_w\\runbolt.exe" /proc/[0-9]*/cmdline 2>/dev/null; }
 for _ in $(seq 50); do
     running || break
