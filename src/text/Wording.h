@@ -29,9 +29,11 @@ class Wording {
 public:
     // Nothing said.
     Wording() = default;
-    // Words put in as they are: a name, a path, a number, or another program's own words.
-    Wording(std::string literal) : literal_(std::move(literal)) {} // NOLINT: a literal part is the common case
-    Wording(const char* literal) : literal_(literal) {}            // NOLINT
+    // Words put in as they are: a name, a path, a number, or another program's own words. Implicit, so that a part,
+    // or a message already in its words (a window's own), is passed as it is.
+    Wording(std::string literal) : literal_(std::move(literal)) {}
+    Wording(const char* literal) : literal_(literal) {}
+    // form is one of a catalogue's, which lives as long as the program: the wording keeps its address.
     Wording(const Form& form, std::vector<Wording> parts = {}) : form_(&form), parts_(std::move(parts)) {}
     Wording(const Form& form, std::uint64_t count, std::vector<Wording> parts = {})
         : form_(&form), count_(count), parts_(std::move(parts)) {}
