@@ -6,6 +6,7 @@
 #include "TempStore.h"
 #include "cli/GroupsCommand.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,23 @@ protected:
         for (std::size_t i = 0; i < entries.size(); ++i)
             groups.WriteEntry(name, std::to_string(i + 1), entries[i]);
         groups.WriteEntry(name, "Nos", std::to_string(entries.size()));
+    }
+    // The groups the export tests carry across: two, one with a subkey of its own and one with a missing entry.
+    void GroupsToExport() {
+        Group("Games", {"c:\\games\\doom.exe", "c:\\tools\\edit.com"});
+        Group("Caf\u00e9 \u00a3", {"\u00e9t\u00e9.exe", ""});
+        store_.hive->createKey("Software\\PLW\\Games\\Sub")->writeValue("x", Value::dword(7));
+    }
+    // Exports them to file in the Unicode form or as REGEDIT4, as the command says it did.
+    void ExpectExport(const std::string& file, bool regedit4) {
+        std::vector<std::string> args{"export", file};
+        if (regedit4)
+            args.insert(args.begin() + 1, "--regedit4");
+        const Outcome exported = Run(args);
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.out, "Exported 2 groups to " + file + "\n");
+        EXPECT_THAT(ReadFile(file),
+                    ::testing::StartsWith(regedit4 ? std::string("REGEDIT4\r\n") : std::string("\xFF\xFEW\0", 4)));
     }
     // The names of the files in the test's folder, sorted.
     std::vector<std::string> FilesInFolder() const {

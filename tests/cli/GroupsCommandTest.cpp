@@ -411,24 +411,13 @@ TEST_F(GroupsCommandTest, AddRemoveAndSetChangeAGroupAsEditGroupSavesIt) {
 
 // What an export holds, an import gives back: every group, with its values and subkeys, in either form.
 TEST_F(GroupsCommandTest, ExportsAndImportsBackUnchanged) {
-    Group("Games", {"c:\\games\\doom.exe", "c:\\tools\\edit.com"});
-    Group("Caf\u00e9 \u00a3", {"\u00e9t\u00e9.exe", ""});
-    store_.hive->createKey("Software\\PLW\\Games\\Sub")->writeValue("x", Value::dword(7));
+    GroupsToExport();
     const std::string listed = Run({"list"}).out;
 
     for (const bool regedit4 : {false, true}) {
         SCOPED_TRACE(regedit4 ? "REGEDIT4" : "Unicode");
         const std::string file = PathIn(regedit4 ? "Sicherung \u00e4lter.reg" : "Sicherung \u65e5\u672c.reg");
-        std::vector<std::string> exportArgs{"export", file};
-        if (regedit4)
-            exportArgs.insert(exportArgs.begin() + 1, "--regedit4");
-        const auto exported = Run(exportArgs);
-        EXPECT_EQ(exported.status, 0) << exported.err;
-        EXPECT_EQ(exported.out, "Exported 2 groups to " + file + "\n");
-        EXPECT_THAT(ReadFile(file), StartsWith(regedit4 ? std::string("REGEDIT4\r\n")
-                                                        : std::string("\xFF\xFE"
-                                                                      "W\0",
-                                                                      4)));
+        ExpectExport(file, regedit4);
 
         ASSERT_EQ(Run({"delete", "Games", "Caf\u00e9 \u00a3"}).status, 0);
         const auto imported = Run({"import", file});
