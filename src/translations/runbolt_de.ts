@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Zurück</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
 </context>
 <context>
