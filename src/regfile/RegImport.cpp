@@ -44,8 +44,9 @@ GroupsExistError::GroupsExistError(std::vector<std::string> groups, std::size_t 
 
 std::size_t ExportGroups(KeyStore& hive, RegFormat format, const RegSink& sink) {
     std::size_t groups = 0;
-    // One read snapshot, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out,
-    // without holding that save up while the file is written.
+    // One read snapshot, so that a save made meanwhile by a running Runbolt is wholly in the file or wholly out. The
+    // SQLite store lets that save go on while the file is written; the registry's holds it up meanwhile, and a save
+    // held for longer than kStoreWaitMs is refused as the store being held (as a save waiting for this read is).
     hive.ReadAtomically([&] {
         const auto root = hive.createKey(GroupStore::kRootPath);
         groups = WriteRegFile(*root, format, sink);

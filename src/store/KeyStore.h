@@ -149,6 +149,10 @@ public:
     virtual bool MadeAtOpen() const { return false; }
 };
 
+// How long a unit (RunAtomically, ReadAtomically) waits for another program's unit over the same store to end
+// before it gives up, in both backends.
+constexpr int kStoreWaitMs = 5000;
+
 // Registry limits both backends hold to.
 constexpr std::size_t kMaxKeyNameLength = 255;     // UTF-16 code units in one key name
 constexpr std::size_t kMaxValueNameLength = 16383; // UTF-16 code units in one value name

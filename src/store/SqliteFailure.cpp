@@ -149,7 +149,7 @@ Wording Reason(sqlite3* connection, int code) {
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        reason = Wording(said::kHeldLocked, {std::to_string(kBusyTimeoutMs / 1000)});
+        reason = Wording(said::kHeldLocked, {std::to_string(kStoreWaitMs / 1000)});
         break;
     case SQLITE_READONLY:
         reason = said::kCannotBeWritten;

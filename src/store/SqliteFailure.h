@@ -12,9 +12,6 @@
 
 namespace runbolt::sqlite {
 
-// How long a writer waits for another program's write to end.
-constexpr int kBusyTimeoutMs = 5000;
-
 [[noreturn]] void Throw(KeyStatus status, const Wording& what);
 // KeyStoreError(IoError): the store at file cannot be opened, for reason.
 [[noreturn]] void FailOpen(const std::string& file, const Wording& reason);

@@ -185,7 +185,7 @@ void Connect(Database& db, const Wording& readOnlyBecause, bool keepLog) {
     if (code != SQLITE_OK)
         db.Fail(code, said::kCannotOpen);
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, kStoreWaitMs);
     if (keepLog)
         sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }

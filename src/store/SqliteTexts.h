@@ -3,19 +3,17 @@
 // StoreTexts.h has GroupStore's).
 #pragma once
 
+#include "store/StoreTexts.h" // the forms it shares with the registry's store
 #include "text/Wording.h"
 
 namespace runbolt::said {
 
 // The store's file: what could not be done with it, and why.
-inline constexpr Form kCannotOpen{RUNBOLT_FORM("runbolt::GroupStore", "Cannot open the group store %1: %2")};
-inline constexpr Form kCannotRead{RUNBOLT_FORM("runbolt::GroupStore", "Cannot read the group store %1: %2")};
-inline constexpr Form kCannotWriteTo{RUNBOLT_FORM("runbolt::GroupStore", "Cannot write to the group store %1: %2")};
 inline constexpr Form kCannotCreate{RUNBOLT_FORM("runbolt::GroupStore", "Cannot create the group store %1: %2")};
 inline constexpr Form kCannotUpgrade{RUNBOLT_FORM("runbolt::GroupStore", "Cannot upgrade the group store %1: %2")};
 inline constexpr Form kCannotUse{RUNBOLT_FORM("runbolt::GroupStore", "Cannot use the group store %1: %2")};
-// The store as messages name it: its file quoted, or the link it was named by and the file the link leads to.
-inline constexpr Form kQuoted{RUNBOLT_FORM("runbolt::GroupStore", "\"%1\"")};
+// The store as messages name it: the link it was named by and the file the link leads to (its file alone is quoted
+// by kQuoted).
 inline constexpr Form kLinkTo{RUNBOLT_FORM("runbolt::GroupStore", "\"%1\" (a link to \"%2\")")};
 inline constexpr Form kDamagedPage{
     RUNBOLT_FORM("runbolt::GroupStore", "The group store %1 is damaged: page %2 does not match its checksum")};
@@ -25,8 +23,6 @@ inline constexpr Form kNoChecksums{RUNBOLT_FORM(
     "runbolt::GroupStore", "The group store %1 is damaged: page %2 says that the pages keep no checksums")};
 inline constexpr Form kNotADatabase{RUNBOLT_FORM("runbolt::GroupStore", "it is not a database file")};
 inline constexpr Form kDatabaseDamaged{RUNBOLT_FORM("runbolt::GroupStore", "the database is damaged")};
-inline constexpr Form kHeldLocked{
-    RUNBOLT_FORM("runbolt::GroupStore", "another program held it locked for longer than %1 s")};
 inline constexpr Form kCannotBeWritten{RUNBOLT_FORM("runbolt::GroupStore", "it cannot be written")};
 inline constexpr Form kDiskFull{RUNBOLT_FORM("runbolt::GroupStore", "the disk is full")};
 inline constexpr Form kTooLargeForTheSystem{

@@ -52,4 +52,13 @@ inline constexpr Form kStillHasSubkeys{
 inline constexpr Form kKeyDeleted{
     RUNBOLT_FORM("runbolt::GroupStore", "key deleted: the key was deleted through another handle")};
 
+// What either store could not do with itself, naming itself as messages do (its file, or its key, quoted), and why
+// when another program kept it to itself for longer than kStoreWaitMs.
+inline constexpr Form kCannotOpen{RUNBOLT_FORM("runbolt::GroupStore", "Cannot open the group store %1: %2")};
+inline constexpr Form kCannotRead{RUNBOLT_FORM("runbolt::GroupStore", "Cannot read the group store %1: %2")};
+inline constexpr Form kCannotWriteTo{RUNBOLT_FORM("runbolt::GroupStore", "Cannot write to the group store %1: %2")};
+inline constexpr Form kQuoted{RUNBOLT_FORM("runbolt::GroupStore", "\"%1\"")};
+inline constexpr Form kHeldLocked{
+    RUNBOLT_FORM("runbolt::GroupStore", "another program held it locked for longer than %1 s")};
+
 } // namespace runbolt::said

@@ -10,10 +10,7 @@
 
 namespace runbolt::winreg {
 
-namespace {
-
-// The system's own text for a registry status, without its line end, in the user's language (FormatMessage's own
-// choice of language).
+// Without its line end, in FormatMessage's own choice of language.
 Wording SystemMessage(LONG status) {
     wchar_t* buffer = nullptr;
     const DWORD length =
@@ -25,8 +22,6 @@ Wording SystemMessage(LONG status) {
         text.pop_back();
     return text.empty() ? Wording(said::kRegistryError, {std::to_string(status)}) : Wording(text);
 }
-
-} // namespace
 
 KeyStatus StatusOf(LONG status) {
     switch (status) {

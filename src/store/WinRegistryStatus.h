@@ -16,6 +16,8 @@
 namespace runbolt::winreg {
 
 KeyStatus StatusOf(LONG status);
+// The system's own text for status (a registry status or any other system error), in the user's language.
+Wording SystemMessage(LONG status);
 // Throws KeyStoreError(StatusOf(status)): action, then the system's text for status.
 [[noreturn]] void Fail(LONG status, const Wording& action);
 // Fails unless status is ERROR_SUCCESS.

@@ -9,9 +9,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace runbolt::test {
@@ -406,6 +409,107 @@ TEST_F(WinRegistryRunAtomicallyTest, SaysSoWhenAChangeCannotBeUndone) {
         }
     }
     EXPECT_EQ(other_->openKey("Made")->subkeyNames(), Names{"ByAnother"});
+}
+
+// --- Another store's unit holding the key: a save waits for it, but only for kStoreWaitMs ---
+
+class WinRegistryHeldStoreTest : public WinRegistryRunAtomicallyTest {
+protected:
+    // Another store over the key runs a unit on a thread of its own: it writes the group "Holder", says so through
+    // held_, and keeps the key until letGo_ is set or for holdMs, whichever comes first; then it looks whether the
+    // group "Tools" was saved meanwhile.
+    void Hold(int holdMs) {
+        holder_ = std::thread([this, holdMs] {
+            otherHive_->RunAtomically([&] {
+                GroupStore(*otherHive_).WriteEntry("Holder", "1", "c:\\h.exe");
+                held_.set_value();
+                letGo_.get_future().wait_for(std::chrono::milliseconds(holdMs));
+                toolsWhileHeld_ = GroupStore(*otherHive_).GroupExists("Tools");
+            });
+        });
+        held_.get_future().wait();
+    }
+    void LetGo() {
+        if (holder_.joinable()) {
+            letGo_.set_value();
+            holder_.join();
+        }
+    }
+    void TearDown() override { LetGo(); }
+
+    std::string HeldText(const std::string& doing) const {
+        return doing + " \"HKEY_CURRENT_USER\\" + root.path() + "\": another program held it locked for longer than " +
+               std::to_string(kStoreWaitMs / 1000) + " s";
+    }
+
+    std::promise<void> held_;
+    std::promise<void> letGo_;
+    std::thread holder_;
+    bool toolsWhileHeld_ = false;
+};
+
+// Both attempts wait at once, so the test waits the bound once.
+TEST_F(WinRegistryHeldStoreTest, ASaveOrAReadPastTheBoundIsRefusedAndChangesNothing) {
+    Hold(3 * kStoreWaitMs); // let go by the test well before that
+    auto save = std::async(std::launch::async, [&] {
+        try {
+            GroupStore(*hive).CreateGroup("Tools", {"c:\\t.exe", "c:\\u.exe"});
+            ADD_FAILURE() << "the save went through while the key was held";
+        } catch (const StoreError& failure) {
+            EXPECT_STREQ(failure.what(), "Failed to create key Tools");
+            EXPECT_EQ(failure.cause(), HeldText("Cannot write to the group store"));
+        }
+    });
+    auto third = root.Open();
+    auto read = std::async(std::launch::async, [&] {
+        try {
+            third->ReadAtomically([] { ADD_FAILURE() << "the read ran while the key was held"; });
+            ADD_FAILURE() << "no failure";
+        } catch (const KeyStoreError& failure) {
+            EXPECT_EQ(failure.status(), KeyStatus::IoError);
+            EXPECT_EQ(std::string(failure.what()), HeldText("Cannot read the group store"));
+        }
+    });
+    save.get();
+    read.get();
+    LetGo();
+    GroupStore groups(*hive);
+    EXPECT_FALSE(groups.GroupExists("Tools"));
+    EXPECT_TRUE(groups.GroupExists("Holder"));
+}
+
+TEST_F(WinRegistryHeldStoreTest, ASaveWaitsForAHolderThatLetsGoWithinTheBound) {
+    Hold(300);
+    GroupStore groups(*hive);
+    EXPECT_TRUE(groups.CreateGroup("Tools", {"c:\\t.exe", "c:\\u.exe"}));
+    holder_.join();
+    EXPECT_FALSE(toolsWhileHeld_) << "the save ran inside the other unit";
+    EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\t.exe");
+    EXPECT_EQ(groups.ReadEntry("Holder", "1", "Error"), "c:\\h.exe");
+}
+
+// A thread that ends inside its unit leaves the mutex abandoned: the next save takes it at once and keeps what the
+// ended one wrote. (Its store is left as it stood; only the thread is gone.)
+TEST_F(WinRegistryHeldStoreTest, AMutexLeftByAThreadThatEndedInsideItsUnitIsTaken) {
+    const auto endsInside = [](void* hive) -> DWORD {
+        static_cast<KeyStore*>(hive)->RunAtomically([&] {
+            GroupStore(*static_cast<KeyStore*>(hive)).WriteEntry("Ended", "1", "c:\\e.exe");
+            ::ExitThread(0);
+        });
+        return 1;
+    };
+    HANDLE thread = ::CreateThread(nullptr, 0, endsInside, otherHive_.get(), 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    DWORD code = 1;
+    EXPECT_TRUE(::GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, 0u) << "the thread did not end inside its unit";
+    ::CloseHandle(thread);
+
+    GroupStore groups(*hive);
+    EXPECT_TRUE(groups.CreateGroup("Tools", {"c:\\t.exe", "c:\\u.exe"}));
+    EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\t.exe");
+    EXPECT_EQ(groups.ReadEntry("Ended", "1", "Error"), "c:\\e.exe");
 }
 
 } // namespace
