@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 namespace runbolt::test {
 namespace {
 
@@ -39,6 +42,29 @@ TEST_F(GroupsCommandTest, ImportAndExportRefuseADeviceName) {
     }
     EXPECT_EQ(Run({"list"}).out, "Games\n");
     EXPECT_TRUE(FilesInFolder().empty()) << "nothing was made in the folder";
+}
+
+// Another copy in the middle of a change keeps the registry to itself: a change waits for it, but gives up after the
+// store's bound with the store's own words, having changed nothing.
+TEST_F(GroupsCommandTest, AChangeGivesUpOnAStoreAnotherCopyHoldsPastTheBound) {
+    Group("Games", {"x", "y"});
+    const std::unique_ptr<KeyStore> other = store_.OpenAgain();
+    std::promise<void> held, letGo;
+    std::thread holder([&] {
+        other->RunAtomically([&] {
+            held.set_value();
+            letGo.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    const auto outcome = Run({"add", "Games", "z"});
+    letGo.set_value();
+    holder.join();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, StartsWith("runbolt-groups: "));
+    EXPECT_THAT(outcome.err, HasSubstr("the group store \"HKEY_CURRENT_USER\\" + store_.File() +
+                                       "\": another program held it locked for longer than 5 s\n"));
+    EXPECT_EQ(Run({"show", "Games"}).out, "x\ny\n");
 }
 
 } // namespace
