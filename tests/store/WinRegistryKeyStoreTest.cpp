@@ -4,7 +4,9 @@
 #include "WinRegistryTestRoot.h"
 #include "store/DefaultKeyStore.h"
 #include "store/GroupStore.h"
+#include "store/RegistryFold.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -510,6 +512,30 @@ TEST_F(WinRegistryHeldStoreTest, AMutexLeftByAThreadThatEndedInsideItsUnitIsTake
     EXPECT_TRUE(groups.CreateGroup("Tools", {"c:\\t.exe", "c:\\u.exe"}));
     EXPECT_EQ(groups.ReadEntry("Tools", "1", "Error"), "c:\\t.exe");
     EXPECT_EQ(groups.ReadEntry("Ended", "1", "Error"), "c:\\e.exe");
+}
+
+// Without the session's mutex a store could not keep another copy's saves out of its own: one Windows will not make
+// (here, as another object holds its name) is not opened, rather than opened to save unguarded. The name is every
+// build's, so that copies of different builds take turns too.
+TEST(WinRegistryStoreMutexTest, AStoreWhoseMutexCannotBeMadeIsNotOpened) {
+    const WinRegistryTestRoot root;
+    const std::string base = root.path() + "\\Blocked";
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : RegistryFold(base))
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    const std::wstring name = L"Local\\Runbolt-registry-store-" + std::to_wstring(hash);
+    HANDLE squatter = ::CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+    ASSERT_NE(squatter, nullptr);
+    const std::string prefix = "Cannot open the group store \"HKEY_CURRENT_USER\\" + base + "\": ";
+    try {
+        WinRegistryKeyStore store(base);
+        ADD_FAILURE() << "the store opened without its mutex";
+    } catch (const KeyStoreError& failure) {
+        EXPECT_THAT(std::string(failure.what()), ::testing::StartsWith(prefix));
+        EXPECT_GT(std::string(failure.what()).size(), prefix.size()) << "no reason is given";
+    }
+    ::CloseHandle(squatter);
+    EXPECT_NO_THROW(WinRegistryKeyStore{base});
 }
 
 } // namespace
