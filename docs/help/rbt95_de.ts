@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Undo&lt;/b&gt; (Alt+U) removes the last line; &lt;b&gt;Clear&lt;/b&gt; (Alt+L) empties both the list and the name.</source>
-        <translation>&lt;b&gt;Rückgängig&lt;/b&gt; (Alt+R) entfernt die letzte Zeile; &lt;b&gt;Leeren&lt;/b&gt; (Alt+L) leert die Liste und den Namen.</translation>
+        <translation>&lt;b&gt;Zurück&lt;/b&gt; (Alt+Z) entfernt die letzte Zeile; &lt;b&gt;Leeren&lt;/b&gt; (Alt+L) leert die Liste und den Namen.</translation>
     </message>
     <message>
         <source>Type a name under &lt;b&gt;Group Name&lt;/b&gt; and press &lt;b&gt;Save Group&lt;/b&gt; (Alt+S, or Enter in the name box).</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>Alt and the underlined letter presses a button (Alt+A Add Group, Alt+D Delete Group, Alt+R Rename Group, Alt+C Close; Alt+S Save Group, Alt+U Undo, Alt+L Clear in the Create Group window; Alt+P Print, Alt+C Cancel on the Order form). Tab moves from control to control.</source>
-        <translation>Alt und der unterstrichene Buchstabe drücken eine Schaltfläche (Alt+N Neue Gruppe, Alt+L Löschen, Alt+U Umbenennen, Alt+S Schließen; Alt+G Gruppe speichern, Alt+R Rückgängig, Alt+L Leeren im Fenster Gruppe anlegen; Alt+D Drucken, Alt+A Abbrechen im Bestellformular). Tab geht von Element zu Element.</translation>
+        <translation>Alt und der unterstrichene Buchstabe drücken eine Schaltfläche (Alt+N Neue Gruppe, Alt+L Löschen, Alt+U Umbenennen, Alt+S Schließen; Alt+G Gruppe speichern, Alt+Z Zurück, Alt+L Leeren im Fenster Gruppe anlegen; Alt+D Drucken, Alt+A Abbrechen im Bestellformular). Tab geht von Element zu Element.</translation>
     </message>
     <message>
         <source>F1 opens this help at its contents, in every window. From the About box, which keeps every other window waiting while it is open, the box closes first.</source>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>
