@@ -202,8 +202,9 @@ TEST(RegFileRead, TakesAnyNumberOfLinesButBoundsALineAndAValue) {
         try {
             const auto changes = ReadRegFile(row.file);
             EXPECT_EQ(row.refusal, "") << "taken";
-            if (!changes.empty() && changes.back().kind == Kind::SetValue)
+            if (!changes.empty() && changes.back().kind == Kind::SetValue) {
                 EXPECT_EQ(changes.back().value.data.size(), kMaxRegValueBytes);
+            }
         } catch (const RegFileError& error) {
             EXPECT_EQ(error.what(), row.refusal);
         }
