@@ -76,7 +76,9 @@ if $display; then
 fi
 
 # Boot the prefix first, so its start-up output stays apart from the program's.
-timeout 300 wine wineboot --init </dev/null >/dev/null 2>&1 || {
+# wineboot can return while the prefix's own set-up still runs; on a loaded machine a program started then fails
+# ("ShellExecuteEx failed: Internal error"), so the prefix is let settle until its server ends.
+{ timeout 300 wine wineboot --init && timeout 120 wineserver -w; } </dev/null >/dev/null 2>&1 || {
     echo "with-wine: the Wine prefix did not start" >&2
     exit 1
 }
