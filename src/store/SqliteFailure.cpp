@@ -24,68 +24,55 @@ Wording DamagedPage(const Wording& named, const std::string& file, const Checksu
                       : Wording(said::kDamagedPage, {named, number});
 }
 
+namespace {
+
+// A failure's code and the form in which the windows say the words SQLite or the system give for it.
+struct WordsFor {
+    int code;
+    const Form* form;
+};
+
+// The failures a store's file meets; any other is said in the system's words alone.
+constexpr WordsFor kSystemWords[] = {
+    {EACCES, &said::kNoPermission},
+    {EPERM, &said::kNotPermitted},
+    {EROFS, &said::kReadOnlyFileSystem},
+    {ENOTDIR, &said::kNotADirectory},
+    {ENOENT, &said::kNoSuchFile},
+    {EISDIR, &said::kIsADirectory},
+    {ELOOP, &said::kTooManyLinks},
+    {ENAMETOOLONG, &said::kNameTooLongForSystem},
+    {EEXIST, &said::kFileExists},
+    {EIO, &said::kInputOutputError},
+    {ENOSPC, &said::kNoSpace},
+    {EDQUOT, &said::kQuotaExceeded},
+    {EFBIG, &said::kFileTooLarge},
+    {ENOMEM, &said::kCannotAllocate},
+    {EBUSY, &said::kBusy},
+    {EMFILE, &said::kTooManyOpenFiles},
+    {ENFILE, &said::kTooManyOpenInSystem},
+};
+
+// SQLite's primary codes whose words a store meets.
+constexpr WordsFor kSqliteWords[] = {
+    {SQLITE_CANTOPEN, &said::kSqliteCannotOpen},
+    {SQLITE_IOERR, &said::kSqliteIoError},
+    {SQLITE_NOMEM, &said::kSqliteNoMemory},
+    {SQLITE_TOOBIG, &said::kSqliteTooBig},
+};
+
+// words, through the table's form for code where it has one.
+template <std::size_t N> Wording InWords(const WordsFor (&table)[N], int code, const char* words) {
+    for (const WordsFor& entry : table)
+        if (entry.code == code)
+            return Wording::SystemWords(*entry.form, words);
+    return Wording(std::string(words));
+}
+
+} // namespace
+
 Wording SystemError(int error) {
-    // The failures a store's file meets; any other is said in the system's words alone.
-    const Form* form = nullptr;
-    switch (error) {
-    case EACCES:
-        form = &said::kNoPermission;
-        break;
-    case EPERM:
-        form = &said::kNotPermitted;
-        break;
-    case EROFS:
-        form = &said::kReadOnlyFileSystem;
-        break;
-    case ENOTDIR:
-        form = &said::kNotADirectory;
-        break;
-    case ENOENT:
-        form = &said::kNoSuchFile;
-        break;
-    case EISDIR:
-        form = &said::kIsADirectory;
-        break;
-    case ELOOP:
-        form = &said::kTooManyLinks;
-        break;
-    case ENAMETOOLONG:
-        form = &said::kNameTooLongForSystem;
-        break;
-    case EEXIST:
-        form = &said::kFileExists;
-        break;
-    case EIO:
-        form = &said::kInputOutputError;
-        break;
-    case ENOSPC:
-        form = &said::kNoSpace;
-        break;
-#ifdef EDQUOT
-    case EDQUOT:
-        form = &said::kQuotaExceeded;
-        break;
-#endif
-    case EFBIG:
-        form = &said::kFileTooLarge;
-        break;
-    case ENOMEM:
-        form = &said::kCannotAllocate;
-        break;
-    case EBUSY:
-        form = &said::kBusy;
-        break;
-    case EMFILE:
-        form = &said::kTooManyOpenFiles;
-        break;
-    case ENFILE:
-        form = &said::kTooManyOpenInSystem;
-        break;
-    default:
-        break;
-    }
-    const char* words = std::strerror(error);
-    return form ? Wording::SystemWords(*form, words) : Wording(std::string(words));
+    return InWords(kSystemWords, error, std::strerror(error));
 }
 
 namespace {
@@ -95,11 +82,7 @@ int RoomError(sqlite3* connection, int code) {
     if ((code & 0xFF) != SQLITE_FULL && (code & 0xFF) != SQLITE_IOERR)
         return 0;
     for (const int systemError : {connection ? sqlite3_system_errno(connection) : 0, LastWriteError()}) {
-#ifdef EDQUOT
-        if (systemError == EDQUOT)
-            return systemError;
-#endif
-        if (systemError == ENOSPC || systemError == EFBIG)
+        if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
             return systemError;
     }
     return (code & 0xFF) == SQLITE_FULL ? ENOSPC : 0;
@@ -110,33 +93,6 @@ int RoomError(sqlite3* connection, int code) {
 bool NoRoom(sqlite3* connection, int code) {
     return RoomError(connection, code) != 0;
 }
-
-namespace {
-
-// SQLite's own words for code, which the windows can say in their language for the failures a store meets.
-Wording SqliteWords(int code) {
-    const Form* form = nullptr;
-    switch (code & 0xFF) {
-    case SQLITE_CANTOPEN:
-        form = &said::kSqliteCannotOpen;
-        break;
-    case SQLITE_IOERR:
-        form = &said::kSqliteIoError;
-        break;
-    case SQLITE_NOMEM:
-        form = &said::kSqliteNoMemory;
-        break;
-    case SQLITE_TOOBIG:
-        form = &said::kSqliteTooBig;
-        break;
-    default:
-        break;
-    }
-    const char* words = sqlite3_errstr(code);
-    return form ? Wording::SystemWords(*form, words) : Wording(std::string(words));
-}
-
-} // namespace
 
 Wording Reason(sqlite3* connection, int code) {
     Wording reason;
@@ -169,7 +125,7 @@ Wording Reason(sqlite3* connection, int code) {
         }
         [[fallthrough]];
     default:
-        reason = SqliteWords(code);
+        reason = InWords(kSqliteWords, code & 0xFF, sqlite3_errstr(code));
         break;
     }
     const int systemError = connection ? sqlite3_system_errno(connection) : 0;
